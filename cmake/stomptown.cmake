@@ -1,0 +1,39 @@
+# Helpers that give every module the same warnings and an include root of its own.
+#
+# A module's headers are reachable as "<dir>/<file>.hpp" only through the module's target:
+# the target publishes a staging folder holding a link to its source folder. A target that
+# does not link a module therefore cannot include its headers, so the dependency direction
+# (engine <- game <- content <- app, client -> engine) is enforced by the build.
+
+option(STOMPTOWN_WERROR "Treat warnings as errors" OFF)
+
+function(stomptown_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(STOMPTOWN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# stomptown_module(<target> <dir relative to the source root> SOURCES ... [DEPS ...])
+function(stomptown_module target dir)
+    cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${target} STATIC ${M_SOURCES})
+    set(stage ${CMAKE_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${stage}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${stage}/${dir})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${stage}/${dir} SYMBOLIC)
+    endif()
+    target_include_directories(${target} PUBLIC ${stage})
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
+    stomptown_warnings(${target})
+endfunction()
+
+# stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...])
+function(stomptown_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
+    stomptown_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()

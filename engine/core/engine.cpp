@@ -1,0 +1,529 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr double kStepSlack = 1e-7;
+
+// Objects of a subtree, parents before children.
+std::vector<GameObject*> subtreeOf(GameObject& root) {
+    std::vector<GameObject*> out{&root};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (Transform* c : out[i]->transform().children()) out.push_back(&c->gameObject());
+    return out;
+}
+
+}  // namespace
+
+Engine::Engine() {
+    persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    persistent_->loaded_ = true;
+    createEmptyScene();
+}
+
+Engine::~Engine() {
+    // Objects go first, with their hooks, while the services they talk to still exist.
+    for (auto& load : loads_)
+        if (load->scene_) unloadScene(*load->scene_);
+    loads_.clear();
+    unloadAll(false);
+}
+
+void Engine::setTimeScale(float scale) {
+    timeScale_ = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::frame(float realDeltaSeconds) {
+    inFrame_ = true;
+    const float real = std::isfinite(realDeltaSeconds) ? std::max(0.0f, realDeltaSeconds) : 0.0f;
+    unscaledDeltaTime_ = std::min(real, maximumDeltaTime_);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDeltaTime_;
+
+    runPendingStarts();
+
+    fixedAccumulator_ += deltaTime_;
+    while (fixedAccumulator_ + kStepSlack >= fixedDeltaTime_) {
+        fixedAccumulator_ -= fixedDeltaTime_;
+        inFixedStep_ = true;
+        runPendingStarts();
+        visit(FrameHook::FixedUpdate);
+        for (Service* s : frameServices_) s->fixedStep(fixedDeltaTime_);
+        inFixedStep_ = false;
+        ++fixedStepCount_;
+    }
+    if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+
+    runPendingStarts();
+    visit(FrameHook::Update);
+
+    const auto stamp = static_cast<std::int64_t>(frameCount_);
+    delayedCalls_.run(time_, stamp);
+    sequences_.run(time_, stamp);
+    for (Service* s : frameServices_) s->advance(deltaTime_);
+
+    runPendingStarts();
+    visit(FrameHook::LateUpdate);
+
+    destroyMarked();
+    switchScenes();
+    stepLoads();
+    compactHooks();
+    ++frameCount_;
+    inFrame_ = false;
+}
+
+void Engine::registerHooks(Behaviour& b) {
+    static constexpr std::uint32_t bits[kFrameHookCount] = {kHookStart, kHookFixedUpdate,
+                                                            kHookUpdate, kHookLateUpdate};
+    for (std::size_t h = 1; h < kFrameHookCount; ++h) {
+        if (!b.overrides(bits[h]) || b.hookSlot_[h] >= 0) continue;
+        b.hookSlot_[h] = static_cast<std::int32_t>(hooks_[h].items.size());
+        hooks_[h].items.push_back(&b);
+    }
+}
+
+void Engine::unregisterHooks(Behaviour& b) {
+    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
+        if (b.hookSlot_[h] < 0) continue;
+        hooks_[h].items[static_cast<std::size_t>(b.hookSlot_[h])] = nullptr;
+        ++hooks_[h].tombstones;
+        b.hookSlot_[h] = -1;
+    }
+}
+
+void Engine::queueStart(Behaviour& b) {
+    pendingStarts_.push_back(b.weak_from_this());
+}
+
+void Engine::runPendingStarts() {
+    if (pendingStarts_.empty()) return;
+    // By index: a start may enable or create behaviours that join this same pass.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        auto p = pendingStarts_[i].lock();
+        if (!p) continue;
+        auto& b = static_cast<Behaviour&>(*p);
+        // One that was disabled again before its turn is queued anew when it is re-enabled.
+        if (b.started_ || !b.live_) continue;
+        b.started_ = true;
+        if (b.overrides(kHookStart)) b.start();
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::visit(FrameHook hook) {
+    auto& list = hooks_[static_cast<std::size_t>(hook)].items;
+    // Behaviours added during the pass wait for the next one.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->live_ || !b->started_) continue;
+        switch (hook) {
+            case FrameHook::FixedUpdate:
+                b->fixedUpdate();
+                break;
+            case FrameHook::Update:
+                b->update();
+                break;
+            case FrameHook::LateUpdate:
+                b->lateUpdate();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Engine::compactHooks() {
+    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
+        HookList& l = hooks_[h];
+        if (l.tombstones < 64 || l.tombstones * 4 < l.items.size()) continue;
+        std::size_t j = 0;
+        for (Behaviour* b : l.items) {
+            if (!b) continue;
+            b->hookSlot_[h] = static_cast<std::int32_t>(j);
+            l.items[j++] = b;
+        }
+        l.items.resize(j);
+        l.tombstones = 0;
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::destroy(GameObject& object, float delay) {
+    if (delay <= 0.0f) {
+        markForDestroy(object);
+        return;
+    }
+    std::weak_ptr<Object> w = object.weak_from_this();
+    delayedCalls_.scheduleAction(
+        object.shared_from_this(),
+        [this, w] {
+            if (auto p = w.lock()) markForDestroy(static_cast<GameObject&>(*p));
+        },
+        time_ + delay, scheduleStamp());
+}
+
+void Engine::destroy(Component& component, float delay) {
+    if (delay <= 0.0f) {
+        markForDestroy(component);
+        return;
+    }
+    std::weak_ptr<Object> w = component.weak_from_this();
+    delayedCalls_.scheduleAction(
+        component.shared_from_this(),
+        [this, w] {
+            if (auto p = w.lock()) markForDestroy(static_cast<Component&>(*p));
+        },
+        time_ + delay, scheduleStamp());
+}
+
+void Engine::markForDestroy(GameObject& object) {
+    if (object.destroyMarked_ || object.dead_) return;
+    object.destroyMarked_ = true;
+    destroyQueue_.push_back(object.weak_from_this());
+}
+
+void Engine::markForDestroy(Component& component) {
+    if (component.destroyMarked_ || component.dead_) return;
+    component.destroyMarked_ = true;
+    destroyQueue_.push_back(component.weak_from_this());
+}
+
+void Engine::destroyMarked() {
+    if (destroyQueue_.empty()) return;
+    // onDestroy may destroy more; a bounded number of rounds keeps a loop of them finite.
+    for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& w : queue) {
+            auto p = w.lock();
+            if (!p) continue;
+            if (auto* o = dynamic_cast<GameObject*>(p.get()))
+                destroyObjectNow(*o);
+            else
+                destroyComponentNow(static_cast<Component&>(*p));
+        }
+    }
+    for (Scene* s : loadedScenes()) s->dropDead();
+}
+
+void Engine::destroyObjectNow(GameObject& root) {
+    if (root.dead_) return;
+    const std::vector<GameObject*> subtree = subtreeOf(root);
+    for (GameObject* o : subtree) o->dead_ = true;
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.live_) {
+                c.live_ = false;
+                c.onDisable();
+            }
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) b->stopAllSequences();
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.dead_) continue;
+            c.dead_ = true;
+            if (c.awoken_) c.onDestroy();
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b);
+        }
+    }
+    if (Transform* p = root.transform_.parent()) {
+        p->detachChild(&root.transform_);
+        root.transform_.parent_ = nullptr;
+    }
+}
+
+void Engine::destroyComponentNow(Component& c) {
+    if (c.dead_) return;
+    c.dead_ = true;
+    if (c.live_) {
+        c.live_ = false;
+        c.onDisable();
+    }
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) b->stopAllSequences();
+    if (c.awoken_) c.onDestroy();
+    if (b) unregisterHooks(*b);
+    auto& list = c.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::find(std::string_view name) const {
+    for (Scene* s : loadedScenes())
+        if (GameObject* o = s->find(name)) return o;
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (Scene* s : loadedScenes())
+        if (GameObject* o = s->findWithTag(tag)) return o;
+    return nullptr;
+}
+
+GameObject& Engine::instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                                Transform* parent) {
+    Scene& target = parent ? parent->gameObject().scene() : activeScene();
+    struct Hold {
+        Engine& e;
+        ~Hold() { e.endHold(); }
+    };
+    beginHold();
+    Hold hold{*this};
+    GameObject* o = nullptr;
+    if (prefab) {
+        o = &prefab.build(target);
+    } else {
+        log().error("prefab '{}' has no builder; an empty object stands in", prefab.name);
+        o = &target.createObject(prefab.name);
+    }
+    if (parent) o->transform().setParent(parent, false);
+    o->transform().setPositionAndRotation(position, rotation);
+    return *o;
+}
+
+GameObject& Engine::instantiate(const Prefab& prefab) {
+    return instantiate(prefab, Vec3(0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void Engine::endHold() {
+    if (holdDepth_ == 0 || --holdDepth_ > 0) return;
+    const std::vector<GameObject*> batch = std::move(held_);
+    held_.clear();
+    for (GameObject* o : batch)
+        if (o->scene_->isLoaded()) o->held_ = false;
+    for (GameObject* o : batch)
+        if (!o->held_ && !o->dead_) o->refreshComponents();
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::vector<Scene*> Engine::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) out.push_back(s.get());
+    if (persistent_) out.push_back(persistent_.get());
+    return out;
+}
+
+Scene& Engine::createEmptyScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), -1));
+    Scene& s = *scenes_.back();
+    s.loaded_ = true;
+    active_ = &s;
+    return s;
+}
+
+const SceneList::Entry* Engine::findEntry(std::string_view name) const {
+    const SceneList::Entry* e = sceneList_.find(name);
+    if (!e)
+        log().error("no scene named '{}' in the build list; staying in '{}'", name,
+                    active_ ? active_->name() : std::string("-"));
+    return e;
+}
+
+const SceneList::Entry* Engine::findEntry(int number) const {
+    const SceneList::Entry* e = sceneList_.find(number);
+    if (!e)
+        log().error("no scene number {} in the build list; staying in '{}'", number,
+                    active_ ? active_->name() : std::string("-"));
+    return e;
+}
+
+void Engine::requestSwitch(const SceneList::Entry& entry, LoadMode mode) {
+    switchRequests_.push_back(SwitchRequest{entry, mode});
+}
+
+bool Engine::loadScene(std::string_view name, LoadMode mode) {
+    const auto* e = findEntry(name);
+    if (e) requestSwitch(*e, mode);
+    return e != nullptr;
+}
+
+bool Engine::loadScene(int number, LoadMode mode) {
+    const auto* e = findEntry(number);
+    if (e) requestSwitch(*e, mode);
+    return e != nullptr;
+}
+
+std::shared_ptr<SceneLoad> Engine::startLoad(const SceneList::Entry& entry, LoadMode mode) {
+    auto load = std::make_shared<SceneLoad>();
+    load->entry_ = entry;
+    load->mode_ = mode;
+    loads_.push_back(load);
+    return load;
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name, LoadMode mode) {
+    const auto* e = findEntry(name);
+    return e ? startLoad(*e, mode) : nullptr;
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int number, LoadMode mode) {
+    const auto* e = findEntry(number);
+    return e ? startLoad(*e, mode) : nullptr;
+}
+
+bool Engine::unloadScene(std::string_view name) {
+    for (const auto& s : scenes_)
+        if (s->name() == name) {
+            unloadRequests_.emplace_back(name);
+            return true;
+        }
+    log().error("cannot unload scene '{}': it is not loaded", name);
+    return false;
+}
+
+Scene& Engine::loadSceneNow(std::string_view name) {
+    if (inFrame_) {
+        log().error("loadSceneNow('{}') during a frame; switching at its end instead", name);
+        loadScene(name);
+        return activeScene();
+    }
+    const auto* e = findEntry(name);
+    if (!e) return activeScene();
+    std::unique_ptr<Scene> built = buildNow(*e);
+    if (!built) return activeScene();
+    unloadAll(true);
+    scenes_.push_back(std::move(built));
+    active_ = scenes_.back().get();
+    activate(*active_);
+    return *active_;
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (&root != &object)
+        log().warn("dontDestroyOnLoad('{}') applies to its root '{}'", object.name(), root.name());
+    root.moveSubtreeTo(*persistent_);
+}
+
+std::unique_ptr<Scene> Engine::buildNow(const SceneList::Entry& entry) {
+    auto scene = std::make_unique<Scene>(*this, entry.name, entry.number);
+    try {
+        BuildTask task = entry.build(*scene);
+        while (task.step()) {
+        }
+    } catch (const std::exception& ex) {
+        log().error("scene '{}' failed to build: {}", entry.name, ex.what());
+        unloadScene(*scene);
+        return nullptr;
+    }
+    return scene;
+}
+
+void Engine::activate(Scene& scene) {
+    scene.loaded_ = true;
+    std::vector<GameObject*> all;
+    for (const auto& o : scene.objects_) all.push_back(o.get());
+    for (GameObject* o : all) o->held_ = false;
+    // Every object exists before the first awake runs, so awake may look the others up.
+    for (GameObject* o : all)
+        if (!o->dead_) o->refreshComponents();
+}
+
+void Engine::unloadScene(Scene& scene) {
+    // onDestroy may create objects in the dying scene; sweep until it is empty.
+    for (int round = 0; round < 8 && !scene.objects_.empty(); ++round) {
+        for (GameObject* r : scene.rootObjects()) destroyObjectNow(*r);
+        scene.dropDead();
+    }
+    for (Service* s : frameServices_) s->sceneUnloaded(scene);
+}
+
+void Engine::unloadAll(bool keepPersistent) {
+    for (auto& s : scenes_) unloadScene(*s);
+    scenes_.clear();
+    active_ = nullptr;
+    if (!keepPersistent && persistent_) unloadScene(*persistent_);
+    delayedCalls_.purgeExpired();
+}
+
+void Engine::switchScenes() {
+    auto unloads = std::move(unloadRequests_);
+    unloadRequests_.clear();
+    for (const std::string& name : unloads) {
+        auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                               [&](const auto& s) { return s->name() == name; });
+        if (it == scenes_.end()) continue;
+        unloadScene(**it);
+        const bool wasActive = it->get() == active_;
+        scenes_.erase(it);
+        if (wasActive) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
+        delayedCalls_.purgeExpired();
+    }
+    auto requests = std::move(switchRequests_);
+    switchRequests_.clear();
+    for (const SwitchRequest& r : requests) {
+        std::unique_ptr<Scene> built = buildNow(r.entry);
+        if (!built) continue;
+        if (r.mode == LoadMode::Single) unloadAll(true);
+        scenes_.push_back(std::move(built));
+        Scene& s = *scenes_.back();
+        if (r.mode == LoadMode::Single || !active_) active_ = &s;
+        activate(s);
+    }
+    if (!active_) createEmptyScene();
+}
+
+void Engine::stepLoads() {
+    bool activated = false;
+    for (std::size_t i = 0; i < loads_.size(); ++i) {
+        std::shared_ptr<SceneLoad> load = loads_[i];
+        if (load->done_) continue;
+        if (!load->started_) {
+            load->started_ = true;
+            load->scene_ = std::make_unique<Scene>(*this, load->entry_.name, load->entry_.number);
+            load->task_ = load->entry_.build(*load->scene_);
+        }
+        if (!load->task_.done()) {
+            try {
+                load->task_.step();
+            } catch (const std::exception& ex) {
+                log().error("scene '{}' failed to build: {}", load->entry_.name, ex.what());
+                unloadScene(*load->scene_);
+                load->scene_.reset();
+                load->failed_ = true;
+                load->done_ = true;
+                continue;
+            }
+            load->progress_ = 0.9f * std::clamp(load->task_.progress(), 0.0f, 1.0f);
+        }
+        if (load->task_.done()) {
+            load->progress_ = 0.9f;
+            if (load->allowSceneActivation && !activated) {
+                finishLoad(*load);
+                activated = true;
+            }
+        }
+    }
+    std::erase_if(loads_, [](const auto& l) { return l->done_; });
+}
+
+void Engine::finishLoad(SceneLoad& load) {
+    if (load.mode_ == LoadMode::Single) unloadAll(true);
+    scenes_.push_back(std::move(load.scene_));
+    Scene& s = *scenes_.back();
+    if (load.mode_ == LoadMode::Single || !active_) active_ = &s;
+    activate(s);
+    load.progress_ = 1.0f;
+    load.done_ = true;
+}
+
+}  // namespace engine

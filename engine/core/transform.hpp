@@ -1,0 +1,95 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent, and the parent-child
+// hierarchy. World values are derived from the chain of parents on each query.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Local pose.
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vec3& degrees);
+
+    // World pose.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& p);
+    void setRotation(const Quat& q);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(const Vec3& degrees);
+    void setPositionAndRotation(const Vec3& p, const Quat& q);
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+
+    // Axes in world space.
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+    // Turns the object so that its forward axis points along `direction`.
+    void setForward(const Vec3& direction);
+
+    // Directions ignore position and scale; points use the whole transform.
+    Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(const Vec3& world) const {
+        return glm::inverse(rotation()) * world;
+    }
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+
+    // Rotations in degrees, about axes of the object itself or of the world.
+    void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+    void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void lookAt(const Vec3& worldPoint, const Vec3& worldUp = kUp);
+    void lookAt(const Transform& target, const Vec3& worldUp = kUp) {
+        lookAt(target.position(), worldUp);
+    }
+    void translate(const Vec3& delta, Space space = Space::Self);
+
+    // Hierarchy. setParent keeps the world pose unless told otherwise; a null parent makes the
+    // object a root. Refuses (returns false) to make an object its own ancestor.
+    Transform* parent() const { return parent_; }
+    bool setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    Transform* find(std::string_view childName) const;
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    void detachChild(Transform* child);
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+namespace {
+
+void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST(Transform, EulerAnglesApplyZThenXThenY) {
+    // Y 90 turns forward to +X; X 90 turns forward down; Z turns right to up.
+    expectNear(quatFromEuler({0, 90, 0}) * kForward, {1, 0, 0});
+    expectNear(quatFromEuler({90, 0, 0}) * kForward, {0, -1, 0});
+    expectNear(quatFromEuler({0, 0, 90}) * kRight, {0, 1, 0});
+    // Order: z, then x, then y (about the fixed axes).
+    const Quat q = quatFromEuler({30, 40, 50});
+    const Quat manual = angleAxis(40, kUp) * angleAxis(30, kRight) * angleAxis(50, kForward);
+    EXPECT_NEAR(std::abs(glm::dot(q, manual)), 1.0f, 1e-6f);
+}
+
+TEST(Transform, EulerRoundTrip) {
+    const Vec3 cases[] = {{0, 0, 0},    {10, 20, 30},    {350, 10, 5}, {45, 270, 180},
+                          {89, 10, 10}, {300, 200, 100}, {0, 359, 0},  {90, 30, 0}};
+    for (const Vec3& c : cases) {
+        const Quat q = quatFromEuler(c);
+        const Vec3 back = eulerFromQuat(q);
+        const Quat q2 = quatFromEuler(back);
+        EXPECT_NEAR(std::abs(glm::dot(q, q2)), 1.0f, 1e-5f) << c.x << "," << c.y << "," << c.z;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.0f);
+            EXPECT_LT(back[i], 360.0f);
+        }
+    }
+    expectNear(eulerFromQuat(quatFromEuler({10, 20, 30})), {10, 20, 30}, 1e-3f);
+}
+
+TEST(Transform, WorldPoseThroughParentsAndDirections) {
+    Engine e;
+    Scene& s = e.activeScene();
+    GameObject& p = s.createObject("p");
+    GameObject& c = s.createObject("c", &p);
+    p.transform().setPosition({0, 0, 10});
+    p.transform().setEulerAngles({0, 90, 0});
+    p.transform().setLocalScale({2, 2, 2});
+    c.transform().setLocalPosition({0, 0, 1});
+    expectNear(c.transform().position(), {2, 0, 10});
+    expectNear(c.transform().forward(), {1, 0, 0});
+    expectNear(c.transform().lossyScale(), {2, 2, 2});
+    expectNear(c.transform().inverseTransformPoint({2, 0, 10}), {0, 0, 0});
+    expectNear(p.transform().transformDirection({0, 0, 1}), {1, 0, 0});
+    expectNear(p.transform().inverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    c.transform().setPosition({0, 5, 10});
+    expectNear(c.transform().localPosition(), {0, 2.5f, 0});
+}
+
+TEST(Transform, RotateAboutLocalAndWorldAxes) {
+    Engine e;
+    Transform& t = e.activeScene().createObject("t").transform();
+    t.setEulerAngles({0, 90, 0});
+    t.rotate(kRight, 90, Space::Self);  // local x is world -z now: pitch down about it
+    expectNear(t.forward(), {0, -1, 0});
+    t.setEulerAngles({0, 90, 0});
+    t.rotate(kRight, 90, Space::World);  // world x: forward (+x) stays
+    expectNear(t.forward(), {1, 0, 0});
+    t.setEulerAngles({0, 0, 0});
+    t.rotate(Vec3(0, 45, 0));
+    EXPECT_NEAR(t.eulerAngles().y, 45.0f, 1e-3f);
+}
+
+TEST(Transform, RotateAroundAndLookAt) {
+    Engine e;
+    Transform& t = e.activeScene().createObject("t").transform();
+    t.setPosition({5, 0, 0});
+    t.rotateAround({0, 0, 0}, kUp, 90);
+    expectNear(t.position(), {0, 0, -5});
+    expectNear(t.forward(), {1, 0, 0});
+    t.lookAt(Vec3(0, 0, 0));
+    expectNear(t.forward(), {0, 0, 1});
+    expectNear(t.up(), {0, 1, 0});
+    t.lookAt(Vec3(0, 10, -5));  // straight up: still a valid rotation
+    expectNear(t.forward(), {0, 1, 0});
+}
+
+}  // namespace
+}  // namespace engine
