@@ -1,27 +1,11 @@
 #include "engine/core/component.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace engine {
-
-namespace {
-
-std::string className(const Component& c) {
-    const char* mangled = typeid(c).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
-}
-
-}  // namespace
 
 Component::~Component() = default;
 
@@ -52,8 +36,8 @@ const CallTable& Component::callTable() const {
 bool Component::callByName(std::string_view method) {
     const CallTable::Method* m = callTable().find(method);
     if (!m) {
-        log().error("{} on '{}' has no method '{}' that can be called by name", className(*this),
-                    name(), method);
+        log().error("{} on '{}' has no method '{}' that can be called by name",
+                    typeName(typeid(*this)), name(), method);
         return false;
     }
     (*m)(*this);

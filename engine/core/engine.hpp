@@ -36,6 +36,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/sequence_scheduler.hpp"
 #include "engine/core/service.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace engine {
 
@@ -220,7 +221,8 @@ T* Engine::service() const {
 template <class T>
 T& Engine::require() const {
     if (T* s = service<T>()) return *s;
-    throw std::logic_error(std::string("engine service missing: ") + typeid(T).name());
+    throw std::logic_error("the engine has no " + typeName(typeid(T)) +
+                           " service; the application adds it at start-up");
 }
 
 }  // namespace engine

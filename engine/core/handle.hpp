@@ -9,14 +9,15 @@
 
 namespace engine {
 
+// T may be incomplete where a handle is declared (a class's own static instance handle).
 template <class T>
 class Handle {
-    static_assert(std::is_base_of_v<Object, T>, "handles point at engine objects");
-
   public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T& target) : ptr_(std::static_pointer_cast<T>(target.shared_from_this())) {}
+    Handle(T& target) : ptr_(std::static_pointer_cast<T>(target.shared_from_this())) {
+        static_assert(std::is_base_of_v<Object, T>, "handles point at engine objects");
+    }
     Handle(T* target) {
         if (target) ptr_ = std::static_pointer_cast<T>(target->shared_from_this());
     }

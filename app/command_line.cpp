@@ -1,0 +1,62 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+}  // namespace
+
+std::optional<int> sceneNumber(const std::string& scene) {
+    int n = 0;
+    const char* end = scene.data() + scene.size();
+    auto [p, ec] = std::from_chars(scene.data(), end, n);
+    if (ec != std::errc() || p != end || scene.empty()) return std::nullopt;
+    return n;
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
+    cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
+    cli.add_option("--scene", o.scene, "Scene to start in: build-list number or name")
+        ->capture_default_str();
+    auto* seconds = cli.add_option("--seconds", o.seconds, "Simulated seconds to run (headless)")
+                        ->check(CLI::PositiveNumber);
+    auto* frames = cli.add_option("--frames", o.frames, "Frames to run (headless)")
+                       ->check(CLI::PositiveNumber);
+    seconds->excludes(frames);
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder of the saved progress (else $STOMPTOWN_DATA_DIR, else the XDG data "
+                   "folder)");
+    cli.add_option("--fps", o.fps, "Frames per simulated second (headless)")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        r.exitCode = 0;
+        r.message = cli.help();
+        return r;
+    } catch (const CLI::ParseError& e) {
+        r.exitCode = kBadArguments;
+        r.message = std::string("stomptown: ") + e.what() + "\n\n" + cli.help();
+        return r;
+    }
+    if (o.scene.empty()) {
+        r.exitCode = kBadArguments;
+        r.message = "stomptown: --scene needs a number or a name\n\n" + cli.help();
+    }
+    return r;
+}
+
+}  // namespace app

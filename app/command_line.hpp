@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    // A build-list number or a scene name.
+    std::string scene = "0";
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    int fps = 60;
+};
+
+struct ParseResult {
+    // Set when the program should stop at once with this exit code (help: 0, bad input: 2).
+    std::optional<int> exitCode;
+    // What to print (usage, or the error and the usage).
+    std::string message;
+    Options options;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+// The scene option as a build-list number, if it is one.
+std::optional<int> sceneNumber(const std::string& scene);
+
+}  // namespace app

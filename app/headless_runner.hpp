@@ -1,0 +1,14 @@
+#pragma once
+// Runs the game without a window at a fixed frame time: one status line per simulated second,
+// a summary at the end.
+#include <ostream>
+
+#include "app/command_line.hpp"
+
+namespace app {
+
+// Returns the process exit code: 0 after a full run, 2 for an unknown scene, 1 when saved
+// progress cannot be kept.
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// The game's executable.
+#include <iostream>
+
+#include "app/command_line.hpp"
+#include "app/headless_runner.hpp"
+
+int main(int argc, char** argv) {
+    const app::ParseResult parsed =
+        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.exitCode) {
+        (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
+        return *parsed.exitCode;
+    }
+    if (!parsed.options.headless) {
+        std::cerr << "stomptown: the window client is not built yet; run with --headless\n";
+        return 2;
+    }
+    return app::runHeadless(parsed.options, std::cout, std::cerr);
+}

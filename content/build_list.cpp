@@ -1,0 +1,12 @@
+#include "content/build_list.hpp"
+
+#include "content/demo/demo_scenes.hpp"
+
+namespace content {
+
+void registerScenes(engine::SceneList& list) {
+    // Until the menus and cities exist, the start-up scene is the engine demo.
+    demo::registerScenes(list);
+}
+
+}  // namespace content

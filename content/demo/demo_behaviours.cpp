@@ -1,0 +1,53 @@
+#include "content/demo/demo_behaviours.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace content::demo {
+
+void SceneTimer::start() {
+    invoke("Next", delay);
+}
+
+void SceneTimer::Next() {
+    engine().loadScene(nextScene);
+}
+
+const engine::CallTable& SceneTimer::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<SceneTimer>(Behaviour::callTable(), {{"Next", &SceneTimer::Next}});
+    return table;
+}
+
+void Spinner::update() {
+    transform().rotate(engine::kUp, degreesPerSecond * engine().deltaTime(), engine::Space::World);
+}
+
+void CrateDropper::start() {
+    startSequence(dropLoop());
+}
+
+engine::Sequence CrateDropper::dropLoop() {
+    for (;;) {
+        const float x = engine().random().range(-5.0f, 5.0f);
+        engine::GameObject& c =
+            engine().instantiate(crate, {x, 10.0f, 0.0f}, engine::Quat(1, 0, 0, 0));
+        engine().destroy(c, crateLifetime);
+        ++dropped;
+        co_await engine::seconds(interval);
+    }
+}
+
+void Countdown::start() {
+    startSequence(count());
+}
+
+engine::Sequence Countdown::count() {
+    for (int i = from; i > 0; --i) {
+        engine::log().info("countdown {}", i);
+        co_await engine::seconds(1.0f);
+    }
+    engine::log().info("countdown done");
+}
+
+}  // namespace content::demo

@@ -1,0 +1,19 @@
+#pragma once
+// A sound as PCM samples: interleaved floats at 48 kHz.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AudioClip {
+    static constexpr int kSampleRate = 48000;
+
+    std::string name;
+    int channels = 1;
+    std::vector<float> samples;
+
+    int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+    float lengthSeconds() const { return static_cast<float>(frames()) / kSampleRate; }
+};
+
+}  // namespace engine

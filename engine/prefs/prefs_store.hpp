@@ -1,0 +1,74 @@
+#pragma once
+// The player's saved progress: whole numbers under text keys.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Saved progress cannot be kept at all (the folder cannot be made or written, or the file
+// cannot be opened). The message names the folder or file and the reason in plain words.
+class PrefsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads are served from memory; every change is on disk before setInt returns, so a crash or
+// a kill right after a write keeps it. The file is <folder>/progress.db (SQLite, WAL mode).
+//
+// A file that is not our saved progress, or is damaged, is never fatal: it is moved aside to
+// progress.db.damaged-<YYYYMMDD-HHMMSS>[-N] (with its -wal and -shm files), a warning naming
+// both paths is logged and written to standard error, and play starts from empty progress.
+//
+// Not thread-safe: use one store from one thread.
+class PrefsStore {
+  public:
+    // Creates the folder (with parents) if needed. Throws PrefsError when the folder cannot be
+    // created or written, or when the file exists but cannot be read for reasons other than
+    // damage (permissions, a lock held too long, an I/O error), so that good progress is never
+    // moved aside because of a passing problem.
+    static PrefsStore open(const std::filesystem::path& folder);
+
+    PrefsStore(PrefsStore&&) noexcept;
+    PrefsStore& operator=(PrefsStore&&) noexcept;
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    // A moved-from store may only be destroyed or assigned to.
+    ~PrefsStore();
+
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    bool hasKey(std::string_view key) const;
+
+    // Stores the value in memory and commits it to disk before returning. Setting the value a
+    // key already holds does not touch the disk.
+    //
+    // When the disk write fails (disk full, the file locked by another process for too long,
+    // an I/O error) the game goes on: an error naming the key is logged, the new value stays
+    // in memory and is read back by getInt, and it is written again with the next setInt of
+    // any key. allSaved() tells whether anything is still waiting.
+    void setInt(std::string_view key, int value);
+
+    // False while some value in memory failed to reach the disk.
+    bool allSaved() const { return unsaved_.empty(); }
+
+    // <folder>/progress.db, made absolute.
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    struct Db;
+    PrefsStore(std::filesystem::path file, std::unique_ptr<Db> db,
+               std::map<std::string, int, std::less<>> values);
+    bool writeUnsaved(std::string& error);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Db> db_;
+    std::map<std::string, int, std::less<>> values_;
+    std::set<std::string, std::less<>> unsaved_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The gorilla selection screen. Its static fields carry the player's choice into the
+// game-play scene and outlive every scene.
+#include "engine/core/behaviour.hpp"
+
+namespace game {
+
+class Gorilla_Selection_ZR : public engine::Behaviour {
+  public:
+    // The gorilla to play: the level content activates Players[playerSelectionIndex].
+    static inline int playerSelectionIndex = 0;
+    // The gorilla the screen opens on while browsing or after a suggestion.
+    static inline int checkAnimal = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless_runner.hpp"
+#include "temp_dir.hpp"
+
+namespace app {
+namespace {
+
+int countLines(const std::string& text, const std::string& needle) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.find(needle) != std::string::npos;
+    return n;
+}
+
+struct RunResult {
+    int code;
+    std::string out, err;
+};
+
+RunResult run(Options o) {
+    std::ostringstream out, err;
+    const int code = runHeadless(o, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(HeadlessRunner, RunsTheDemoThroughItsScenes) {
+    game::test::TempDir dir("runner");
+    Options o;
+    o.headless = true;
+    o.seconds = 6.0;
+    o.seed = 1;
+    o.dataDir = dir.path();
+    const RunResult r = run(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(countLines(r.out, "] frame"), 6) << r.out;
+    EXPECT_NE(r.out.find("scenes: Startup -> DemoField -> Startup"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("done: 360 frames"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "progress.db"));
+}
+
+TEST(HeadlessRunner, FramesAndFpsSetTheLength) {
+    game::test::TempDir dir("runner");
+    Options o;
+    o.frames = 100;
+    o.fps = 50;
+    o.seed = 3;
+    o.scene = "100";
+    o.dataDir = dir.path();
+    const RunResult r = run(o);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(countLines(r.out, "] frame"), 2);
+    EXPECT_NE(r.out.find("scenes: DemoField"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
+    game::test::TempDir dir("runner");
+    Options o;
+    o.frames = 10;
+    o.dataDir = dir.path();
+    o.scene = "Atlantis";
+    RunResult r = run(o);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no scene 'Atlantis'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("0 Startup"), std::string::npos) << r.err;
+
+    const auto blocker = dir.path() / "file";
+    std::ofstream(blocker) << "x";
+    o.scene = "0";
+    o.dataDir = blocker / "save";
+    r = run(o);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find((blocker / "save").string()), std::string::npos) << r.err;
+}
+
+TEST(HeadlessRunner, TheExecutableExitsWithUsageOnBadArguments) {
+    game::test::TempDir dir("exe");
+    const std::string cmd = std::string(STOMPTOWN_EXE) + " --headless --frames x 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) text += buf;
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(text.find("Usage"), std::string::npos) << text;
+
+    const std::string ok = std::string(STOMPTOWN_EXE) +
+                           " --headless --frames 120 --seed 1 --data-dir " + dir.path().string() +
+                           " > /dev/null";
+    EXPECT_EQ(std::system(ok.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace app

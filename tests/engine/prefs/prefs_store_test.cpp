@@ -1,0 +1,425 @@
+#include "engine/prefs/prefs_store.hpp"
+
+#include <cctype>
+#include <climits>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// progress.db.damaged-YYYYMMDD-HHMMSS, perhaps with -N after it.
+bool isDamagedName(const std::string& name) {
+    const std::string prefix = "progress.db.damaged-";
+    if (name.rfind(prefix, 0) != 0) return false;
+    std::string rest = name.substr(prefix.size());
+    auto digits = [&](std::size_t from, std::size_t count) {
+        if (rest.size() < from + count) return false;
+        for (std::size_t i = from; i < from + count; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+        return true;
+    };
+    if (!digits(0, 8) || rest.size() < 15 || rest[8] != '-' || !digits(9, 6)) return false;
+    if (rest.size() == 15) return true;
+    return rest[15] == '-' && rest.size() > 16 && digits(16, rest.size() - 16);
+}
+
+// Files the store moved aside, without their -wal and -shm companions.
+std::vector<fs::path> damagedFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind("progress.db.damaged-", 0) != 0) continue;
+        if (file.ends_with("-wal") || file.ends_with("-shm")) continue;
+        EXPECT_TRUE(isDamagedName(file)) << file;
+        found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Runs SQL on a database of the test's own making, outside the store.
+void sql(const fs::path& file, const char* statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, statements, nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// Each test works in a folder of its own, named after the test and this process.
+class PrefsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        root_ = fs::temp_directory_path() /
+                ("stomptown-prefs-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        setLogToStderr(false);
+    }
+    void TearDown() override {
+        setLogToStderr(true);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(PrefsStoreTest, AbsentKeysReadTheDefaultUntilWritten) {
+    fs::path folder = root_ / "not" / "there" / "yet";
+    PrefsStore store = PrefsStore::open(folder);
+    EXPECT_EQ(store.file(), fs::absolute(folder / "progress.db"));
+    EXPECT_TRUE(fs::is_regular_file(store.file()));
+
+    EXPECT_EQ(store.getInt("coins"), 0);
+    EXPECT_EQ(store.getInt("coins", 42), 42);
+    EXPECT_FALSE(store.hasKey("coins"));
+
+    store.setInt("coins", 0);
+    EXPECT_TRUE(store.hasKey("coins"));
+    EXPECT_EQ(store.getInt("coins", 42), 0);
+    EXPECT_FALSE(store.hasKey("coin"));
+    EXPECT_TRUE(store.allSaved());
+}
+
+TEST_F(PrefsStoreTest, ValuesSurviveOverwritingMovingAndReopening) {
+    const std::vector<std::pair<std::string, int>> values = {
+        {"level.1.stars", 3},
+        {"lowest", INT_MIN},
+        {"highest", INT_MAX},
+        {"minus.one", -1},
+        {"", 17},
+        {"it's\"; DROP TABLE prefs; --", 5},
+        {"ünïcödé ★", 8},
+        {std::string("nul\0inside", 10), 9},
+    };
+    {
+        PrefsStore store = PrefsStore::open(root_);
+        for (const auto& [key, value] : values) store.setInt(key, value);
+        store.setInt("coins", 10);
+        store.setInt("coins", 250);
+        store.setInt("coins", -250);
+        store.setInt("coins", -250);
+        EXPECT_EQ(store.getInt("coins"), -250);
+
+        PrefsStore moved = std::move(store);
+        moved.setInt("after.move", 1);
+        store = std::move(moved);
+        store.setInt("after.move", 2);
+        EXPECT_TRUE(store.allSaved());
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PrefsStore store = PrefsStore::open(root_);
+        for (const auto& [key, value] : values) {
+            EXPECT_TRUE(store.hasKey(key)) << key;
+            EXPECT_EQ(store.getInt(key, 1234), value) << key;
+        }
+        EXPECT_EQ(store.getInt("coins"), -250);
+        EXPECT_EQ(store.getInt("after.move"), 2);
+        EXPECT_FALSE(store.hasKey("nul"));
+    }
+}
+
+// Opens the store in a child process, runs the body on it, then kills the child with SIGKILL
+// while the store is still open: no destructors, no flushing, no closing of the database.
+void runThenKill9(const fs::path& folder, const std::function<void(PrefsStore&)>& body) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            PrefsStore store = PrefsStore::open(folder);
+            body(store);
+            ::raise(SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(3);  // only reached when something threw
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with status " << status;
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+TEST_F(PrefsStoreTest, WritesSurviveKill9RightAfterThem) {
+    PrefsStore::open(root_).setInt("level", 1);
+
+    runThenKill9(root_, [](PrefsStore& store) { store.setInt("level", 2); });
+    // The killed process left its log behind: nothing was checkpointed or cleaned up.
+    EXPECT_TRUE(fs::exists(root_ / "progress.db-wal"));
+    EXPECT_EQ(PrefsStore::open(root_).getInt("level"), 2);
+
+    runThenKill9(root_, [](PrefsStore& store) {
+        for (int i = 0; i < 50; ++i) store.setInt("key." + std::to_string(i), i * 1000 - 7);
+        store.setInt("level", 3);
+        store.setInt("last", INT_MIN);
+    });
+    EXPECT_TRUE(fs::exists(root_ / "progress.db-wal"));
+    PrefsStore store = PrefsStore::open(root_);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(store.getInt("key." + std::to_string(i)), i * 1000 - 7);
+    EXPECT_EQ(store.getInt("level"), 3);
+    EXPECT_EQ(store.getInt("last"), INT_MIN);
+    EXPECT_TRUE(store.hasKey("last"));
+}
+
+struct DamageCase {
+    const char* name;
+    // Makes the bad file's bytes; may use the scratch folder to build a database first.
+    std::function<std::string(const fs::path& scratch)> make;
+    // Also leave a write-ahead log beside the bad file, which must travel with it.
+    bool withLog = false;
+};
+
+// A real saved-progress file with enough keys to span several pages.
+std::string realDatabase(const fs::path& scratch) {
+    {
+        PrefsStore store = PrefsStore::open(scratch);
+        for (int i = 0; i < 400; ++i) store.setInt("level." + std::to_string(i) + ".best", i);
+        store.setInt("coins", 99);
+    }
+    return readBytes(scratch / "progress.db");
+}
+
+const DamageCase kDamageCases[] = {
+    {"GarbageBytes",
+     [](const fs::path&) {
+         std::string bytes;
+         for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 256);
+         return bytes;
+     }},
+    {"GarbageWithLog", [](const fs::path&) { return std::string("coins=99\nlevel=3\n"); }, true},
+    {"ZeroFilled4KiB", [](const fs::path&) { return std::string(4096, '\0'); }},
+    {"TruncatedDatabase",
+     [](const fs::path& scratch) {
+         std::string bytes = realDatabase(scratch);
+         return bytes.substr(0, bytes.size() / 2);
+     }},
+    {"ScribbledPage",
+     [](const fs::path& scratch) {
+         std::string bytes = realDatabase(scratch);
+         // The middle of page 4 (of 4 KiB pages) holds table rows. Reading the table may still
+         // work after this; only the integrity check notices.
+         if (bytes.size() < 5 * 4096) return std::string();
+         for (std::size_t i = 3 * 4096 + 1024; i < 4 * 4096 - 1024; ++i) bytes[i] = '\x5a';
+         return bytes;
+     }},
+    {"ForeignDatabase",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch);
+         sql(scratch / "other.db",
+             "PRAGMA application_id = 1145128264;"
+             "CREATE TABLE scores(name TEXT, points INTEGER);"
+             "INSERT INTO scores VALUES('coins', 99);");
+         return readBytes(scratch / "other.db");
+     }},
+    {"ValueOutsideInt32",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch);
+         sql(scratch / "ours.db",
+             "PRAGMA application_id = 1398033744; PRAGMA user_version = 1;"
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+             "INSERT INTO prefs VALUES('level', 2), ('coins', 5000000000);");
+         return readBytes(scratch / "ours.db");
+     }},
+};
+
+class DamagedFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideAndPlayStartsFresh) {
+    fs::path folder = root_ / "saves";
+    fs::create_directories(folder);
+    const std::string original = GetParam().make(root_ / "scratch");
+    ASSERT_FALSE(original.empty());
+    writeBytes(folder / "progress.db", original);
+    const std::string log = "not a log, only bytes";
+    if (GetParam().withLog) writeBytes(folder / "progress.db-wal", log);
+
+    std::optional<PrefsStore> store;
+    {
+        LogCapture capture;
+        ASSERT_NO_THROW(store.emplace(PrefsStore::open(folder)));
+        EXPECT_FALSE(store->hasKey("coins"));
+        EXPECT_FALSE(store->hasKey("level"));
+
+        auto moved = damagedFiles(folder);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(readBytes(moved[0]), original);
+        if (GetParam().withLog) {
+            fs::path movedLog = moved[0];
+            movedLog += "-wal";
+            EXPECT_EQ(readBytes(movedLog), log);
+        }
+        EXPECT_EQ(capture.count(moved[0].string()), 1) << ::testing::PrintToString(capture.lines());
+        EXPECT_TRUE(capture.contains(store->file().string()));
+    }
+
+    store->setInt("coins", 7);
+    EXPECT_TRUE(store->allSaved());
+    store.reset();
+
+    LogCapture capture;
+    PrefsStore again = PrefsStore::open(folder);
+    EXPECT_EQ(again.getInt("coins"), 7);
+    EXPECT_EQ(damagedFiles(folder).size(), 1u);
+    EXPECT_TRUE(capture.lines().empty()) << ::testing::PrintToString(capture.lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFileTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string damagedNameAt(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return std::string("progress.db.damaged-") + stamp;
+}
+
+TEST_F(PrefsStoreTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    // Claim the names for this second and the next few, so the store must add a counter.
+    std::time_t now = std::time(nullptr);
+    std::vector<fs::path> earlier;
+    for (int s = 0; s < 5; ++s) {
+        earlier.push_back(root_ / damagedNameAt(now + s));
+        writeBytes(earlier.back(), "earlier " + std::to_string(s));
+    }
+    writeBytes(root_ / "progress.db", "this is not saved progress");
+    PrefsStore store = PrefsStore::open(root_);
+
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(readBytes(earlier[s]), "earlier " + std::to_string(s));
+    auto all = damagedFiles(root_);
+    ASSERT_EQ(all.size(), 6u);
+    int withCounter = 0;
+    for (const auto& p : all) {
+        if (!p.filename().string().ends_with("-2")) continue;
+        ++withCounter;
+        EXPECT_EQ(readBytes(p), "this is not saved progress");
+    }
+    EXPECT_EQ(withCounter, 1);
+}
+
+TEST_F(PrefsStoreTest, AFolderThatCannotBeMadeIsAnError) {
+    fs::path blocker = root_ / "blocker";
+    writeBytes(blocker, "a file where a folder should be");
+    for (const fs::path& folder : {blocker / "saves", blocker / "deep" / "saves", blocker}) {
+        SCOPED_TRACE(folder.string());
+        try {
+            PrefsStore::open(folder);
+            ADD_FAILURE() << "open succeeded";
+        } catch (const PrefsError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(folder.string()), std::string::npos) << what;
+            EXPECT_NE(what.find("Not a directory"), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(readBytes(blocker), "a file where a folder should be");
+}
+
+TEST_F(PrefsStoreTest, AReadOnlyFolderIsAnError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    fs::path locked = root_ / "locked";
+    fs::create_directories(locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    for (const fs::path& folder : {locked, locked / "saves"}) {
+        SCOPED_TRACE(folder.string());
+        try {
+            PrefsStore::open(folder);
+            ADD_FAILURE() << "open succeeded";
+        } catch (const PrefsError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(folder.string()), std::string::npos) << what;
+            EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
+        }
+    }
+    ::chmod(locked.c_str(), 0755);
+}
+
+// A second connection holding the write lock, as another running copy of the game could; the
+// store's commit then fails the way it would on a full or failing disk.
+class WriteLock {
+  public:
+    explicit WriteLock(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(PrefsStoreTest, AFailedWriteIsLoggedKeptAndRetried) {
+    {
+        PrefsStore store = PrefsStore::open(root_);
+        store.setInt("coins", 1);
+        {
+            WriteLock lock(store.file());
+            LogCapture capture;
+            store.setInt("coins", 2);
+            EXPECT_EQ(capture.count("'coins'"), 1) << ::testing::PrintToString(capture.lines());
+            EXPECT_TRUE(capture.contains("locked")) << ::testing::PrintToString(capture.lines());
+            EXPECT_EQ(store.getInt("coins"), 2);
+            EXPECT_FALSE(store.allSaved());
+        }
+        // Writing the same value again must not be skipped while it is still unsaved.
+        LogCapture capture;
+        store.setInt("coins", 2);
+        EXPECT_TRUE(store.allSaved());
+
+        {
+            WriteLock lock(store.file());
+            store.setInt("gems", 5);
+            EXPECT_FALSE(store.allSaved());
+        }
+        // Any later change carries the waiting one with it.
+        store.setInt("stars", 3);
+        EXPECT_TRUE(store.allSaved());
+        EXPECT_EQ(capture.count("could not save"), 1) << ::testing::PrintToString(capture.lines());
+    }
+    PrefsStore store = PrefsStore::open(root_);
+    EXPECT_EQ(store.getInt("coins"), 2);
+    EXPECT_EQ(store.getInt("gems"), 5);
+    EXPECT_EQ(store.getInt("stars"), 3);
+}
+
+}  // namespace
+}  // namespace engine

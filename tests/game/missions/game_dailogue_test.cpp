@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "game/missions/game_handler.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+
+// A game-play scene's screen: three family markers (dino marker active in the scene, the other
+// two inactive) and the five play controls, built held so that awake sees the references.
+class ScreenTest : public GameTest {
+  protected:
+    GameObject* dino = nullptr;
+    GameObject* gorilla = nullptr;
+    GameObject* snake = nullptr;
+    std::vector<GameObject*> controls;
+
+    Game_Dailogue& buildScreen(Game_Dailogue* (*add)(GameObject&) = nullptr) {
+        engine.beginHold();
+        dino = &scene().createObject("dinoMarker");
+        gorilla = &scene().createObject("gorillaMarker");
+        gorilla->setActive(false);
+        snake = &scene().createObject("snakeMarker");
+        snake->setActive(false);
+        GameObject& canvas = scene().createObject("canvas");
+        Game_Dailogue* d = add ? add(canvas) : &canvas.addComponent<Game_Dailogue>();
+        d->checkDino_Selection_QV = *dino;
+        d->checkGorilla_Selection_QV = *gorilla;
+        d->checkSnake_Selection_QV = *snake;
+        const char* names[] = {"camera", "controls", "score", "pause", "stamina"};
+        for (const char* n : names) controls.push_back(&scene().createObject(n));
+        d->CameraButton = *controls[0];
+        d->Controls = *controls[1];
+        d->ScoreBar = *controls[2];
+        d->PauseButton = *controls[3];
+        d->StaminaBar = *controls[4];
+        engine.endHold();
+        return *d;
+    }
+};
+
+TEST_F(ScreenTest, CreationMarksOnlyTheChosenFamilyAndPublishesTheScreen) {
+    store.setInt(keys::gorilla_Mode, 1);
+    Globalscript::points = 7;
+    Game_Dailogue& d = buildScreen();
+    EXPECT_TRUE(gorilla->activeSelf());
+    EXPECT_TRUE(dino->activeSelf()) << "an unchosen marker keeps its scene state";
+    EXPECT_FALSE(snake->activeSelf());
+    EXPECT_EQ(Game_Dailogue::instance.get(), &d);
+    EXPECT_EQ(Globalscript::points, 0);
+}
+
+TEST_F(ScreenTest, NoFamilyKeyMarksNothingButStillPublishes) {
+    store.setInt(keys::snake_Mode, 2);  // only exactly 1 counts
+    Game_Dailogue& d = buildScreen();
+    EXPECT_FALSE(gorilla->activeSelf());
+    EXPECT_FALSE(snake->activeSelf());
+    EXPECT_EQ(Game_Dailogue::instance.get(), &d);
+}
+
+TEST_F(ScreenTest, ClearAndShowTheFiveControlsInOrder) {
+    Game_Dailogue& d = buildScreen();
+    controls[1]->setActive(false);
+    d.ClearUI();
+    for (GameObject* c : controls) EXPECT_FALSE(c->activeSelf()) << c->name();
+    d.ShowUI();
+    for (GameObject* c : controls) EXPECT_TRUE(c->activeSelf()) << c->name();
+
+    engine.destroy(*controls[2]);
+    frames(1);
+    d.ClearUI();  // a missing control is skipped
+    EXPECT_FALSE(controls[0]->activeSelf());
+    EXPECT_FALSE(controls[4]->activeSelf());
+}
+
+TEST_F(ScreenTest, TheCheckerNeverRunsTheScreensCreationStep) {
+    store.setInt(keys::dino_Mode, 1);
+    store.setInt(keys::snake_Mode, 1);
+    Globalscript::points = 5;
+    Game_Dailogue& handler =
+        buildScreen([](GameObject& o) -> Game_Dailogue* { return &o.addComponent<GameHandler>(); });
+    EXPECT_FALSE(Game_Dailogue::instance) << "the checker is not the scene's screen";
+    EXPECT_FALSE(snake->activeSelf());
+    EXPECT_EQ(Globalscript::points, 5);
+    // It still has the shared operations.
+    handler.ClearUI();
+    EXPECT_FALSE(controls[1]->activeSelf());
+
+    // A screen created later in the same scene is the one published.
+    auto& screen = scene().createObject("screen").addComponent<Game_Dailogue>();
+    EXPECT_EQ(Game_Dailogue::instance.get(), &screen);
+}
+
+TEST_F(ScreenTest, InstanceIsGoneOnceItsSceneIsReplaced) {
+    engine.sceneList().add(4, "City", [](engine::Scene& s) {
+        s.createObject("screen").addComponent<Game_Dailogue>();
+    });
+    engine.sceneList().add(1, "MainMenu_ZR", [](engine::Scene&) {});
+    engine.loadSceneNow("City");
+    EXPECT_TRUE(Game_Dailogue::instance);
+    engine.loadScene("MainMenu_ZR");
+    frames(1);
+    EXPECT_FALSE(Game_Dailogue::instance);
+    EXPECT_EQ(Game_Dailogue::instance.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
