@@ -233,8 +233,12 @@ fs::path damagedName(const fs::path& file) {
     fs::path candidate = base;
     for (int n = 2; isPresent(candidate) || isPresent(withSuffix(candidate, "-wal")) ||
                     isPresent(withSuffix(candidate, "-shm"));
-         ++n)
-        candidate = withSuffix(base, ("-" + std::to_string(n)).c_str());
+         ++n) {
+        // Appended rather than "-" + to_string(n): GCC 12 warns falsely on that at -O3.
+        std::string counter = "-";
+        counter += std::to_string(n);
+        candidate = withSuffix(base, counter.c_str());
+    }
     return candidate;
 }
 
