@@ -22,7 +22,8 @@ struct Target : Behaviour {
     int calls = 0;
     void Hit() { ++calls; }
     const CallTable& callTable() const override {
-        static const CallTable t = CallTable::of<Target>(Behaviour::callTable(), {{"Hit", &Target::Hit}});
+        static const CallTable t =
+            CallTable::of<Target>(Behaviour::callTable(), {{"Hit", &Target::Hit}});
         return t;
     }
 };
@@ -50,7 +51,8 @@ BENCHMARK(BM_FrameIdleObjects)->Arg(10000);
 
 void BM_FrameUpdatingBehaviours(benchmark::State& state) {
     Engine e;
-    for (int i = 0; i < state.range(0); ++i) e.activeScene().createObject("t").addComponent<Ticker>();
+    for (int i = 0; i < state.range(0); ++i)
+        e.activeScene().createObject("t").addComponent<Ticker>();
     e.frame(kFrame);
     for (auto _ : state) e.frame(kFrame);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -67,7 +69,8 @@ void BM_DelayedCalls(benchmark::State& state) {
         for (int i = 0; i < 100; ++i)
             targets.push_back(&e.activeScene().createObject("t").addComponent<Target>());
         state.ResumeTiming();
-        for (int i = 0; i < n; ++i) targets[i % 100]->invoke("Hit", 0.01f * static_cast<float>(i % 60));
+        for (int i = 0; i < n; ++i)
+            targets[i % 100]->invoke("Hit", 0.01f * static_cast<float>(i % 60));
         for (int f = 0; f < 40; ++f) e.frame(kFrame);
         state.PauseTiming();
         if (targets[0]->calls == 0) state.SkipWithError("no call fired");

@@ -13,7 +13,18 @@ Vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::setLocalEulerAngles(const Vec3& degrees) {
-    localRotation_ = quatFromEuler(degrees);
+    setLocalRotation(quatFromEuler(degrees));
+}
+
+void Transform::touch() {
+    static std::uint64_t counter = 0;
+    version_ = ++counter;
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t v = version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+    return v;
 }
 
 Quat Transform::rotation() const {
@@ -43,12 +54,12 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vec3& p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quat& q) {
     const Quat n = glm::normalize(q);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * n : n);
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -79,7 +90,7 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
     const Quat r = quatFromEuler(eulerDegrees);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * r);
+        setLocalRotation(localRotation_ * r);
     else
         setRotation(r * rotation());
 }
@@ -87,7 +98,7 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
 void Transform::rotate(const Vec3& axis, float degrees, Space space) {
     const Quat r = angleAxis(degrees, axis);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * r);
+        setLocalRotation(localRotation_ * r);
     else
         setRotation(r * rotation());
 }
@@ -124,6 +135,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             localScale_[i] = std::abs(ps[i]) > 1e-8f ? worldScale[i] / ps[i] : worldScale[i];
     }
+    touch();
     owner_->parentChanged();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent, and the parent-child
 // hierarchy. World values are derived from the chain of parents on each query.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,18 @@ class Transform {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
 
@@ -79,10 +89,15 @@ class Transform {
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
 
+    // Changes whenever this transform's world pose may have changed (its own pose, an
+    // ancestor's, or its parent); lets services skip objects that did not move.
+    std::uint64_t worldVersion() const;
+
   private:
     friend class GameObject;
     friend class Engine;
     void detachChild(Transform* child);
+    void touch();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -90,6 +105,7 @@ class Transform {
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -87,3 +87,25 @@ TEST(Transform, RotateAroundAndLookAt) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Transform, WorldVersionChangesWithAnyAncestor) {
+    Engine e;
+    Scene& s = e.activeScene();
+    GameObject& a = s.createObject("a");
+    GameObject& b = s.createObject("b", &a);
+    GameObject& other = s.createObject("other");
+    const auto v0 = b.transform().worldVersion();
+    other.transform().setPosition({1, 0, 0});
+    EXPECT_EQ(b.transform().worldVersion(), v0) << "an unrelated object moved";
+    a.transform().rotate(kUp, 10);
+    const auto v1 = b.transform().worldVersion();
+    EXPECT_NE(v1, v0);
+    b.transform().setParent(&other.transform());
+    EXPECT_NE(b.transform().worldVersion(), v1);
+}
+
+}  // namespace
+}  // namespace engine
