@@ -1,0 +1,11 @@
+#include "game/creature/movement.hpp"
+
+#include "engine/core/engine.hpp"
+
+namespace game {
+
+void Movement::update() {
+    transform().setPosition(transform().position() + movementVector * engine().deltaTime());
+}
+
+}  // namespace game
