@@ -7,6 +7,7 @@
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/state/globalscript.hpp"
+#include "game/support/game_manager.hpp"
 
 namespace game::test {
 
@@ -34,6 +35,7 @@ void resetStatics() {
     MainScript_ZR::score = 0;
     GameHandler::currentscore = 0;
     GameHandler::currentLevelscore = 0;
+    GameManager::instance.reset();
 
     Game_Dailogue::instance.reset();
     Game_Dailogue::checkTarget = false;
