@@ -1,0 +1,137 @@
+#include "engine/audio/audio_mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+
+namespace {
+
+// Adds `frames` frames of a voice into `out`; false once a voice that does not loop has ended.
+bool renderVoice(Voice& v, bool loop, float gain, float* out, int frames) {
+    if (!v.clip) return false;
+    const AudioClip& clip = *v.clip;
+    const std::int64_t length = clip.frames();
+    if (length <= 0) return false;
+    const float* s = clip.samples.data();
+    const int channels = clip.channels;
+    int done = 0;
+    while (done < frames) {
+        const int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
+        if (gain != 0.0f) {
+            float* o = out + 2 * done;
+            const float* in = s + v.position * channels;
+            if (channels == 1) {
+                for (int i = 0; i < n; ++i) {
+                    const float x = in[i] * gain;
+                    o[2 * i] += x;
+                    o[2 * i + 1] += x;
+                }
+            } else {
+                // Clips with more than two channels give their first two.
+                for (int i = 0; i < n; ++i) {
+                    o[2 * i] += in[i * channels] * gain;
+                    o[2 * i + 1] += in[i * channels + 1] * gain;
+                }
+            }
+        }
+        v.position += n;
+        done += n;
+        if (v.position >= length) {
+            if (!loop) return false;
+            v.position = 0;
+        }
+    }
+    return true;
+}
+
+// A thousandth of a sample: float frame times summed in double must not lose the last sample.
+constexpr double kClockSlack = 1e-3;
+
+}  // namespace
+
+AudioMixer::AudioMixer(Engine& engine) : engine_(engine) {}
+
+AudioMixer::~AudioMixer() = default;
+
+void AudioMixer::setPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+}
+
+bool AudioMixer::paused() const {
+    std::lock_guard lock(mutex_);
+    return paused_;
+}
+
+void AudioMixer::setMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = std::isfinite(volume) ? std::max(volume, 0.0f) : 0.0f;
+}
+
+float AudioMixer::masterVolume() const {
+    std::lock_guard lock(mutex_);
+    return master_;
+}
+
+bool AudioMixer::pulled() const {
+    std::lock_guard lock(mutex_);
+    return pulled_;
+}
+
+int AudioMixer::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const auto& c : channels_)
+        n += (c->mainPlaying ? 1 : 0) + static_cast<int>(c->shots.size());
+    return n;
+}
+
+int AudioMixer::sourceCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(channels_.size());
+}
+
+void AudioMixer::attach(std::shared_ptr<SourceChannel> channel) {
+    std::lock_guard lock(mutex_);
+    if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end())
+        channels_.push_back(std::move(channel));
+}
+
+void AudioMixer::detach(const SourceChannel* channel) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(channels_, [channel](const auto& c) { return c.get() == channel; });
+}
+
+void AudioMixer::mix(float* out, int frames) {
+    if (!out || frames <= 0) return;
+    std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+    std::lock_guard lock(mutex_);
+    pulled_ = true;
+    if (paused_) return;
+    for (const auto& c : channels_) {
+        const float gain = c->mute ? 0.0f : master_ * c->volume;
+        if (c->mainPlaying) c->mainPlaying = renderVoice(c->main, c->loop, gain, out, frames);
+        std::erase_if(c->shots, [&](Voice& v) {
+            return !renderVoice(v, false, gain * v.scale, out, frames);
+        });
+    }
+    limiter_.process(out, frames);
+}
+
+void AudioMixer::advance(float /*deltaTime*/) {
+    std::lock_guard lock(mutex_);
+    if (pulled_ || paused_) return;
+    frameClock_ += static_cast<double>(engine_.unscaledDeltaTime()) * kSampleRate;
+    const auto frames = static_cast<std::int64_t>(std::floor(frameClock_ + kClockSlack));
+    if (frames <= 0) return;
+    frameClock_ -= static_cast<double>(frames);
+    for (const auto& c : channels_) {
+        if (c->mainPlaying) c->mainPlaying = advanceVoice(c->main, frames, c->loop);
+        std::erase_if(c->shots, [&](Voice& v) { return !advanceVoice(v, frames, false); });
+    }
+}
+
+}  // namespace engine

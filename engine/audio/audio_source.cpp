@@ -1,0 +1,157 @@
+#include "engine/audio/audio_source.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+float cleanVolume(float v) {
+    return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
+}
+
+bool playable(const std::shared_ptr<const AudioClip>& clip) {
+    return clip && clip->frames() > 0;
+}
+
+}  // namespace
+
+AudioSource::AudioSource(Settings s)
+    : clip_(std::move(s.clip)),
+      volume_(cleanVolume(s.volume)),
+      loop_(s.loop),
+      playOnAwake_(s.playOnAwake),
+      mute_(s.mute),
+      channel_(std::make_shared<SourceChannel>()) {
+    channel_->volume = volume_;
+    channel_->loop = loop_;
+    channel_->mute = mute_;
+}
+
+AudioSource::~AudioSource() {
+    disconnect();
+}
+
+std::unique_lock<std::mutex> AudioSource::lock() const {
+    // The engine owns the mixer and destroys it only after every scene, so the mutex outlives
+    // this call even though the shared pointer is dropped here.
+    if (auto m = mixer_.lock()) return std::unique_lock(m->mutex());
+    return {};
+}
+
+void AudioSource::connect() {
+    if (!mixer_.expired()) return;
+    AudioMixer* m = engine().service<AudioMixer>();
+    if (!m) return;
+    mixer_ = m->weak_from_this();
+    m->attach(channel_);
+}
+
+void AudioSource::disconnect() {
+    if (auto m = mixer_.lock()) m->detach(channel_.get());
+    mixer_.reset();
+}
+
+void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip == clip_) return;
+    clip_ = std::move(clip);
+    auto l = lock();
+    channel_->mainPlaying = false;
+    channel_->main = Voice{};
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = cleanVolume(volume);
+    auto l = lock();
+    channel_->volume = volume_;
+}
+
+void AudioSource::setLoop(bool loop) {
+    loop_ = loop;
+    auto l = lock();
+    channel_->loop = loop_;
+}
+
+void AudioSource::setMute(bool mute) {
+    mute_ = mute;
+    auto l = lock();
+    channel_->mute = mute_;
+}
+
+void AudioSource::play() {
+    if (!isActiveAndEnabled()) {
+        log().warn("AudioSource on '{}' cannot play while disabled or inactive", name());
+        return;
+    }
+    connect();
+    auto l = lock();
+    channel_->mainPlaying = playable(clip_);
+    channel_->main = Voice{channel_->mainPlaying ? clip_ : nullptr, 0, 1.0f};
+}
+
+void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (!isActiveAndEnabled()) {
+        log().warn("AudioSource on '{}' cannot play a one-shot while disabled or inactive", name());
+        return;
+    }
+    if (!playable(clip)) return;
+    connect();
+    auto m = mixer_.lock();
+    auto l = lock();
+    if (m && m->pausedLocked()) return;
+    auto& shots = channel_->shots;
+    if (static_cast<int>(shots.size()) >= kMaxOneShots) shots.erase(shots.begin());
+    shots.push_back(Voice{std::move(clip), 0, cleanVolume(volumeScale)});
+}
+
+void AudioSource::stop() {
+    auto l = lock();
+    channel_->stopAll();
+}
+
+bool AudioSource::isPlaying() const {
+    auto l = lock();
+    return channel_->playing();
+}
+
+float AudioSource::time() const {
+    auto l = lock();
+    if (!channel_->mainPlaying) return 0.0f;
+    return static_cast<float>(channel_->main.position) / AudioClip::kSampleRate;
+}
+
+void AudioSource::setTime(float seconds) {
+    auto l = lock();
+    if (!channel_->mainPlaying || !channel_->main.clip) return;
+    const std::int64_t last = channel_->main.clip->frames() - 1;
+    const double frames = std::isfinite(seconds) ? seconds * double{AudioClip::kSampleRate} : 0.0;
+    channel_->main.position =
+        std::clamp(static_cast<std::int64_t>(std::llround(frames)), std::int64_t{0}, last);
+}
+
+int AudioSource::voiceCount() const {
+    auto l = lock();
+    return (channel_->mainPlaying ? 1 : 0) + static_cast<int>(channel_->shots.size());
+}
+
+void AudioSource::onEnable() {
+    connect();
+    if (everEnabled_) return;
+    everEnabled_ = true;
+    if (playOnAwake_) play();
+}
+
+void AudioSource::onDisable() {
+    {
+        auto l = lock();
+        channel_->stopAll();
+    }
+    disconnect();
+}
+
+}  // namespace engine

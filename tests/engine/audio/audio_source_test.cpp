@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "audio_fixture.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine::test {
+namespace {
+
+using Source = AudioFixture;
+
+TEST_F(Source, DeactivatedDisabledOrDestroyedSourcesFallSilent) {
+    const auto clip = constantClip({0.2f}, 48000);
+    AudioSource& a = addSource({.clip = clip}, "a");
+    AudioSource& b = addSource({.clip = clip}, "b");
+    AudioSource& c = addSource({.clip = clip}, "c");
+    for (AudioSource* s : {&a, &b, &c}) {
+        s->play();
+        s->playOneShot(clip);
+    }
+    EXPECT_EQ(mixer.voiceCount(), 6);
+
+    a.gameObject().setActive(false);
+    b.setEnabled(false);
+    engine.destroy(c.gameObject());
+    engine.frame(0.0f);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FALSE(b.isPlaying());
+    EXPECT_EQ(mixer.voiceCount(), 0);
+    EXPECT_EQ(mixer.sourceCount(), 0);
+    for (float x : mix(64)) ASSERT_EQ(x, 0.0f);
+
+    // A source that cannot play says so and stays silent.
+    LogCapture log;
+    a.play();
+    b.playOneShot(clip);
+    EXPECT_EQ(log.count("cannot play"), 2);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FALSE(b.isPlaying());
+
+    // Back on, they play again when asked (play-on-awake was off).
+    a.gameObject().setActive(true);
+    EXPECT_FALSE(a.isPlaying());
+    a.play();
+    EXPECT_FLOAT_EQ(mix(1)[0], 0.2f);
+}
+
+TEST_F(Source, PlayOnAwakeStartsOnlyAtTheFirstEnable) {
+    AudioSource& music =
+        addSource({.clip = rampClip(1000), .volume = 0.2f, .loop = true, .playOnAwake = true});
+    EXPECT_TRUE(music.isPlaying());
+    music.setEnabled(false);
+    music.setEnabled(true);
+    EXPECT_FALSE(music.isPlaying());
+
+    // Fields set by a prefab's builder are seen when its hooks run.
+    Prefab jingle{"jingle", [](Scene& scene) -> GameObject& {
+                      GameObject& o = scene.createObject("jingle");
+                      auto& s = o.addComponent<AudioSource>();
+                      s.setClip(rampClip(1000));
+                      s.setPlayOnAwake(true);
+                      return o;
+                  }};
+    EXPECT_TRUE(engine.instantiate(jingle).getComponent<AudioSource>()->isPlaying());
+}
+
+TEST_F(Source, EmptyClipsPlayNothing) {
+    AudioSource& s = addSource({.playOnAwake = true});
+    EXPECT_FALSE(s.isPlaying());
+    s.setClip(silenceClip("none", 0.0f));
+    s.play();
+    s.playOneShot(nullptr);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+TEST(ClipFactory, MakesTheSoundsAskedFor) {
+    const auto tone = toneClip("a", 440.0f, 1.0f, 0.5f, 0.01f);
+    ASSERT_EQ(tone->frames(), AudioClip::kSampleRate);
+    int rising = 0;
+    float peak = 0.0f;
+    for (int i = 1; i < tone->frames(); ++i) {
+        rising += tone->samples[i - 1] < 0.0f && tone->samples[i] >= 0.0f;
+        peak = std::max(peak, std::fabs(tone->samples[i]));
+    }
+    EXPECT_NEAR(rising, 440, 1);
+    EXPECT_NEAR(peak, 0.5f, 1e-3f);
+    EXPECT_EQ(tone->samples.front(), 0.0f);
+    EXPECT_EQ(tone->samples.back(), 0.0f);  // faded out
+
+    const auto noise = noiseClip("n", 0.5f, 0.3f, 7);
+    EXPECT_EQ(noise->samples, noiseClip("n", 0.5f, 0.3f, 7)->samples);
+    EXPECT_NE(noise->samples, noiseClip("n", 0.5f, 0.3f, 8)->samples);
+    double sum = 0.0;
+    for (float x : noise->samples) {
+        ASSERT_LE(std::fabs(x), 0.3f);
+        sum += x;
+    }
+    EXPECT_NEAR(sum / noise->frames(), 0.0, 0.01);
+
+    const auto quiet = silenceClip("s", 0.25f, 2);
+    EXPECT_EQ(quiet->channels, 2);
+    EXPECT_EQ(quiet->frames(), 12000);
+    EXPECT_FLOAT_EQ(quiet->lengthSeconds(), 0.25f);
+    EXPECT_EQ(silenceClip("bad", -1.0f)->frames(), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
