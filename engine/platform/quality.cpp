@@ -1,0 +1,43 @@
+#include "engine/platform/quality.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+QualitySettings::QualitySettings()
+    : QualitySettings({{"Low", 0, 0, false}, {"Medium", 1, 0, true}, {"High", 1, 4, true}}, 2) {}
+
+QualitySettings::QualitySettings(std::vector<QualityPreset> presets, int level)
+    : presets_(std::move(presets)) {
+    if (presets_.empty()) throw std::invalid_argument("quality settings need at least one preset");
+    level_ = std::clamp(level, 0, static_cast<int>(presets_.size()) - 1);
+    vSyncCount_ = std::clamp(current().vSyncCount, 0, kMaxVSyncCount);
+}
+
+std::vector<std::string> QualitySettings::names() const {
+    std::vector<std::string> out;
+    out.reserve(presets_.size());
+    for (const QualityPreset& p : presets_) out.push_back(p.name);
+    return out;
+}
+
+int QualitySettings::setQualityLevel(int level) {
+    const int clamped = std::clamp(level, 0, static_cast<int>(presets_.size()) - 1);
+    if (clamped != level)
+        log().warn("quality level {} is out of range; using {} ({})", level, clamped,
+                   presets_[static_cast<std::size_t>(clamped)].name);
+    level_ = clamped;
+    vSyncCount_ = std::clamp(current().vSyncCount, 0, kMaxVSyncCount);
+    ++version_;
+    return level_;
+}
+
+void QualitySettings::setVSyncCount(int count) {
+    vSyncCount_ = std::clamp(count, 0, kMaxVSyncCount);
+    ++version_;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Graphics quality presets and the vertical sync; the window client reads them each frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct QualityPreset {
+    std::string name;
+    // Frames the swap waits for the display: 0 off, 1 every refresh, 2 every second one...
+    int vSyncCount = 1;
+    // Multisample count: 0 (none), 2, 4 or 8.
+    int antiAliasing = 0;
+    bool shadows = true;
+};
+
+class QualitySettings {
+  public:
+    static constexpr int kMaxVSyncCount = 4;
+
+    // "Low", "Medium" and "High", starting at "High".
+    QualitySettings();
+    // Throws std::invalid_argument for an empty list; `level` is clamped.
+    QualitySettings(std::vector<QualityPreset> presets, int level);
+
+    const std::vector<QualityPreset>& presets() const { return presets_; }
+    std::vector<std::string> names() const;
+
+    int qualityLevel() const { return level_; }
+    const QualityPreset& current() const { return presets_[static_cast<std::size_t>(level_)]; }
+    // Clamped into the list (the settings controls pass numbers the scene chose); takes the
+    // preset's vertical sync. Returns the level now in force.
+    int setQualityLevel(int level);
+
+    int vSyncCount() const { return vSyncCount_; }
+    // Overrides the preset's value until the next level change; clamped to 0..kMaxVSyncCount.
+    void setVSyncCount(int count);
+
+    // Changes with every setting, so the client re-applies only when something changed.
+    std::uint64_t version() const { return version_; }
+
+  private:
+    std::vector<QualityPreset> presets_;
+    int level_ = 0;
+    int vSyncCount_ = 1;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The level's sound-cue player. When created it builds one audio source per sound from the
+// clips the scene gives it and starts the music. A cue restarts its own source, so different
+// sounds overlap while a second trigger of the same sound cuts off the first.
+#include <memory>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/handle.hpp"
+
+namespace game {
+
+using Clip = std::shared_ptr<const engine::AudioClip>;
+using Source = engine::Handle<engine::AudioSource>;
+
+class AudioHandler : public engine::Behaviour {
+  public:
+    static inline engine::Handle<AudioHandler> instance;
+
+    // Clips, set in the scene. An empty one gives a silent source.
+    Clip bgMusic, buttonClick, DinosaurSound, Loading_Sound, Failed, Complete, horn, TreeClip,
+        CarCollisonClip, HouseCollisionClip, BrickWallCollisionClip, MailBoxClip, MetalFenceClip,
+        StreetLightsClip, BarrelClip, woodenclip, GasCylinder, Polesoundclip, Helpsound,
+        SoundFemale;
+
+    // The sources, built in this order when the handler is created. Other components start
+    // some of them directly (the creature's attacks, cars, barrels, buildings).
+    Source DinsaurSoundSource, bgMusicAudioSource, buttonClickSource, HornClickSource,
+        FailedClickSource, CompleteClickSource, WoodenClipSource, StreetLightSource,
+        BarrelClipSource, MetalFenceSource, MailBoxSource, BrickWallCollisionSource,
+        LoadingSoundSource, Gascylindersource, Treesoundsource, CarsoundSource, HousesoundSource,
+        PoleSource, HelpSource, FemalesoundSource;
+
+    void awake() override;
+
+    // Adds a source with this clip and settings to the handler's object.
+    engine::AudioSource& getAudioSource(Clip clip, bool loop, bool playAwake, float vol);
+
+    // -2 stops the music, -1 starts it from the beginning, anything else does nothing.
+    void playMusic(int animation);
+    void PlayRaorSound();
+    // Silent on purpose: the click is played by the buttons themselves.
+    void playButtonClickSound();
+    void playHornClickSound();
+    void playFailSound();
+    void playCompleteSound();
+    void playMailBoxSound();
+    void playMetalFenceSound();
+    void playBarrelClipSound();
+    void playStreetLightsSound();
+    void playwoodenclipSound();
+    void playBrickWallCollisionSound();
+    void playLoadingSound();
+    void PlayGasCylinderSound();
+    void PlayTreesound();
+    void PlayCarsounds();
+    void playHousesounds();
+    void PlayPolesound();
+    void PlayHelp();
+    void PlayFemaleSound();
+
+    // The cues, so that controls and animation events can call them by name.
+    const engine::CallTable& callTable() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/engine.hpp"
+#include "engine/platform/platform.hpp"
+
+namespace engine {
+namespace {
+
+TEST(Quality, LevelsAreClampedAndBringTheirVerticalSync) {
+    QualitySettings q;
+    EXPECT_EQ(q.names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+    EXPECT_EQ(q.qualityLevel(), 2);
+    struct Case {
+        int asked, level, vSync;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {-1, 0, 0}, {3, 2, 1}, {99, 2, 1}};
+    for (const Case& c : cases) {
+        const auto before = q.version();
+        EXPECT_EQ(q.setQualityLevel(c.asked), c.level) << c.asked;
+        EXPECT_EQ(q.qualityLevel(), c.level) << c.asked;
+        EXPECT_EQ(q.current().name, q.names()[static_cast<std::size_t>(c.level)]);
+        EXPECT_EQ(q.vSyncCount(), c.vSync) << c.asked;
+        EXPECT_GT(q.version(), before);
+    }
+    // A car switches vertical sync off; the next level change brings the preset's value back.
+    q.setVSyncCount(0);
+    EXPECT_EQ(q.vSyncCount(), 0);
+    q.setVSyncCount(9);
+    EXPECT_EQ(q.vSyncCount(), QualitySettings::kMaxVSyncCount);
+    q.setVSyncCount(-3);
+    EXPECT_EQ(q.vSyncCount(), 0);
+    q.setQualityLevel(1);
+    EXPECT_EQ(q.vSyncCount(), 1);
+
+    EXPECT_THROW(QualitySettings({}, 0), std::invalid_argument);
+    EXPECT_EQ(QualitySettings({{"Only", 2, 0, false}}, 5).qualityLevel(), 0);
+}
+
+TEST(PlatformService, QuitFlagAndScreenSettingsInTheFrame) {
+    Engine e;
+    Platform& p = e.addService<Platform>();
+    EXPECT_EQ(e.service<Platform>(), &p);
+    EXPECT_FALSE(p.isQuitRequested());
+    e.frame(0.02f);
+    p.quit();
+    EXPECT_TRUE(p.isQuitRequested());
+    EXPECT_EQ(p.exitCode(), 0);
+    e.frame(0.02f);
+    EXPECT_TRUE(p.isQuitRequested());
+
+    EXPECT_EQ(p.sleepTimeout(), ScreenSleep::SystemSetting);
+    p.setSleepTimeout(ScreenSleep::NeverSleep);
+    EXPECT_EQ(p.sleepTimeout(), ScreenSleep::NeverSleep);
+    EXPECT_EQ(p.targetFrameRate(), -1);
+    p.setTargetFrameRate(60);
+    EXPECT_EQ(p.targetFrameRate(), 60);
+    p.setTargetFrameRate(0);
+    EXPECT_EQ(p.targetFrameRate(), -1);
+}
+
+}  // namespace
+}  // namespace engine
