@@ -79,9 +79,8 @@ TEST_F(SoundCues, EmptyClipsAndTheButtonCueAreSilent) {
     engine::LogCapture log;
     handler->playButtonClickSound();
     handler->playHornClickSound();  // no horn clip in this scene
-    for (auto* s : handler->gameObject().getComponents<AudioSource>()) {
-        if (s != handler->bgMusicAudioSource.get()) EXPECT_FALSE(s->isPlaying());
-    }
+    for (auto* s : handler->gameObject().getComponents<AudioSource>())
+        EXPECT_TRUE(s == handler->bgMusicAudioSource.get() || !s->isPlaying());
     handler->PlayFemaleSound();
     EXPECT_TRUE(log.contains("Play"));
     EXPECT_TRUE(handler->callByName("PlayRaorSound"));
