@@ -1,0 +1,51 @@
+#include "engine/render/camera.hpp"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/render_world.hpp"
+
+namespace engine {
+
+Camera::~Camera() {
+    if (world_) world_->remove(*this);
+}
+
+Camera* Camera::main(const Engine& engine) {
+    for (const Scene* s : engine.loadedScenes())
+        for (const auto& o : s->objects())
+            if (o->activeInHierarchy() && o->compareTag("MainCamera"))
+                for (const auto& c : o->components())
+                    if (auto* cam = dynamic_cast<Camera*>(c.get());
+                        cam && cam->isActiveAndEnabled())
+                        return cam;
+    return nullptr;
+}
+
+Mat4 Camera::viewMatrix() const {
+    const Transform& t = gameObject().transform();
+    const Mat4 pose = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::inverse(pose);
+}
+
+Mat4 Camera::projectionMatrix(float aspect) const {
+    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    const float nearPlane = std::max(nearClipPlane, 1e-4f);
+    const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
+    const float ratio = aspect > 0.0f ? aspect : 1.0f;
+    // Left-handed: +z runs into the screen.
+    return glm::perspectiveLH_NO(glm::radians(fov), ratio, nearPlane, farPlane);
+}
+
+void Camera::onEnable() {
+    if (RenderWorld* world = engine().service<RenderWorld>()) world->add(*this);
+}
+
+void Camera::onDisable() {
+    if (world_) world_->remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/light.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/render_world.hpp"
+
+namespace engine {
+
+Light::~Light() {
+    if (world_) world_->remove(*this);
+}
+
+Vec3 Light::direction() const {
+    return glm::normalize(gameObject().transform().forward());
+}
+
+void Light::onEnable() {
+    if (RenderWorld* world = engine().service<RenderWorld>()) world->add(*this);
+}
+
+void Light::onDisable() {
+    if (world_) world_->remove(*this);
+}
+
+}  // namespace engine

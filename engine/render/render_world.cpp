@@ -1,0 +1,118 @@
+#include "engine/render/render_world.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace engine {
+
+void RenderBatch::gatherMatrices(std::vector<Mat4>& out) const {
+    out.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) out[i] = renderers[i]->worldMatrix();
+}
+
+RenderWorld::~RenderWorld() {
+    for (const auto& b : batches_)
+        for (MeshRenderer* r : b->renderers) {
+            r->world_ = nullptr;
+            r->batch_ = nullptr;
+        }
+    for (Camera* c : cameras_) c->world_ = nullptr;
+    for (Light* l : lights_) l->world_ = nullptr;
+}
+
+// Colours are compared bit for bit, so the key is exact and hashing agrees with equality.
+RenderWorld::Key RenderWorld::keyOf(const Mesh& mesh, const Color& color) {
+    Key k{&mesh, {}};
+    const float c[4] = {color.r, color.g, color.b, color.a};
+    std::memcpy(k.rgba, c, sizeof c);
+    return k;
+}
+
+std::size_t RenderWorld::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const Mesh*>{}(k.mesh);
+    for (std::uint32_t v : k.rgba) h = (h ^ v) * 0x100000001b3ull;
+    return h;
+}
+
+const RenderBatch* RenderWorld::findBatch(const Mesh& mesh, const Color& color) const {
+    auto it = byKey_.find(keyOf(mesh, color));
+    return it == byKey_.end() ? nullptr : it->second;
+}
+
+void RenderWorld::add(MeshRenderer& r) {
+    if (r.world_ || !r.mesh_) return;
+    const Key key = keyOf(*r.mesh_, r.color_);
+    RenderBatch*& batch = byKey_[key];
+    if (!batch) {
+        auto owned = std::make_unique<RenderBatch>();
+        owned->mesh = r.mesh_;
+        owned->color = r.color_;
+        owned->index_ = batches_.size();
+        batch = owned.get();
+        batches_.push_back(std::move(owned));
+    }
+    r.world_ = this;
+    r.batch_ = batch;
+    r.slot_ = batch->renderers.size();
+    batch->renderers.push_back(&r);
+    ++rendererCount_;
+}
+
+void RenderWorld::remove(MeshRenderer& r) {
+    if (r.world_ != this) return;
+    RenderBatch& b = *r.batch_;
+    // Swap with the last one: removing is O(1) whatever the batch size.
+    MeshRenderer* last = b.renderers.back();
+    b.renderers[r.slot_] = last;
+    last->slot_ = r.slot_;
+    b.renderers.pop_back();
+    r.world_ = nullptr;
+    r.batch_ = nullptr;
+    --rendererCount_;
+    if (!b.renderers.empty()) return;
+
+    byKey_.erase(keyOf(*b.mesh, b.color));
+    const std::size_t at = b.index_;
+    if (at + 1 != batches_.size()) {
+        batches_[at] = std::move(batches_.back());
+        batches_[at]->index_ = at;
+    }
+    batches_.pop_back();
+}
+
+std::vector<Camera*> RenderWorld::camerasByDepth() const {
+    std::vector<Camera*> out = cameras_;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+void RenderWorld::add(Camera& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    cameras_.push_back(&c);
+}
+
+void RenderWorld::remove(Camera& c) {
+    if (c.world_ != this) return;
+    c.world_ = nullptr;
+    std::erase(cameras_, &c);
+}
+
+void RenderWorld::add(Light& l) {
+    if (l.world_) return;
+    l.world_ = this;
+    lights_.push_back(&l);
+}
+
+void RenderWorld::remove(Light& l) {
+    if (l.world_ != this) return;
+    l.world_ = nullptr;
+    std::erase(lights_, &l);
+}
+
+}  // namespace engine

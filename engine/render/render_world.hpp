@@ -1,0 +1,83 @@
+#pragma once
+// What the window client draws: every enabled renderer on an active object, grouped by mesh and
+// colour so that a city of thousands of props is a few instanced draws, plus the enabled
+// cameras and lights. Add it at start-up (engine.addService<RenderWorld>()); components enabled
+// before it exists, or registered with a world that was replaced, are not in it.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/ui/color.hpp"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+struct RenderBatch {
+    std::shared_ptr<const Mesh> mesh;
+    Color color;
+    // Enabled renderers on active objects; order changes as renderers come and go.
+    std::vector<MeshRenderer*> renderers;
+
+    // Each renderer's world matrix, in the order of `renderers` (out is overwritten).
+    void gatherMatrices(std::vector<Mat4>& out) const;
+
+  private:
+    friend class RenderWorld;
+    std::size_t index_ = 0;
+};
+
+class RenderWorld {
+  public:
+    RenderWorld() = default;
+    // Forgets every component still registered, so none keeps a pointer to this world.
+    ~RenderWorld();
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+    // Non-empty batches, in no particular order.
+    const std::vector<std::unique_ptr<RenderBatch>>& batches() const { return batches_; }
+    const RenderBatch* findBatch(const Mesh& mesh, const Color& color) const;
+    std::size_t rendererCount() const { return rendererCount_; }
+
+    // Enabled cameras on active objects, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    // The same, in drawing order: increasing depth, ties in the order they were enabled.
+    std::vector<Camera*> camerasByDepth() const;
+    // Enabled lights on active objects, in the order they were enabled.
+    const std::vector<Light*>& lights() const { return lights_; }
+    // The first of them (the sun), or null.
+    Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+    // Called by the components as they are enabled, disabled or changed.
+    void add(MeshRenderer& r);
+    void remove(MeshRenderer& r);
+    void add(Camera& c);
+    void remove(Camera& c);
+    void add(Light& l);
+    void remove(Light& l);
+
+  private:
+    struct Key {
+        const Mesh* mesh;
+        std::uint32_t rgba[4];
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    static Key keyOf(const Mesh& mesh, const Color& color);
+
+    std::vector<std::unique_ptr<RenderBatch>> batches_;
+    std::unordered_map<Key, RenderBatch*, KeyHash> byKey_;
+    std::size_t rendererCount_ = 0;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/ui/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/ui_registry.hpp"
+
+namespace engine {
+
+void Canvas::setScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+float Canvas::scaleFactor() const {
+    const Vec2 ref = referenceResolution;
+    if (!(ref.x > 0.0f) || !(ref.y > 0.0f)) return 1.0f;
+    const float match =
+        std::isnan(matchWidthOrHeight) ? 0.0f : std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float w = std::log2(static_cast<float>(width_) / ref.x);
+    const float h = std::log2(static_cast<float>(height_) / ref.y);
+    return std::exp2(w + (h - w) * match);
+}
+
+Vec2 Canvas::size() const {
+    return Vec2{static_cast<float>(width_), static_cast<float>(height_)} / scaleFactor();
+}
+
+void Canvas::onEnable() {
+    UiRegistry& ui = UiRegistry::of(engine());
+    if (ui.hasScreenSize()) setScreenSize(ui.screenWidth(), ui.screenHeight());
+    ui.addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+    if (UiRegistry* ui = engine().service<UiRegistry>()) ui->removeCanvas(*this);
+}
+
+}  // namespace engine

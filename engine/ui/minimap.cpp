@@ -1,0 +1,97 @@
+#include "engine/ui/minimap.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_registry.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+
+// Degrees clockwise from +z, seen from above; `fallback` when looking straight up or down.
+float headingOf(const Transform& t, float fallback) {
+    const Vec3 f = t.forward();
+    if (std::abs(f.x) < 1e-6f && std::abs(f.z) < 1e-6f) return fallback;
+    float h = std::atan2(f.x, f.z) * kDegrees;
+    if (h < 0.0f) h += 360.0f;
+    return h;
+}
+
+Vec2 rotateCcw(const Vec2& v, float degrees) {
+    const float a = degrees / kDegrees;
+    const float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+void MinimapMarker::setTarget(Transform* target) {
+    target_ = target ? Handle<GameObject>(target->gameObject()) : Handle<GameObject>();
+}
+
+Transform& MinimapMarker::target() const {
+    if (GameObject* o = target_.get()) return o->transform();
+    return transform();
+}
+
+void MinimapMarker::onEnable() {
+    UiRegistry::of(engine()).addMarker(*this);
+}
+
+void MinimapMarker::onDisable() {
+    if (UiRegistry* ui = engine().service<UiRegistry>()) ui->removeMarker(*this);
+}
+
+void Minimap::setTarget(Transform* target) {
+    target_ = target ? Handle<GameObject>(target->gameObject()) : Handle<GameObject>();
+    refresh();
+}
+
+Transform* Minimap::target() const {
+    GameObject* o = target_.get();
+    return o ? &o->transform() : nullptr;
+}
+
+void Minimap::refresh() {
+    const Transform* t = target();
+    if (!t) return;
+    const Vec3 p = t->position();
+    center_ = {p.x, p.z};
+    heading_ = headingOf(*t, heading_);
+}
+
+Vec2 Minimap::mapPosition(const Vec3& world) const {
+    const Vec2 offset = (Vec2{world.x, world.z} - center_) * unitsPerMeter;
+    return rotateWithTarget ? rotateCcw(offset, heading_) : offset;
+}
+
+std::vector<MinimapBlip> Minimap::blips() const {
+    std::vector<MinimapBlip> out;
+    const RectTransform* rt = getComponent<RectTransform>();
+    const Vec2 half = rt ? rt->size() * 0.5f : Vec2{0.0f};
+    for (const MinimapMarker* m : UiRegistry::of(engine()).markers()) {
+        const Transform& t = m->target();
+        MinimapBlip b;
+        b.marker = m;
+        b.mapPosition = mapPosition(t.position());
+        b.heading = std::fmod(headingOf(t, 0.0f) - mapRotation() + 360.0f, 360.0f);
+        b.inside =
+            !rt || (std::abs(b.mapPosition.x) <= half.x && std::abs(b.mapPosition.y) <= half.y);
+        out.push_back(b);
+    }
+    return out;
+}
+
+Vec2 Minimap::screenPosition(const Vec2& mapPosition) const {
+    const RectTransform* rt = getComponent<RectTransform>();
+    if (!rt) return mapPosition;
+    const UiFrame f = rt->frame();
+    const Vec2 c = f.screenRect().center();
+    return {c.x + mapPosition.x * f.scale.x, c.y - mapPosition.y * f.scale.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// What the UI of one engine knows: the live canvases (for the painter and for hit-testing), the
+// live minimap markers, and the screen size. Canvases and markers sign in while they are active
+// and enabled; nobody has to scan the scene for them.
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/handle.hpp"
+
+namespace engine {
+
+class Canvas;
+class MinimapMarker;
+
+class UiRegistry {
+  public:
+    // The engine's registry, made on first use. Use this rather than addService, which would
+    // replace the one the canvases signed in with.
+    static UiRegistry& of(Engine& engine);
+
+    // The window's size in pixels, for every canvas now and every canvas enabled later.
+    void setScreenSize(int width, int height);
+    bool hasScreenSize() const { return hasScreenSize_; }
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+    // Bottom first: by sorting order, then by creation.
+    std::vector<Canvas*> canvases() const;
+    // Enabled markers on active objects, in creation order.
+    std::vector<MinimapMarker*> markers() const;
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    void addMarker(MinimapMarker& marker);
+    void removeMarker(MinimapMarker& marker);
+
+  private:
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Handle<MinimapMarker>> markers_;
+    bool hasScreenSize_ = false;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace engine
