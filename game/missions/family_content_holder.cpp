@@ -1,0 +1,77 @@
+#include "game/missions/family_content_holder.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/minimap.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+GameObject* at(const std::vector<Handle<GameObject>>& list, int i) {
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(i)].get();
+}
+
+}  // namespace
+
+int FamilyContentHolder::levelKey() const {
+    return prefs(*this).getInt(keys::forFamily(rules_.family).currentLevel);
+}
+
+void FamilyContentHolder::onEnable() {
+    const int level = levelKey();
+    spawnPoint = level - 1;
+    if (level < 1) return;
+    const float s = rules_.scales[std::min(level, 4) - 1];
+    for (const auto& p : Players)
+        if (GameObject* o = p.get()) o->transform().setLocalScale({s, s, s});
+}
+
+GameObject* FamilyContentHolder::activeCreature() const {
+    const int i = selectionIndex();
+    if (i < 0 || i > rules_.maxIndex) return nullptr;
+    return at(Players, i);
+}
+
+void FamilyContentHolder::start() {
+    publish();
+    const int i = selectionIndex();
+    if (i < 0 || i > rules_.maxIndex) return;
+    GameObject* creature = at(Players, i);
+    if (!creature) {
+        engine::log().error("{}: no creature {} among its {} players; none is activated", name(), i,
+                            Players.size());
+        return;
+    }
+    Game_Dailogue* screen = Game_Dailogue::instance.get();
+    if (screen)
+        if (GameObject* map = screen->miniMap.get())
+            if (auto* minimap = map->getComponent<engine::Minimap>())
+                minimap->setTarget(&creature->transform());
+
+    point = Globalscript::spawnPonits;
+    engine::log().info("point is:{}", point);
+
+    if (GameObject* spawn = at(SpawnPoint, spawnPoint)) {
+        creature->transform().setPosition(spawn->transform().position());
+        creature->transform().setRotation(spawn->transform().rotation());
+    } else {
+        engine::log().error(
+            "{}: level {} has no spawn point (the scene has {}); the creature "
+            "stays where it stands",
+            name(), spawnPoint + 1, SpawnPoint.size());
+    }
+
+    creature->setActive(true);
+    if (GameObject* button = at(Attack, i)) button->setActive(true);
+    if (screen)
+        if (GameObject* bar = screen->StaminaBar.get()) bar->setActive(true);
+    engine().setTimeScale(1.0f);
+}
+
+}  // namespace game

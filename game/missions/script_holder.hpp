@@ -1,0 +1,43 @@
+#pragma once
+// The level content holders of the three families.
+#include "game/missions/family_content_holder.hpp"
+
+namespace game {
+
+// Dinosaurs: "CurrentLevel", Dino_Selection_ZR::playerSelectionIndex, indices 0 to 11.
+class ScriptHolder : public FamilyContentHolder {
+  public:
+    static inline Handle<ScriptHolder> instance;
+    ScriptHolder();
+    void awake() override { publish(); }
+
+  protected:
+    void publish() override;
+    int selectionIndex() const override;
+};
+
+// Gorillas: "CurrentLevel_Two", Gorilla_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+class ScriptHolder_Two : public FamilyContentHolder {
+  public:
+    static inline Handle<ScriptHolder_Two> instance;
+    ScriptHolder_Two();
+    void awake() override { publish(); }
+
+  protected:
+    void publish() override;
+    int selectionIndex() const override;
+};
+
+// Snakes: "CurrentLevel_Three", Snake_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+class ScriptHolder_Three : public FamilyContentHolder {
+  public:
+    static inline Handle<ScriptHolder_Three> instance;
+    ScriptHolder_Three();
+    void awake() override { publish(); }
+
+  protected:
+    void publish() override;
+    int selectionIndex() const override;
+};
+
+}  // namespace game
