@@ -278,9 +278,8 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-GameObject& Engine::instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
-                                Transform* parent) {
-    Scene& target = parent ? parent->gameObject().scene() : activeScene();
+GameObject& Engine::build(const Prefab& prefab, Scene& target,
+                          const std::function<void(GameObject&)>& place) {
     struct Hold {
         Engine& e;
         ~Hold() { e.endHold(); }
@@ -294,13 +293,21 @@ GameObject& Engine::instantiate(const Prefab& prefab, const Vec3& position, cons
         log().error("prefab '{}' has no builder; an empty object stands in", prefab.name);
         o = &target.createObject(prefab.name);
     }
-    if (parent) o->transform().setParent(parent, false);
-    o->transform().setPositionAndRotation(position, rotation);
+    place(*o);
     return *o;
 }
 
+GameObject& Engine::instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                                Transform* parent) {
+    Scene& target = parent ? parent->gameObject().scene() : activeScene();
+    return build(prefab, target, [&](GameObject& o) {
+        if (parent) o.transform().setParent(parent, false);
+        o.transform().setPositionAndRotation(position, rotation);
+    });
+}
+
 GameObject& Engine::instantiate(const Prefab& prefab) {
-    return instantiate(prefab, Vec3(0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return build(prefab, activeScene(), [](GameObject&) {});
 }
 
 void Engine::endHold() {

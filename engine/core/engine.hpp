@@ -21,6 +21,7 @@
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,7 @@ class Engine {
     // Runs a prefab in the active scene (or under `parent`); its hooks run once it is built.
     GameObject& instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
                             Transform* parent = nullptr);
+    // Keeps the pose the prefab gives its object.
     GameObject& instantiate(const Prefab& prefab);
     // Destroys at the end of this frame, or after `delay` seconds of scaled time.
     void destroy(GameObject& object, float delay = 0.0f);
@@ -153,6 +155,8 @@ class Engine {
     void activate(Scene& scene);
     void switchScenes();
     void stepLoads();
+    GameObject& build(const Prefab& prefab, Scene& target,
+                      const std::function<void(GameObject&)>& place);
     void finishLoad(SceneLoad& load);
     const SceneList::Entry* findEntry(std::string_view name) const;
     const SceneList::Entry* findEntry(int number) const;

@@ -175,3 +175,22 @@ TEST(Scenes, InstantiateRunsHooksAfterThePrefabIsBuilt) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(Scenes, InstantiateWithoutAPoseKeepsThePrefabsOwn) {
+    Engine e;
+    Prefab tilted{"tilted", [](Scene& s) -> GameObject& {
+                      GameObject& o = s.createObject("tilted");
+                      o.transform().setEulerAngles({0, 0, 45});
+                      o.transform().setPosition({0, 3, 0});
+                      return o;
+                  }};
+    GameObject& o = e.instantiate(tilted);
+    EXPECT_NEAR(o.transform().eulerAngles().z, 45.0f, 1e-3f);
+    EXPECT_NEAR(o.transform().position().y, 3.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine::test
