@@ -1,0 +1,3 @@
+add_executable(navigation_bench ${CMAKE_CURRENT_SOURCE_DIR}/navigation_bench.cpp)
+target_link_libraries(navigation_bench PRIVATE engine_navigation benchmark::benchmark benchmark::benchmark_main)
+stomptown_warnings(navigation_bench)
