@@ -6,17 +6,8 @@
 
 namespace engine {
 
-namespace {
-
-Input& inputOf(Engine& e) {
-    if (Input* in = e.service<Input>()) return *in;
-    return e.addService<Input>(e);
-}
-
-}  // namespace
-
 void Joystick::onEnable() {
-    stick_ = inputOf(engine()).registerStick(horizontalAxis, verticalAxis);
+    stick_ = Input::of(engine()).registerStick(horizontalAxis, verticalAxis);
 }
 
 void Joystick::onDisable() {
@@ -54,7 +45,7 @@ Vec2 Joystick::knobOffset() const {
 }
 
 void JoystickButton::onEnable() {
-    button_ = inputOf(engine()).registerButton(buttonName);
+    button_ = Input::of(engine()).registerButton(buttonName);
 }
 void JoystickButton::onDisable() {
     button_.reset();
