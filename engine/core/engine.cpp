@@ -57,7 +57,9 @@ void Engine::frame(float realDeltaSeconds) {
         inFixedStep_ = true;
         runPendingStarts();
         visit(FrameHook::FixedUpdate);
-        for (Service* s : frameServices_) s->fixedStep(fixedDeltaTime_);
+        // By index: a hook may add a service on first use.
+        for (std::size_t i = 0; i < frameServices_.size(); ++i)
+            frameServices_[i]->fixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         ++fixedStepCount_;
     }
@@ -69,7 +71,7 @@ void Engine::frame(float realDeltaSeconds) {
     const auto stamp = static_cast<std::int64_t>(frameCount_);
     delayedCalls_.run(time_, stamp);
     sequences_.run(time_, stamp);
-    for (Service* s : frameServices_) s->advance(deltaTime_);
+    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->advance(deltaTime_);
 
     runPendingStarts();
     visit(FrameHook::LateUpdate);
@@ -451,7 +453,7 @@ void Engine::unloadScene(Scene& scene) {
         for (GameObject* r : scene.rootObjects()) destroyObjectNow(*r);
         scene.dropDead();
     }
-    for (Service* s : frameServices_) s->sceneUnloaded(scene);
+    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->sceneUnloaded(scene);
 }
 
 void Engine::unloadAll(bool keepPersistent) {

@@ -1,0 +1,60 @@
+#include "engine/physics/collider.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/raycast_hit.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/world_state.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+    // Normally unlinked by onDisable; this covers a world that outlived the usual order.
+    if (world_) world_->state().colliderGone(*this);
+}
+
+void Collider::setCenter(const Vec3& c) {
+    center_ = c;
+    changed();
+}
+
+void Collider::setIsTrigger(bool on) {
+    if (isTrigger_ == on) return;
+    isTrigger_ = on;
+    changed();
+}
+
+void Collider::changed() {
+    if (world_) world_->state().colliderChanged(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled())
+                return rb;
+    return nullptr;
+}
+
+void Collider::onEnable() {
+    world_ = &PhysicsWorld::of(engine());
+    world_->state().colliderEnabled(*this);
+}
+
+void Collider::onDisable() {
+    if (!world_) return;
+    world_->state().colliderDisabled(*this);
+    world_ = nullptr;
+}
+
+void Collider::onDestroy() {
+    // Pairs it still has (it may have left the world just before) end now.
+    if (auto* w = engine().service<PhysicsWorld>()) w->state().colliderDestroyed(*this);
+}
+
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+
+}  // namespace engine

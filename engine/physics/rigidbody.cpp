@@ -1,0 +1,163 @@
+#include "engine/physics/rigidbody.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/world_state.hpp"
+
+namespace engine {
+
+namespace {
+
+btRigidBody* dynamicBody(detail::PhysicsEntry* e) {
+    return e && e->motion == detail::Motion::Dynamic && e->inWorld ? e->body() : nullptr;
+}
+
+}  // namespace
+
+Rigidbody::~Rigidbody() {
+    if (world_) world_->state().rigidbodyDisabled(*this);
+}
+
+void Rigidbody::onEnable() {
+    world_ = &PhysicsWorld::of(engine());
+    world_->state().rigidbodyEnabled(*this);
+}
+
+void Rigidbody::onDisable() {
+    if (!world_) return;
+    world_->state().rigidbodyDisabled(*this);
+    world_ = nullptr;
+    pendingVelocity_ = pendingAcceleration_ = Vec3(0.0f);
+}
+
+void Rigidbody::changed(bool typeChanged) {
+    if (world_) world_->state().rigidbodyChanged(*this, typeChanged);
+}
+
+Vec3 Rigidbody::frozenMask() const {
+    Vec3 m(1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        if (constraints_ & (RigidbodyConstraints::FreezePositionX << axis)) m[axis] = 0.0f;
+    return m;
+}
+
+void Rigidbody::setMass(float mass) {
+    mass_ = std::max(mass, 1e-7f);
+    changed(false);
+}
+
+void Rigidbody::setIsKinematic(bool on) {
+    if (isKinematic_ == on) return;
+    isKinematic_ = on;
+    changed(true);
+}
+
+void Rigidbody::setUseGravity(bool on) {
+    if (useGravity_ == on) return;
+    useGravity_ = on;
+    changed(false);
+    wakeUp();
+}
+
+Vec3 Rigidbody::velocity() const {
+    if (entry_ && entry_->inWorld) return detail::toVec3(entry_->body()->getLinearVelocity());
+    return velocity_;
+}
+
+void Rigidbody::setVelocity(const Vec3& v) {
+    // A frozen axis stays frozen whatever the game writes.
+    velocity_ = v * frozenMask();
+    if (btRigidBody* body = dynamicBody(entry_)) {
+        body->setLinearVelocity(detail::toBt(velocity_));
+        body->activate(true);
+    }
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+    if (entry_ && entry_->inWorld) return detail::toVec3(entry_->body()->getAngularVelocity());
+    return angularVelocity_;
+}
+
+void Rigidbody::setAngularVelocity(const Vec3& w) {
+    Vec3 m(1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        if (constraints_ & (RigidbodyConstraints::FreezeRotationX << axis)) m[axis] = 0.0f;
+    angularVelocity_ = w * m;
+    if (btRigidBody* body = dynamicBody(entry_)) {
+        body->setAngularVelocity(detail::toBt(angularVelocity_));
+        body->activate(true);
+    }
+}
+
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(d, 0.0f);
+    changed(false);
+}
+
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(d, 0.0f);
+    changed(false);
+}
+
+void Rigidbody::setConstraints(int mask) {
+    constraints_ = mask & RigidbodyConstraints::FreezeAll;
+    velocity_ *= frozenMask();
+    changed(false);
+}
+
+void Rigidbody::addForce(const Vec3& v, ForceMode mode) {
+    if (isKinematic_) return;
+    switch (mode) {
+        case ForceMode::Force:
+            pendingAcceleration_ += v / mass_;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += v;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocity_ += v / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocity_ += v;
+            break;
+    }
+    if (world_) world_->state().rigidbodyForced(*this);
+}
+
+Vec3 Rigidbody::position() const {
+    return transform().position();
+}
+
+void Rigidbody::setPosition(const Vec3& p) {
+    transform().setPosition(p);
+}
+
+Quat Rigidbody::rotation() const {
+    return transform().rotation();
+}
+
+void Rigidbody::setRotation(const Quat& q) {
+    transform().setRotation(q);
+}
+
+bool Rigidbody::isSleeping() const {
+    const btRigidBody* body = dynamicBody(entry_);
+    return body && body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::sleep() {
+    if (btRigidBody* body = dynamicBody(entry_)) {
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->forceActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void Rigidbody::wakeUp() {
+    if (btRigidBody* body = dynamicBody(entry_)) body->activate(true);
+}
+
+}  // namespace engine
