@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/build_list.hpp"
+#include "content/engine_services.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/data_dir.hpp"
@@ -33,6 +34,7 @@ std::string knownScenes(const engine::SceneList& list) {
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     content::registerScenes(engine.sceneList());
+    content::installEngineServices(engine);
 
     const engine::SceneList::Entry* start = findScene(engine.sceneList(), o.scene);
     if (!start) {

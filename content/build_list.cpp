@@ -1,12 +1,14 @@
 #include "content/build_list.hpp"
 
 #include "content/demo/demo_scenes.hpp"
+#include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
 
 void registerScenes(engine::SceneList& list) {
     // Until the menus and cities exist, the start-up scene is the engine demo.
     demo::registerScenes(list);
+    sandbox::registerScene(list);
 }
 
 }  // namespace content

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Dinosaurs: "CurrentLevel", Dino_Selection_ZR::playerSelectionIndex, indices 0 to 11.
+// Dinosaurs: keys::CurrentLevel, Dino_Selection_ZR::playerSelectionIndex, indices 0 to 11.
 class ScriptHolder : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder> instance;
@@ -16,7 +16,7 @@ class ScriptHolder : public FamilyContentHolder {
     int selectionIndex() const override;
 };
 
-// Gorillas: "CurrentLevel_Two", Gorilla_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+// Gorillas: keys::CurrentLevel_Two, Gorilla_Selection_ZR::playerSelectionIndex, indices 0 to 9.
 class ScriptHolder_Two : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Two> instance;
@@ -28,7 +28,7 @@ class ScriptHolder_Two : public FamilyContentHolder {
     int selectionIndex() const override;
 };
 
-// Snakes: "CurrentLevel_Three", Snake_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+// Snakes: keys::CurrentLevel_Three, Snake_Selection_ZR::playerSelectionIndex, indices 0 to 9.
 class ScriptHolder_Three : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Three> instance;

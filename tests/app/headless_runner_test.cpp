@@ -59,6 +59,18 @@ TEST(HeadlessRunner, FramesAndFpsSetTheLength) {
     EXPECT_NE(r.out.find("scenes: DemoField"), std::string::npos) << r.out;
 }
 
+TEST(HeadlessRunner, LoadsTheSandboxByName) {
+    game::test::TempDir dir("runner");
+    Options o;
+    o.seconds = 2.0;
+    o.seed = 5;
+    o.scene = "sandbox";
+    o.dataDir = dir.path();
+    const RunResult r = run(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("scenes: sandbox\n"), std::string::npos) << r.out;
+}
+
 TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
     game::test::TempDir dir("runner");
     Options o;

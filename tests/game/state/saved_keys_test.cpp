@@ -81,7 +81,9 @@ TEST(SavedKeys, NoGameSourceSpellsAKeyOutsideTheCatalogue) {
         }
     }
     EXPECT_GT(scanned, 0);
-    EXPECT_TRUE(offenders.empty()) << offenders.front();
+    std::string list;
+    for (const auto& o : offenders) list += o + "\n";
+    EXPECT_TRUE(offenders.empty()) << list;
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "game/creature/dino_input.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "game/creature/dino_controller.hpp"
+
+namespace game {
+
+void DinoInput::start() {
+    sprint = false;
+    if (engine::Camera* cam = engine::Camera::main(engine())) {
+        m_Cam = cam->gameObject();
+    } else {
+        engine::log().warn(
+            "Warning: no main camera found. character needs a Camera tagged \"MainCamera\", for "
+            "camera-relative controls. ({})",
+            name());
+    }
+    m_Character = getComponent<DinoController>();
+}
+
+void DinoInput::update() {
+    // Death removes this component at the end of the frame; no input after it.
+    if (isMarkedForDestroy()) return;
+    engine::Input& in = engine::Input::of(engine());
+    sprint = in.getButton("Sprint");
+    // A press is kept until a physics step takes it, however many frames that is.
+    if (!m_Jump) m_Jump = in.getButtonDown("Jump");
+    fire = in.getButton("Fire");
+    upButton = in.getButton("Up");
+    if (DinoController* c = m_Character.get()) {
+        c->fire = fire;
+        c->upButton = upButton;
+    }
+}
+
+void DinoInput::fixedUpdate() {
+    if (isMarkedForDestroy()) return;
+    engine::Input& in = engine::Input::of(engine());
+    const float h = in.getAxis("Horizontal");
+    const float v = in.getAxis("Vertical");
+    engine::Vec3 move;
+    if (engine::GameObject* cam = m_Cam.get()) {
+        // Used as it is: neither flattened onto the ground nor renormalised.
+        m_CamForward = cam->transform().forward();
+        move = v * m_CamForward + h * cam->transform().right();
+    } else {
+        move = v * engine::kForward + h * engine::kRight;
+    }
+    // Sprint runs straight along the camera's view; otherwise full stick is half speed.
+    move = sprint ? m_CamForward : move * 0.5f;
+    m_Move = move;
+    if (DinoController* c = m_Character.get()) c->Move(move, m_Jump);
+    m_Jump = false;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "content/build_list.hpp"
+#include "content/engine_services.hpp"
+#include "content/sandbox/sandbox_scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/creature/camera_follow.hpp"
+#include "game/creature/dino_controller.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/missions/script_holder.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+class Sandbox : public GameTest {
+protected:
+    Sandbox() {
+        content::registerScenes(engine.sceneList());
+        content::installEngineServices(engine);
+    }
+};
+
+TEST_F(Sandbox, OpensWithTheChosenCreatureOnTheFirstSpawnPointAndTheCameraOnIt) {
+    store.setInt(keys::gorilla_Mode, 1);
+    engine.loadSceneNow(content::sandbox::kName);
+    frames(2);
+    ASSERT_TRUE(ScriptHolder_Two::instance);
+    engine::GameObject* gorilla = ScriptHolder_Two::instance->activeCreature();
+    ASSERT_NE(gorilla, nullptr);
+    EXPECT_TRUE(gorilla->activeInHierarchy());
+    EXPECT_FALSE(ScriptHolder::instance) << "only the chosen family's content runs";
+    EXPECT_EQ(gorilla->transform().localScale(), engine::Vec3(1.3f));
+    EXPECT_TRUE(Game_Dailogue::instance->StaminaBar->activeSelf());
+    EXPECT_EQ(engine::Camera::main(engine)->gameObject().getComponent<CameraFollow>()->target.get(),
+              gorilla);
+    EXPECT_EQ(DinoController::instance->gameObject().name(), gorilla->name());
+}
+
+TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {
+    engine.loadSceneNow(content::sandbox::kName);
+    frames(2);
+    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    ASSERT_NE(dino, nullptr);
+    const engine::Vec3 start = dino->transform().position();
+    const engine::Vec3 camStart = engine::Camera::main(engine)->transform().position();
+    auto stick = engine.service<engine::Input>()->registerStick("Horizontal", "Vertical");
+    stick->setValue(0.0f, 1.0f);
+    frames(120);
+    const engine::Vec3 moved = dino->transform().position() - start;
+    EXPECT_GT(glm::length(glm::vec2(moved.x, moved.z)), 3.0f);
+    const engine::Vec3 camMoved = engine::Camera::main(engine)->transform().position() - camStart;
+    EXPECT_GT(glm::length(glm::vec2(camMoved.x, camMoved.z)), 2.0f);
+    EXPECT_NEAR(engine::Camera::main(engine)->transform().position().y, camStart.y, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::test
