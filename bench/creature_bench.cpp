@@ -16,8 +16,8 @@
 namespace {
 
 void BM_CreatureFixedStep(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("stomptown-bench-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("stomptown-bench-" + std::to_string(::getpid()));
     {
         engine::Engine e;
         e.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));

@@ -8,6 +8,8 @@ inline constexpr int kDefaultLayer = 0;
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kGroundLayer = 9;
 
-constexpr std::uint32_t layerMask(int layer) { return 1u << layer; }
+constexpr std::uint32_t layerMask(int layer) {
+    return 1u << layer;
+}
 
 }  // namespace content

@@ -2,7 +2,7 @@
 # Fails when a C++ file differs from what .clang-format makes of it. --fix rewrites them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.hpp')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.hpp')
 ((${#files[@]})) || exit 0
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${files[@]}"

@@ -47,16 +47,22 @@ CreatureLook defaultLook(game::Family family, int index) {
     const float shade = 0.75f + 0.05f * static_cast<float>(index % 5);
     switch (family) {
         case game::Family::Gorilla:
-            return {"Gorilla" + std::to_string(index), {0.35f * shade, 0.3f * shade, 0.3f * shade, 1},
-                    {0.25f, 0.2f, 0.2f, 1}, 1.2f};
+            return {"Gorilla" + std::to_string(index),
+                    {0.35f * shade, 0.3f * shade, 0.3f * shade, 1},
+                    {0.25f, 0.2f, 0.2f, 1},
+                    1.2f};
         case game::Family::Snake:
-            return {"Snake" + std::to_string(index), {0.3f * shade, 0.7f * shade, 0.25f, 1},
-                    {0.9f, 0.8f, 0.2f, 1}, 2.4f};
+            return {"Snake" + std::to_string(index),
+                    {0.3f * shade, 0.7f * shade, 0.25f, 1},
+                    {0.9f, 0.8f, 0.2f, 1},
+                    2.4f};
         case game::Family::Dino:
             break;
     }
-    return {"Dino" + std::to_string(index), {0.3f, 0.6f * shade, 0.3f * shade, 1},
-            {0.8f, 0.4f, 0.2f, 1}, 1.6f};
+    return {"Dino" + std::to_string(index),
+            {0.3f, 0.6f * shade, 0.3f * shade, 1},
+            {0.8f, 0.4f, 0.2f, 1},
+            1.6f};
 }
 
 GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureLook& look) {
@@ -65,8 +71,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     body.setTag("Player");
     body.setLayer(kPlayerLayer);
     body.setActive(false);
-    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
-                                            look.body);
+    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box), look.body);
     // Pivot at the feet: the capsule stands on the object's origin.
     body.addComponent<engine::CapsuleCollider>(0.45f, 1.4f, engine::CapsuleCollider::Z)
         .setCenter({0.0f, 0.45f, 0.0f});

@@ -96,7 +96,8 @@ Hud buildHud(engine::Scene& s) {
                            {"Sprint", "RUN", {-80, 260}, {0.4f, 0.9f, 0.4f, 0.8f}},
                            {"Up", "UP", {-440, 80}, {0.8f, 0.8f, 0.8f, 0.8f}}};
     for (const Named& n : named) {
-        GameObject& b = labelledButton(s, controls, n.name, n.label, kBottomRight, n.offset, n.color);
+        GameObject& b =
+            labelledButton(s, controls, n.name, n.label, kBottomRight, n.offset, n.color);
         b.addComponent<engine::JoystickButton>(n.name);
     }
     hud.attackButtons =

@@ -24,8 +24,8 @@ Hud buildHud(engine::Scene& scene);
 // A UI element anchored at (ax, ay) of its parent (0..1, y up), offset and sized in reference
 // pixels.
 engine::RectTransform& uiElement(engine::Scene& scene, engine::GameObject& parent,
-                                 const std::string& name, engine::Vec2 anchor,
-                                 engine::Vec2 offset, engine::Vec2 size);
+                                 const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                                 engine::Vec2 size);
 
 // A round on-screen button with a label.
 engine::GameObject& labelledButton(engine::Scene& scene, engine::GameObject& parent,

@@ -5,9 +5,8 @@
 #include "content/layers.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/prefs/prefs_store.hpp"
-#include "game/state/saved_keys.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -16,6 +15,7 @@
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/missions/script_holder.hpp"
+#include "game/state/saved_keys.hpp"
 #include "game/support/game_manager.hpp"
 
 namespace content::sandbox {
@@ -64,8 +64,8 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
     holder.CameraTarget.emplace_back(creature);
     for (GameObject* p : spawns) holder.SpawnPoint.emplace_back(*p);
 
-    GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack",
-                                        "HIT", {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
+    GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack", "HIT",
+                                        {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
     attack.setActive(false);
     auto& button = attack.addComponent<engine::Button>();
     engine::Handle<game::DinoController> controller(creature.getComponent<game::DinoController>());
@@ -80,7 +80,7 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
 
 // Points the follow camera at the creature the level activated, before the camera starts.
 class FollowChosenCreature : public engine::Behaviour {
-public:
+  public:
     void start() override {
         auto* follow = getComponent<game::CameraFollow>();
         if (!follow) return;
@@ -141,8 +141,8 @@ void build(engine::Scene& s) {
     Hud hud = buildHud(s);
     GameObject& dinos =
         familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
-    GameObject& gorillas = familyContent<game::ScriptHolder_Two>(s, "GorillaContent",
-                                                                 game::Family::Gorilla, hud, spawns);
+    GameObject& gorillas = familyContent<game::ScriptHolder_Two>(
+        s, "GorillaContent", game::Family::Gorilla, hud, spawns);
     GameObject& snakes = familyContent<game::ScriptHolder_Three>(s, "SnakeContent",
                                                                  game::Family::Snake, hud, spawns);
     hud.screen->checkDino_Selection_QV = dinos;
@@ -151,9 +151,8 @@ void build(engine::Scene& s) {
 
     addSounds(s);
 
-    GameObject& failPanel = uiElement(s, *hud.canvas, "FailPanel", {0.5f, 0.5f}, {0, 0},
-                                      {800, 400})
-                                .gameObject();
+    GameObject& failPanel =
+        uiElement(s, *hud.canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
     failPanel.addComponent<engine::Image>().color = {0, 0, 0, 0.7f};
     failPanel.setActive(false);
     auto& manager = s.createObject("GameManager").addComponent<game::GameManager>();
@@ -172,6 +171,8 @@ void build(engine::Scene& s) {
     camera.addComponent<game::CameraFollow>();
 }
 
-void registerScene(engine::SceneList& list) { list.add(kNumber, kName, build); }
+void registerScene(engine::SceneList& list) {
+    list.add(kNumber, kName, build);
+}
 
 }  // namespace content::sandbox

@@ -153,8 +153,8 @@ void DinoController::attackWith(const char* trigger, bool logInstance) {
     if (engine::Animator* anim = m_Animator.get()) anim->setTrigger(trigger);
     setHitVolume(true);
     if (GameObject* at = point.get()) {
-        AttackingEffect = engine().instantiate(Fire, at->transform().position(),
-                                               at->transform().rotation());
+        AttackingEffect =
+            engine().instantiate(Fire, at->transform().position(), at->transform().rotation());
     } else {
         engine::log().error("{}: no attack point set; the attack shows no effect", name());
     }
@@ -163,9 +163,13 @@ void DinoController::attackWith(const char* trigger, bool logInstance) {
     invoke("DinoHitCollider", Delay);
 }
 
-void DinoController::Atack() { attackWith("Attack", true); }
+void DinoController::Atack() {
+    attackWith("Attack", true);
+}
 
-void DinoController::Atack2() { attackWith("Attack2", false); }
+void DinoController::Atack2() {
+    attackWith("Attack2", false);
+}
 
 GameObject* DinoController::familyAttackButton() {
     const engine::PrefsStore& store = prefs(*this);
@@ -278,8 +282,9 @@ void DinoController::disableMessage() {
 
 const engine::CallTable& DinoController::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<DinoController>(
-        Behaviour::callTable(), {{"DinoHitCollider", &DinoController::DinoHitCollider},
-                                 {"Apply_Explosion_Force", &DinoController::Apply_Explosion_Force}});
+        Behaviour::callTable(),
+        {{"DinoHitCollider", &DinoController::DinoHitCollider},
+         {"Apply_Explosion_Force", &DinoController::Apply_Explosion_Force}});
     return table;
 }
 

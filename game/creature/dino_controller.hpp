@@ -17,7 +17,7 @@ using engine::Handle;
 using engine::Vec3;
 
 class DinoController : public engine::Behaviour {
-public:
+  public:
     // The live hammer-punch effect, if any.
     Handle<GameObject> getParticle;
     engine::Prefab HammerPunch;
@@ -72,7 +72,7 @@ public:
     // DinoHitCollider and Apply_Explosion_Force are reached by delayed calls.
     const engine::CallTable& callTable() const override;
 
-private:
+  private:
     void CheckGroundStatus();
     void ApplyExtraTurnRotation();
     void HandleAirborneMovement(const Vec3& move, bool jump);

@@ -10,7 +10,7 @@ namespace game {
 class DinoController;
 
 class DinoInput : public engine::Behaviour {
-public:
+  public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
@@ -18,7 +18,7 @@ public:
     const engine::Vec3& lastMove() const { return m_Move; }
     bool jumpWaiting() const { return m_Jump; }
 
-private:
+  private:
     engine::Handle<DinoController> m_Character;
     engine::Handle<engine::GameObject> m_Cam;
     engine::Vec3 m_CamForward{0.0f};

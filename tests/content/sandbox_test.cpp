@@ -17,7 +17,7 @@ namespace game::test {
 namespace {
 
 class Sandbox : public GameTest {
-protected:
+  protected:
     Sandbox() {
         content::registerScenes(engine.sceneList());
         content::installEngineServices(engine);

@@ -29,7 +29,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 class CreatureTest : public GameTest {
-protected:
+  protected:
     engine::Input* input = nullptr;
     std::shared_ptr<engine::OnScreenStick> stick;
     std::shared_ptr<engine::OnScreenButton> jump, fireButton, sprint, up;

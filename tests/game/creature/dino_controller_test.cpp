@@ -197,8 +197,9 @@ TEST_F(CreatureTest, WithoutAMainCameraItWarnsAndUsesTheWorldAxes) {
     build({.camera = false});
     stick->setValue(0.0f, 1.0f);
     steps(2);
-    EXPECT_TRUE(log.contains("Warning: no main camera found. character needs a Camera tagged "
-                             "\"MainCamera\", for camera-relative controls."));
+    EXPECT_TRUE(
+        log.contains("Warning: no main camera found. character needs a Camera tagged "
+                     "\"MainCamera\", for camera-relative controls."));
     EXPECT_NEAR(dino->m_ForwardAmount, 0.5f, 1e-3f);
     sprint->press();
     stick->release();
