@@ -99,6 +99,7 @@ Hud buildHud(engine::Scene& s) {
         GameObject& b =
             labelledButton(s, controls, n.name, n.label, kBottomRight, n.offset, n.color);
         b.addComponent<engine::JoystickButton>(n.name);
+        if (std::string_view(n.name) == "Jump") hud.jumpButton = &b.addComponent<engine::Button>();
     }
     hud.attackButtons =
         &uiElement(s, controls, "AttackButtons", kBottomRight, {-260, 260}, {150, 150})

@@ -7,6 +7,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
 
 namespace content {
@@ -16,6 +17,8 @@ struct Hud {
     game::Game_Dailogue* screen = nullptr;
     // Parent of the per-creature attack buttons (inside the controls).
     engine::GameObject* attackButtons = nullptr;
+    // The Jump control, for the scene to bind the grounded jump to.
+    engine::Button* jumpButton = nullptr;
 };
 
 // Builds the screen; the family markers and the attack buttons are added by the scene.

@@ -73,6 +73,11 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
         if (game::DinoController* c = controller.get()) c->AttackSimple();
     });
     holder.Attack.emplace_back(attack);
+    // The grounded jump is a control of the scene: the Jump button calls it on press.
+    if (hud.jumpButton)
+        hud.jumpButton->onPointerDown.addListener([controller] {
+            if (game::DinoController* c = controller.get()) c->HandleGroundedMovement(true);
+        });
     auto& dino = *creature.getComponent<game::DinoController>();
     dino.Controls = *hud.screen->Controls.get();
     return holderObject;

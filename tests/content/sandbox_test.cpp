@@ -5,6 +5,7 @@
 #include "content/sandbox/sandbox_scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
@@ -55,6 +56,32 @@ TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {
     const engine::Vec3 camMoved = engine::Camera::main(engine)->transform().position() - camStart;
     EXPECT_GT(glm::length(glm::vec2(camMoved.x, camMoved.z)), 2.0f);
     EXPECT_NEAR(engine::Camera::main(engine)->transform().position().y, camStart.y, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class SandboxJump : public Sandbox {};
+
+TEST_F(SandboxJump, TheJumpControlLiftsTheCreatureInTheSecondCity) {
+    store.setInt(keys::ENV2, 1);
+    engine.loadSceneNow(content::sandbox::kName);
+    frames(30, 0.02f);
+    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    ASSERT_NE(dino, nullptr);
+    const float y0 = dino->transform().position().y;
+    auto& ui = engine::UiInput::of(engine);
+    ui.setScreenSize(1920, 1080);
+    engine::GameObject* jump = engine.find("Jump");
+    ASSERT_NE(jump, nullptr);
+    const engine::Vec2 c = jump->getComponent<engine::RectTransform>()->screenRect().center();
+    ui.pointerDown(0, c.x, c.y);
+    ui.pointerUp(0, c.x, c.y);
+    frames(15, 0.02f);
+    EXPECT_GT(dino->transform().position().y, y0 + 1.0f);
 }
 
 }  // namespace
