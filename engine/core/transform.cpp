@@ -17,14 +17,19 @@ void Transform::setLocalEulerAngles(const Vec3& degrees) {
 }
 
 void Transform::touch() {
+    // Handed down to the whole subtree, so that asking costs one read: services ask for
+    // thousands of still objects every step, while only a few objects move, with few children.
     static std::uint64_t counter = 0;
-    version_ = ++counter;
+    stamp(++counter);
+}
+
+void Transform::stamp(std::uint64_t v) {
+    version_ = v;
+    for (Transform* c : children_) c->stamp(v);
 }
 
 std::uint64_t Transform::worldVersion() const {
-    std::uint64_t v = version_;
-    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-    return v;
+    return version_;
 }
 
 Quat Transform::rotation() const {

@@ -98,6 +98,7 @@ class Transform {
     friend class Engine;
     void detachChild(Transform* child);
     void touch();
+    void stamp(std::uint64_t version);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
