@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -17,6 +18,13 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
+    // Whether --scene was given: the window opens on the sandbox otherwise.
+    bool sceneGiven = false;
+    // The window client.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParseResult {
@@ -28,6 +36,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+// "WxH" as a width and a height in pixels (each 64 to 16384).
+std::optional<std::pair<int, int>> windowSizeOf(const std::string& text);
 
 // The scene option as a build-list number, if it is one.
 std::optional<int> sceneNumber(const std::string& scene);

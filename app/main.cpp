@@ -3,6 +3,7 @@
 
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
+#include "app/window_runner.hpp"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed =
@@ -11,9 +12,6 @@ int main(int argc, char** argv) {
         (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
         return *parsed.exitCode;
     }
-    if (!parsed.options.headless) {
-        std::cerr << "stomptown: the window client is not built yet; run with --headless\n";
-        return 2;
-    }
+    if (!parsed.options.headless) return app::runWindow(parsed.options, std::cout, std::cerr);
     return app::runHeadless(parsed.options, std::cout, std::cerr);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game. Until the window client exists this is a headless run.
-# Extra arguments go to the game (for example --seconds 30 or --scene DemoField).
+# Sets up, builds and starts the game in its window (on the sandbox until the menus exist).
+# Extra arguments go to the game (for example --window 1920x1080, or --headless --seconds 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
-exec build/release/app/stomptown --headless "$@"
+exec build/release/app/stomptown "$@"

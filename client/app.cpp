@@ -1,0 +1,150 @@
+#include "client/app.hpp"
+
+#include <fmt/format.h>
+#include <chrono>
+
+#include "client/audio_output.hpp"
+#include "client/display.hpp"
+#include "client/event_feeder.hpp"
+#include "client/frame_stats.hpp"
+#include "client/scene_renderer.hpp"
+#include "client/screenshot.hpp"
+#include "client/ui_painter.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/ui_input.hpp"
+
+namespace client {
+
+namespace {
+
+std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
+    engine::AudioMixer* m = engine.service<engine::AudioMixer>();
+    return m ? m->shared_from_this() : nullptr;
+}
+
+}  // namespace
+
+int App::run(std::ostream& out, std::ostream& err) {
+    if (!prepareDisplay()) {
+        err << kNoDisplayMessage << "\n";
+        return 1;
+    }
+    // Read before the window opens: a missing font is a setup problem, not a crash later.
+    std::optional<FontAtlas> font;
+    try {
+        font = FontAtlas::load(options_.fontFile);
+    } catch (const FontError& e) {
+        err << "stomptown: " << e.what() << "\n";
+        return 1;
+    }
+    const bool automated = options_.frames.has_value();
+    WindowOptions wo = options_.window;
+    if (automated) wo.vsync = false;
+    std::string why;
+    std::unique_ptr<Window> window = Window::open(wo, why);
+    if (!window) {
+        err << "stomptown: cannot open a window (" << why
+            << "); run with --headless to play without one\n";
+        return 1;
+    }
+
+    std::optional<SceneRenderer> scene;
+    std::optional<UiPainter> painter;
+    try {
+        scene.emplace();
+        painter.emplace(std::move(*font));
+    } catch (const std::exception& e) {
+        err << "stomptown: " << e.what() << "\n";
+        return 1;
+    }
+    AudioOutput audio(mixerOf(engine_));
+    EventFeeder feeder(engine_);
+    FrameStats stats;
+    bool overlay = options_.overlay;
+
+    using Clock = std::chrono::steady_clock;
+    auto lastTick = Clock::now();
+    long long frame = 0;
+    int exitCode = 0;
+    for (bool running = true; running;) {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        window->size(ww, wh);
+        window->drawableSize(dw, dh);
+        feeder.setSizes({static_cast<float>(ww), static_cast<float>(wh)},
+                        {static_cast<float>(dw), static_cast<float>(dh)});
+        engine::UiInput::of(engine_).setScreenSize(dw, dh);
+
+        bool saveShot = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (feeder.handle(e)) {
+                case WindowAction::Quit:
+                    running = false;
+                    break;
+                case WindowAction::ToggleOverlay:
+                    overlay = !overlay;
+                    break;
+                case WindowAction::SaveScreenshot:
+                    saveShot = true;
+                    break;
+                case WindowAction::None:
+                    break;
+            }
+        }
+        if (!running) break;
+
+        const auto now = Clock::now();
+        const double real = std::chrono::duration<double>(now - lastTick).count();
+        lastTick = now;
+        engine_.frame(automated ? 1.0f / 60.0f : static_cast<float>(real));
+        ++frame;
+
+        int calls = 0;
+        if (const auto* world = engine_.service<engine::RenderWorld>())
+            calls += scene->draw(*world, dw, dh);
+        else {
+            glViewport(0, 0, dw, dh);
+            glClearColor(0.2f, 0.22f, 0.25f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        calls += painter->paint(engine_, dw, dh);
+        if (overlay) {
+            const int shown = stats.drawCalls();
+            calls += painter->paintOverlay(
+                {fmt::format("{:.0f} fps", stats.fps()), fmt::format("{} draw calls", shown)}, dw,
+                dh);
+        }
+        stats.frame(real, calls);
+
+        const bool finalFrame = automated && frame >= *options_.frames;
+        if (saveShot || (finalFrame && options_.screenshot)) {
+            const std::filesystem::path file =
+                saveShot ? options_.dataDir / fmt::format("screenshot-{}.png", engine_.frameCount())
+                         : *options_.screenshot;
+            if (writePng(file, readBackBuffer(dw, dh), dw, dh))
+                out << "screenshot: " << file.string() << "\n";
+            else {
+                err << "stomptown: cannot write the screenshot " << file.string() << "\n";
+                if (finalFrame) exitCode = 1;
+            }
+        }
+        window->swap();
+        if (finalFrame) running = false;
+        if (const auto* platform = engine_.service<engine::Platform>();
+            platform && platform->isQuitRequested()) {
+            exitCode = platform->exitCode();
+            running = false;
+        }
+    }
+    if (automated && stats.frames() > 1)
+        out << fmt::format("{} frames in {:.2f} s: {:.1f} fps, {} draw calls in the last frame\n",
+                           stats.frames(), stats.seconds(),
+                           static_cast<double>(stats.frames()) / std::max(stats.seconds(), 1e-9),
+                           stats.drawCalls());
+    return exitCode;
+}
+
+}  // namespace client

@@ -1,0 +1,42 @@
+#pragma once
+// The window client's main loop: events into the engine's input, one engine frame of measured
+// time, the scene and the UI drawn, the buffers swapped; until the window closes or the
+// platform asks to quit.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "client/font_atlas.hpp"
+#include "client/window.hpp"
+#include "engine/core/engine.hpp"
+
+namespace client {
+
+struct AppOptions {
+    WindowOptions window;
+    // Automated runs: stop after this many frames (saving the last one when a file is given).
+    // They step the engine at a fixed 1/60 s so that the picture does not depend on speed.
+    std::optional<long long> frames;
+    std::optional<std::filesystem::path> screenshot;
+    // F12 screenshots go here.
+    std::filesystem::path dataDir = ".";
+    std::filesystem::path fontFile = kDefaultFontFile;
+    // The F3 overlay from the first frame.
+    bool overlay = false;
+};
+
+class App {
+  public:
+    App(engine::Engine& engine, AppOptions options)
+        : engine_(engine), options_(std::move(options)) {}
+
+    // The exit code: 0 when the window closed (or the frames ran), 1 without a display, a
+    // font or a GL context. Problems go to `err` as one line.
+    int run(std::ostream& out, std::ostream& err);
+
+  private:
+    engine::Engine& engine_;
+    AppOptions options_;
+};
+
+}  // namespace client

@@ -1,0 +1,262 @@
+// The window client's pure parts: events into the UI and input, text placement, shadows,
+// button looks, row flipping. No window needed.
+#include <gtest/gtest.h>
+
+#include "app/command_line.hpp"
+#include "client/event_feeder.hpp"
+#include "client/font_atlas.hpp"
+#include "client/key_map.hpp"
+#include "client/scene_renderer.hpp"
+#include "client/screenshot.hpp"
+#include "client/text_layout.hpp"
+#include "client/ui_painter.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/widgets.hpp"
+
+namespace client {
+namespace {
+
+// A canvas on a 1280 x 720 window with one button in the lower-right corner.
+struct ButtonScene {
+    engine::Engine engine;
+    engine::Button* button = nullptr;
+    int clicks = 0;
+
+    ButtonScene() {
+        engine::Scene& s = engine.createEmptyScene("Ui");
+        engine::UiInput::of(engine).setScreenSize(1280, 720);
+        engine::GameObject& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        engine::GameObject& b = s.createObject("Fire", &canvas);
+        auto& rt = b.addComponent<engine::RectTransform>();
+        rt.setAnchors({1, 0}, {1, 0});
+        rt.pivot = {1, 0};
+        rt.sizeDelta = {300, 300};
+        b.addComponent<engine::Image>();
+        button = &b.addComponent<engine::Button>();
+        button->onClick.addListener([this] { ++clicks; });
+    }
+};
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+TEST(ClientEvents, ATouchOnTheOnScreenButtonPressesAndClicksIt) {
+    ButtonScene scene;
+    EventFeeder feeder(scene.engine);
+    feeder.setSizes({1280, 720}, {1280, 720});
+    // The button covers the last 200 x 200 pixels (300 reference pixels at 1280 x 720).
+    feeder.handle(finger(SDL_FINGERDOWN, 77, 0.95f, 0.95f));
+    EXPECT_TRUE(scene.button->pressed());
+    feeder.handle(finger(SDL_FINGERUP, 77, 0.95f, 0.95f));
+    EXPECT_FALSE(scene.button->pressed());
+    EXPECT_EQ(scene.clicks, 1);
+    // A touch elsewhere does not reach it.
+    feeder.handle(finger(SDL_FINGERDOWN, 78, 0.2f, 0.2f));
+    feeder.handle(finger(SDL_FINGERUP, 78, 0.2f, 0.2f));
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST(ClientEvents, TheMouseIsATouchInDrawablePixelsAndItsTouchCopiesAreIgnored) {
+    ButtonScene scene;
+    EventFeeder feeder(scene.engine);
+    // A high-density screen: the drawable is twice the window.
+    feeder.setSizes({640, 360}, {1280, 720});
+    feeder.handle(mouse(SDL_MOUSEBUTTONDOWN, 620, 340));
+    EXPECT_EQ(engine::UiInput::of(scene.engine).pressedBy(0), &scene.button->gameObject());
+    feeder.handle(mouse(SDL_MOUSEBUTTONUP, 620, 340));
+    EXPECT_EQ(scene.clicks, 1);
+
+    SDL_Event copy = mouse(SDL_MOUSEBUTTONDOWN, 620, 340);
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    feeder.handle(copy);
+    EXPECT_FALSE(scene.button->pressed());
+}
+
+TEST(ClientEvents, KeysReachTheInputAndWindowKeysAreActions) {
+    engine::Engine engine;
+    EventFeeder feeder(engine);
+    struct Case {
+        SDL_Scancode code;
+        WindowAction action;
+    };
+    for (const Case& c : {Case{SDL_SCANCODE_F3, WindowAction::ToggleOverlay},
+                          Case{SDL_SCANCODE_F12, WindowAction::SaveScreenshot},
+                          Case{SDL_SCANCODE_SPACE, WindowAction::None}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = c.code;
+        EXPECT_EQ(feeder.handle(e), c.action) << c.code;
+    }
+    engine.frame(1.0f / 60.0f);
+    EXPECT_TRUE(engine::Input::of(engine).getKey(engine::Key::Space));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(feeder.handle(quit), WindowAction::Quit);
+}
+
+TEST(ClientKeyMap, ScancodesAndPadPartsMapToTheEngineNames) {
+    struct Case {
+        SDL_Scancode code;
+        std::optional<engine::Key> key;
+    };
+    for (const Case& c : {Case{SDL_SCANCODE_A, engine::Key::A},
+                          {SDL_SCANCODE_Z, engine::Key::Z},
+                          {SDL_SCANCODE_1, engine::Key::Alpha1},
+                          {SDL_SCANCODE_0, engine::Key::Alpha0},
+                          {SDL_SCANCODE_9, engine::Key::Alpha9},
+                          {SDL_SCANCODE_F12, engine::Key::F12},
+                          {SDL_SCANCODE_LEFT, engine::Key::LeftArrow},
+                          {SDL_SCANCODE_RETURN, engine::Key::Enter},
+                          {SDL_SCANCODE_CAPSLOCK, std::nullopt}})
+        EXPECT_EQ(keyFromScancode(c.code), c.key) << c.code;
+    EXPECT_EQ(padButtonFromSdl(SDL_CONTROLLER_BUTTON_A), engine::PadButton::South);
+    EXPECT_EQ(padAxisFromSdl(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), engine::PadAxis::RightTrigger);
+    // SDL's y grows downwards; the engine's up is positive.
+    EXPECT_FLOAT_EQ(padAxisValue(engine::PadAxis::LeftY, -32768), 1.0f);
+    EXPECT_FLOAT_EQ(padAxisValue(engine::PadAxis::LeftX, 32767), 1.0f);
+    EXPECT_FLOAT_EQ(padAxisValue(engine::PadAxis::LeftTrigger, -100), 0.0f);
+}
+
+TEST(ClientText, LabelsAreAlignedInTheirRectangleAndWrapped) {
+    const FontAtlas font = FontAtlas::load(kDefaultFontFile);
+    const engine::Rect r{100, 100, 400, 200};
+    struct Case {
+        engine::TextAlignment alignment;
+        float expectX;  // where the glyphs' middle lands, as a fraction of the width
+        float expectY;
+    };
+    for (const Case& c : {Case{engine::TextAlignment::UpperLeft, 0.1f, 0.1f},
+                          {engine::TextAlignment::MiddleCenter, 0.5f, 0.5f},
+                          {engine::TextAlignment::LowerRight, 0.9f, 0.9f}}) {
+        const auto quads = layoutText(font, {{"HIT", 30}}, 1.0f, r, c.alignment);
+        ASSERT_EQ(quads.size(), 3u);
+        const float mx = 0.5f * (quads.front().rect.x + quads.back().rect.xMax());
+        const float my = quads[0].rect.center().y;
+        EXPECT_NEAR((mx - r.x) / r.width, c.expectX, 0.1f) << static_cast<int>(c.alignment);
+        EXPECT_NEAR((my - r.y) / r.height, c.expectY, 0.12f) << static_cast<int>(c.alignment);
+    }
+    // Too long for one line: the words go on below each other, inside the width.
+    const auto wrapped = layoutText(font, {{"eat to refill it", 40}}, 1.0f, {0, 0, 120, 400},
+                                    engine::TextAlignment::UpperLeft);
+    float lowest = 0;
+    for (const GlyphQuad& q : wrapped) {
+        EXPECT_LE(q.rect.xMax(), 121.0f);
+        lowest = std::max(lowest, q.rect.y);
+    }
+    EXPECT_GT(lowest, 40.0f);
+}
+
+TEST(ClientText, AMissingFontNamesTheFileAndThePackage) {
+    try {
+        FontAtlas::load("/nonexistent/DejaVuSans.ttf");
+        FAIL() << "loaded a missing font";
+    } catch (const FontError& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/DejaVuSans.ttf"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("fonts-dejavu-core"), std::string::npos);
+    }
+}
+
+TEST(ClientShadows, BlobsSitUnderSmallThingsAndNotUnderTheGround) {
+    const engine::Vec3 lo{-0.5f}, hi{0.5f};
+    const engine::Mat4 prop = glm::translate(engine::Mat4(1.0f), engine::Vec3(3, 2, 4));
+    const engine::Vec4 s = blobShadow(prop, lo, hi);
+    EXPECT_NEAR(s.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(s.y, 1.52f, 1e-4f);  // its bottom, lifted off the surface
+    EXPECT_NEAR(s.z, 4.0f, 1e-4f);
+    EXPECT_GT(s.w, 0.5f);  // wider than the box, so it shows around it
+    const engine::Mat4 ground = glm::scale(engine::Mat4(1.0f), engine::Vec3(200, 1, 200));
+    EXPECT_EQ(blobShadow(ground, lo, hi).w, 0.0f);
+}
+
+TEST(ClientCulling, InstancesOutOfTheViewAreDroppedAndTheRestKept) {
+    // Looking along +z from the origin, 60 degrees high, 100 m far.
+    const engine::Mat4 vp = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 100.0f);
+    const ViewVolume view = ViewVolume::of(vp);
+    const engine::Mesh& box = *engine::primitiveMesh(engine::PrimitiveShape::Box);
+    struct Case {
+        engine::Vec3 at;
+        float scale;
+        bool kept;
+    };
+    for (const Case& c : {Case{{0, 0, 10}, 1, true},
+                          {{0, 0, -10}, 1, false},      // behind
+                          {{0, 0, 150}, 1, false},      // past the far plane
+                          {{60, 0, 10}, 1, false},      // far off to the side
+                          {{60, 0, 10}, 100, true},     // but a huge one reaches in
+                          {{0, 0, -0.4f}, 1, true}}) {  // straddling the eye
+        std::vector<engine::Mat4> m{
+            glm::scale(glm::translate(engine::Mat4(1.0f), c.at), engine::Vec3(c.scale))};
+        cullToView(m, box, view);
+        EXPECT_EQ(m.size(), c.kept ? 1u : 0u) << c.at.x << " " << c.at.z << " x" << c.scale;
+    }
+}
+
+TEST(ClientLooks, PressedButtonsDarkenAndUnusableOnesGreyOut) {
+    const engine::Color red{0.9f, 0.2f, 0.3f, 0.9f};
+    EXPECT_EQ(buttonTint(red, false, true), red);
+    const engine::Color pressed = buttonTint(red, true, true);
+    EXPECT_LT(pressed.r, red.r);
+    EXPECT_EQ(pressed.a, red.a);
+    const engine::Color grey = buttonTint(red, false, false);
+    EXPECT_FLOAT_EQ(grey.r, grey.g);
+    EXPECT_LT(grey.a, red.a);
+}
+
+TEST(ClientScreenshot, RowsAreFlippedTopFirst) {
+    // Two columns, three rows: row y holds the value y.
+    std::vector<std::uint8_t> px;
+    for (std::uint8_t y = 0; y < 3; ++y)
+        for (int i = 0; i < 8; ++i) px.push_back(y);
+    flipRows(px, 2, 3);
+    EXPECT_EQ(px[0], 2);
+    EXPECT_EQ(px[8], 1);
+    EXPECT_EQ(px[16], 0);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace app {
+namespace {
+
+TEST(ClientCommandLine, WindowOptionsAreParsedAndTheHeadlessDefaultsStay) {
+    const auto plain = parseCommandLine({});
+    ASSERT_FALSE(plain.exitCode);
+    EXPECT_EQ(plain.options.scene, "0");
+    EXPECT_FALSE(plain.options.sceneGiven);
+    EXPECT_EQ(plain.options.windowWidth, 1280);
+    EXPECT_EQ(plain.options.windowHeight, 720);
+
+    const auto r = parseCommandLine({"--window", "800x600", "--fullscreen", "--screenshot",
+                                     "shot.png", "--frames", "5", "--scene", "sandbox"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_EQ(r.options.windowWidth, 800);
+    EXPECT_EQ(r.options.windowHeight, 600);
+    EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_EQ(r.options.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_TRUE(r.options.sceneGiven);
+
+    for (const char* bad : {"800", "x600", "800x", "0x0", "800x600x2", "axb"})
+        EXPECT_EQ(parseCommandLine({"--window", bad}).exitCode, 2) << bad;
+}
+
+}  // namespace
+}  // namespace app

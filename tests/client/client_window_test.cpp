@@ -1,0 +1,169 @@
+// The game in a real window under Xvfb (a virtual X server, so no screen is needed): the
+// sandbox's first frames saved as a PNG and checked for what must show, with tolerance,
+// because llvmpipe rounds differently on different processors. And the game without any
+// display: one line, pointing to --headless.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "temp_dir.hpp"
+
+namespace {
+
+struct Output {
+    int code;
+    std::string text;
+};
+
+Output shell(const std::string& command) {
+    Output o{-1, ""};
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return o;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) o.text += buf.data();
+    const int status = pclose(p);
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+}
+
+// Mesa and D-Bus keep a few allocations to the end of the process; they are not ours.
+const std::string kEnv = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* at(int x, int y) const {
+        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    3];
+    }
+    // Pixels in a part of the picture (fractions of the size) that pass a test.
+    int count(float x0, float y0, float x1, float y1,
+              const std::function<bool(int, int, int)>& test) const {
+        int n = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
+                const unsigned char* p = at(x, y);
+                n += test(p[0], p[1], p[2]);
+            }
+        return n;
+    }
+};
+
+Image loadPng(const std::filesystem::path& file) {
+    Image img;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &img.width, &img.height, &channels, 3);
+    if (!data) return img;
+    img.rgb.assign(data, data + static_cast<std::size_t>(img.width) *
+                                    static_cast<std::size_t>(img.height) * 3);
+    stbi_image_free(data);
+    return img;
+}
+
+TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
+    game::test::TempDir dir("client-shot");
+    const auto png = dir.path() / "sandbox.png";
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --screenshot " +
+              png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    const Image img = loadPng(png);
+    ASSERT_EQ(img.width, 1280) << run.text;
+    ASSERT_EQ(img.height, 720);
+
+    auto near = [](int v, int want) { return std::abs(v - want) <= 24; };
+    const int all = img.width * img.height;
+    const unsigned char* first = img.at(0, 0);
+    const int same = img.count(0, 0, 1, 1, [&](int r, int g, int b) {
+        return r == first[0] && g == first[1] && b == first[2];
+    });
+    EXPECT_LT(same, all / 2) << "the picture is nearly uniform";
+
+    // The camera's default sky, (0.53, 0.72, 0.90), over most of the top rows.
+    const int sky = img.count(0, 0, 1, 0.03f, [&](int r, int g, int b) {
+        return near(r, 135) && near(g, 184) && near(b, 230);
+    });
+    EXPECT_GT(sky, img.width * 21 / 2 / 2) << "sky pixels in the top rows: " << sky;
+
+    // The dinosaur's body (0.3, 0.45, 0.225) under light: greener and less blue than the
+    // ground, somewhere around the middle.
+    const int creature = img.count(0.35f, 0.35f, 0.65f, 0.8f, [](int r, int g, int b) {
+        return g > 30 && g * 100 > r * 138 && b * 100 < g * 57;
+    });
+    EXPECT_GT(creature, 300) << "creature pixels near the middle: " << creature;
+
+    // The energy bar's red fill in the top-left corner.
+    const int energy = img.count(0, 0, 0.35f, 0.15f,
+                                 [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; });
+    EXPECT_GT(energy, 1000) << "energy-bar pixels: " << energy;
+
+    // Labels are white text: nothing else in the sandbox is that bright.
+    const int white =
+        img.count(0, 0, 1, 1, [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; });
+    EXPECT_GT(white, 100) << "white label pixels: " << white;
+}
+
+TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
+    game::test::TempDir dir("client-ui");
+    const auto png = dir.path() / "ui.png";
+    const Output run = shell(kEnv +
+                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE
+                             " --props 20 --ui --frames 2 --screenshot " +
+                             png.string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    const Image img = loadPng(png);
+    ASSERT_EQ(img.width, 1280) << run.text;
+    // Share of a box of pixels (screen pixels, top-left origin) that passes a test.
+    auto share = [&](int x0, int y0, int x1, int y1, const std::function<bool(int, int, int)>& t) {
+        const float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+        const int n = img.count(x0 / w, y0 / h, x1 / w, y1 / h, t);
+        return static_cast<float>(n) / static_cast<float>((x1 - x0) * (y1 - y0));
+    };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    auto blue = [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; };
+    auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 60; };
+    auto grey = [](int r, int g, int b) {
+        return std::abs(r - g) < 30 && std::abs(g - b) < 30 && r < 200;
+    };
+    auto white = [](int r, int g, int b) { return r > 190 && g > 190 && b > 190; };
+    // The picture: its left texel on the left, its right one on the right.
+    EXPECT_GT(share(45, 130, 75, 310, red), 0.9f);
+    EXPECT_GT(share(205, 130, 235, 310, blue), 0.9f);
+    // The radial fill shows the upper-right quarter only.
+    EXPECT_GT(share(430, 130, 510, 210, yellow), 0.9f);
+    EXPECT_LT(share(330, 230, 410, 310, yellow), 0.05f);
+    // The button that cannot be used is grey, not red.
+    EXPECT_GT(share(610, 130, 790, 310, grey), 0.9f);
+    // The slider at 0.5 is filled on its left half.
+    EXPECT_GT(share(890, 130, 970, 310, white), 0.9f);
+    EXPECT_LT(share(990, 130, 1070, 310, white), 0.05f);
+}
+
+TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
+    game::test::TempDir dir("client-nodisplay");
+    const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
+                             STOMPTOWN_EXE " --frames 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(run.code, 1);
+    ASSERT_FALSE(run.text.empty());
+    EXPECT_EQ(run.text.find('\n'), run.text.size() - 1) << run.text;
+    EXPECT_NE(run.text.find("no display"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
+}
+
+}  // namespace
