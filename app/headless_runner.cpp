@@ -2,58 +2,23 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 
 #include <fmt/format.h>
 
-#include "content/build_list.hpp"
-#include "content/engine_services.hpp"
+#include "app/game_setup.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
 
 namespace app {
 
-namespace {
-
-const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& s) {
-    if (auto n = sceneNumber(s)) return list.find(*n);
-    return list.find(s);
-}
-
-std::string knownScenes(const engine::SceneList& list) {
-    std::string out;
-    for (const auto& e : list.entries())
-        out += fmt::format("{}{} {}", out.empty() ? "" : ", ", e.number, e.name);
-    return out;
-}
-
-}  // namespace
-
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
-    content::registerScenes(engine.sceneList());
-    content::installEngineServices(engine);
-
-    const engine::SceneList::Entry* start = findScene(engine.sceneList(), o.scene);
-    if (!start) {
-        err << "stomptown: no scene '" << o.scene
-            << "' in the build list (scenes: " << knownScenes(engine.sceneList()) << ")\n";
-        return 2;
-    }
-
-    try {
-        const auto dir = engine::resolveDataDir(o.dataDir);
-        auto& store = engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        out << "saved progress: " << store.file().string() << "\n";
-    } catch (const engine::PrefsError& e) {
-        err << "stomptown: " << e.what() << "\n";
-        return 1;
-    }
-
-    const std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
-    engine.random().seed(seed);
+    GameSetup setup;
+    if (auto failed = setUpGame(engine, o, o.scene, setup, err)) return *failed;
+    const engine::SceneList::Entry* start = setup.startScene;
+    const std::uint32_t seed = setup.seed;
+    out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
 
     const long long frames =
         o.frames ? *o.frames : std::llround(o.seconds.value_or(10.0) * static_cast<double>(o.fps));

@@ -1,25 +1,11 @@
 #include "app/window_runner.hpp"
 
-#include <random>
-
+#include "app/game_setup.hpp"
 #include "client/app.hpp"
 #include "client/display.hpp"
-#include "content/build_list.hpp"
-#include "content/engine_services.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/prefs/data_dir.hpp"
-#include "engine/prefs/prefs_store.hpp"
 
 namespace app {
-
-namespace {
-
-const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& s) {
-    if (auto n = sceneNumber(s)) return list.find(*n);
-    return list.find(s);
-}
-
-}  // namespace
 
 int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     // Before anything else prints, so that a machine without a display gets one line only.
@@ -28,25 +14,12 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     engine::Engine engine;
-    content::registerScenes(engine.sceneList());
-    content::installEngineServices(engine);
-
+    GameSetup setup;
     const std::string sceneName = o.sceneGiven ? o.scene : kWindowStartScene;
-    const engine::SceneList::Entry* start = findScene(engine.sceneList(), sceneName);
-    if (!start) {
-        err << "stomptown: no scene '" << sceneName << "' in the build list\n";
-        return 2;
-    }
+    if (auto failed = setUpGame(engine, o, sceneName, setup, err)) return *failed;
+    const engine::SceneList::Entry* start = setup.startScene;
     client::AppOptions ao;
-    try {
-        const auto dir = engine::resolveDataDir(o.dataDir);
-        engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        ao.dataDir = dir;
-    } catch (const engine::PrefsError& e) {
-        err << "stomptown: " << e.what() << "\n";
-        return 1;
-    }
-    engine.random().seed(o.seed ? *o.seed : std::random_device{}());
+    ao.dataDir = setup.dataDir;
 
     ao.window.width = o.windowWidth;
     ao.window.height = o.windowHeight;

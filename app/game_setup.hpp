@@ -1,0 +1,27 @@
+#pragma once
+// What every run of the game does before its first frame, in a window or headless: the build
+// list, the engine services, the saved progress and the random seed.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/command_line.hpp"
+#include "engine/core/engine.hpp"
+
+namespace app {
+
+struct GameSetup {
+    const engine::SceneList::Entry* startScene = nullptr;
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 0;
+};
+
+// Fills `engine` for a run starting in `sceneName`. On failure it prints why and returns the
+// exit code: 2 for an unknown scene (with the list of scenes), 1 when saved progress cannot be
+// kept.
+std::optional<int> setUpGame(engine::Engine& engine, const Options& options,
+                             const std::string& sceneName, GameSetup& setup, std::ostream& err);
+
+}  // namespace app
