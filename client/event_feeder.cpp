@@ -64,7 +64,11 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
                 if (e.key.keysym.scancode == SDL_SCANCODE_F3) return WindowAction::ToggleOverlay;
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12) return WindowAction::SaveScreenshot;
             }
-            if (auto key = keyFromScancode(e.key.keysym.scancode)) input.setKey(*key, down);
+            if (auto key = keyFromScancode(e.key.keysym.scancode)) {
+                // Playing by keyboard: the keys answer even while the on-screen layer shows.
+                if (down) input.setOnScreenLayerActive(false);
+                input.setKey(*key, down);
+            }
             return WindowAction::None;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -76,6 +80,7 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
                 windowToUi({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
                            window_, drawable_);
             if (e.type == SDL_MOUSEBUTTONDOWN) {
+                input.setOnScreenLayerActive(true);
                 mouseDown_ = true;
                 ui.pointerDown(0, p.x, p.y);
             } else if (mouseDown_) {
@@ -93,6 +98,7 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
             }
             return WindowAction::None;
         case SDL_FINGERDOWN: {
+            input.setOnScreenLayerActive(true);
             const engine::Vec2 p = fingerPoint(e.tfinger.x, e.tfinger.y);
             ui.pointerDown(fingerPointer(e.tfinger.fingerId), p.x, p.y);
             return WindowAction::None;
@@ -125,8 +131,11 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
             return WindowAction::None;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (auto b = padButtonFromSdl(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            if (auto b =
+                    padButtonFromSdl(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) input.setOnScreenLayerActive(false);
                 input.setPadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
             return WindowAction::None;
         case SDL_CONTROLLERAXISMOTION:
             if (auto a = padAxisFromSdl(static_cast<SDL_GameControllerAxis>(e.caxis.axis)))

@@ -47,6 +47,7 @@ void Input::ensureLatched() {
 void Input::latch() {
     latched_ = true;
     latchedFrame_ = engine_.frameCount();
+    onScreenLayerActive_ = onScreenLayerWanted_;
     runScript();
     for (auto& k : keys_) k.latch();
     for (auto& b : padButtons_) b.latch();
@@ -84,7 +85,7 @@ float Input::padValue(PadAxis axis, bool invert) const {
 float Input::getAxis(std::string_view name) {
     ensureLatched();
     if (auto it = scriptAxes_.find(name); it != scriptAxes_.end()) return it->second;
-    if (auto it = stickNames_.find(name); it != stickNames_.end()) {
+    if (auto it = stickNames_.find(name); onScreenLayerActive_ && it != stickNames_.end()) {
         if (auto s = it->second.stick.lock()) {
             if (s->latched_) return it->second.vertical ? s->frame_.y : s->frame_.x;
         } else {
@@ -112,7 +113,7 @@ float Input::getAxis(std::string_view name) {
 ButtonView Input::buttonView(std::string_view name) {
     ensureLatched();
     if (auto it = scriptButtons_.find(name); it != scriptButtons_.end()) return it->second.frame;
-    if (auto it = buttonNames_.find(name); it != buttonNames_.end()) {
+    if (auto it = buttonNames_.find(name); onScreenLayerActive_ && it != buttonNames_.end()) {
         if (auto b = it->second.lock()) {
             if (b->latched_) return b->state_.frame;
         } else {

@@ -67,6 +67,11 @@ class Input : public Service {
     std::shared_ptr<OnScreenButton> registerButton(std::string name);
     // Hands the name back to the bindings at once.
     void unregister(std::string_view name);
+    // Whether the on-screen layer answers at all (from the next frame). A desktop window turns
+    // it off when the player uses keys or a pad and on again at the first touch or click, so
+    // the names follow whichever device was used last; on by default.
+    void setOnScreenLayerActive(bool active) { onScreenLayerWanted_ = active; }
+    bool onScreenLayerActive() const { return onScreenLayerWanted_; }
     bool hasOnScreenControl(std::string_view name) const;
 
     // Raw device state, as the window client reports it.
@@ -140,6 +145,8 @@ class Input : public Service {
 
     bool latched_ = false;
     std::uint64_t latchedFrame_ = 0;
+    bool onScreenLayerWanted_ = true;
+    bool onScreenLayerActive_ = true;
     NameSet reported_;
 };
 

@@ -112,6 +112,24 @@ TEST(ClientEvents, KeysReachTheInputAndWindowKeysAreActions) {
     EXPECT_EQ(feeder.handle(quit), WindowAction::Quit);
 }
 
+TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
+    ButtonScene scene;
+    EventFeeder feeder(scene.engine);
+    feeder.setSizes({1280, 720}, {1280, 720});
+    engine::Input& input = engine::Input::of(scene.engine);
+    auto stick = input.registerStick("Horizontal", "Vertical");
+    stick->setValue(0.0f, 0.5f);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    feeder.handle(key);  // playing by keyboard: the keys answer though the stick is on screen
+    scene.engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(input.getAxis("Vertical"), 1.0f);
+    feeder.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));  // a touch hands the names back
+    scene.engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(input.getAxis("Vertical"), 0.5f);
+}
+
 TEST(ClientKeyMap, ScancodesAndPadPartsMapToTheEngineNames) {
     struct Case {
         SDL_Scancode code;
