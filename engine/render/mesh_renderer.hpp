@@ -14,6 +14,7 @@ class RenderWorld;
 
 class MeshRenderer : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, Color color = {});
     ~MeshRenderer() override;

@@ -19,4 +19,13 @@ void Button::pointerUp(const PointerEvent&) {
     onPointerUp.invoke();
 }
 
+const CallTable& Button::callTable() const {
+    static const CallTable table = CallTable::of<Button>(Behaviour::callTable(), {},
+                                                         {{"interactable", &Button::interactable},
+                                                          {"onClick", &Button::onClick},
+                                                          {"onPointerDown", &Button::onPointerDown},
+                                                          {"onPointerUp", &Button::onPointerUp}});
+    return table;
+}
+
 }  // namespace engine

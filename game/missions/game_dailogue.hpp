@@ -65,6 +65,8 @@ class Game_Dailogue : public engine::Behaviour {
     void ClearUI();
     void ShowUI();
 
+    const engine::CallTable& callTable() const override;
+
   protected:
     // A screen registers itself; a checker (GameHandler) shares the screen's references and
     // operations but never runs the screen's creation and start steps, so `instance` never
