@@ -25,6 +25,8 @@ class TypeRegistry {
         std::type_index type;
         std::function<Component&(GameObject&)> add;
         const CallTable* table;
+        // An instance on no object, to ask what the class is (field targets take it or not).
+        std::shared_ptr<const Component> probe;
     };
 
     // Registers T (default-constructible) under `name`; a name already taken is replaced.
@@ -48,10 +50,12 @@ class TypeRegistry {
 template <class T>
 void TypeRegistry::add(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
-    // The table is a static of the class's callTable(); one throwaway instance reaches it.
-    const CallTable* table = &std::make_shared<T>()->callTable();
+    // The table is a static of the class's callTable(); an instance on no object reaches it.
+    auto probe = std::make_shared<const T>();
+    const CallTable* table = &probe->callTable();
     insert({std::move(name), std::type_index(typeid(T)),
-            [](GameObject& o) -> Component& { return o.addComponent<T>(); }, table});
+            [](GameObject& o) -> Component& { return o.addComponent<T>(); }, table,
+            std::move(probe)});
 }
 
 }  // namespace engine
