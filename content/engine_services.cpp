@@ -1,5 +1,7 @@
 #include "content/engine_services.hpp"
 
+#include "content/scene_files.hpp"
+
 #include "engine/animation/animation_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
@@ -23,6 +25,7 @@ void installEngineServices(engine::Engine& e) {
     if (!e.service<engine::RenderWorld>()) e.addService<engine::RenderWorld>();
     if (!e.service<engine::Platform>()) e.addService<engine::Platform>();
     engine::UiRegistry::of(e);
+    installSceneFiles(e);
 }
 
 }  // namespace content

@@ -16,7 +16,6 @@
 #include "game/creature/dino_controller.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/game_manager.hpp"
 
 namespace content::sandbox {
 
@@ -64,10 +63,8 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
     holder.CameraTarget.emplace_back(creature);
     for (GameObject* p : spawns) holder.SpawnPoint.emplace_back(*p);
 
-    GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack", "HIT",
-                                        {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
-    attack.setActive(false);
-    auto& button = attack.addComponent<engine::Button>();
+    GameObject& attack = addAttackButton(s, hud, creature.name() + "Attack");
+    auto& button = *attack.getComponent<engine::Button>();
     engine::Handle<game::DinoController> controller(creature.getComponent<game::DinoController>());
     button.onClick.addListener([controller] {
         if (game::DinoController* c = controller.get()) c->AttackSimple();
@@ -155,13 +152,6 @@ void build(engine::Scene& s) {
     hud.screen->checkSnake_Selection_QV = snakes;
 
     addSounds(s);
-
-    GameObject& failPanel =
-        uiElement(s, *hud.canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
-    failPanel.addComponent<engine::Image>().color = {0, 0, 0, 0.7f};
-    failPanel.setActive(false);
-    auto& manager = s.createObject("GameManager").addComponent<game::GameManager>();
-    manager.failDialog = failPanel;
 
     GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});
