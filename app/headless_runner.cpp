@@ -25,7 +25,10 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     const float dt = 1.0f / static_cast<float>(o.fps);
 
     const auto began = std::chrono::steady_clock::now();
-    engine.loadSceneNow(start->name);
+    if (engine.loadSceneNow(start->name).name() != start->name) {
+        err << "stomptown: the scene '" << start->name << "' failed to build (the log says why)\n";
+        return 1;
+    }
     std::string scenes = engine.activeScene().name();
     for (long long f = 1; f <= frames; ++f) {
         engine.frame(dt);

@@ -64,8 +64,7 @@ struct Resolver {
                     return;
                 }
         }
-        fail(line, "node '" + ref.path + "' has no " + (named ? ref.type : wanted) +
-                       (named ? " component" + (wanted.empty() ? "" : " " + wanted) : ""));
+        fail(line, "node '" + ref.path + "' has no " + (named ? ref.type + " " : "") + wanted);
     }
 
     PlanItem reference(const FieldBinding& f, const toml::node& n) const {
@@ -86,7 +85,7 @@ struct Resolver {
         }
         pick(
             t, ref, line, [&](const TypeRegistry::Type& type) { return f.accepts(*type.probe); },
-            "that fits " + f.name + " (" + typeName(f.target) + ")");
+            "component that fits " + f.name + " (" + typeName(f.target) + ")");
         return t;
     }
 
@@ -177,7 +176,7 @@ struct Resolver {
         pick(
             c.target, text.target, line,
             [&](const TypeRegistry::Type& type) { return type.table->contains(text.method); },
-            "method '" + text.method + "'");
+            "component with a method '" + text.method + "'");
         const TypeRegistry::Type* type =
             c.target.node >= 0 ? plan.nodes[c.target.node].components[c.target.component].type
                                : ctx.types->find(typeid(*c.target.liveComponent.get()));
