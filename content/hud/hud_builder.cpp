@@ -139,6 +139,7 @@ Hud buildHud(engine::Scene& s) {
     image(map, {0.1f, 0.2f, 0.1f, 0.6f}).raycastTarget = false;
     map.addComponent<engine::Minimap>();
     screen.miniMap = map;
+    hud.dialogs = buildDialogs(s, hud);
     return hud;
 }
 

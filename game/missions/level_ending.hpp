@@ -35,7 +35,7 @@ class LevelEnding {
     static LevelOutcome outcome() { return outcome_; }
     static bool ended() { return outcome_ != LevelOutcome::None; }
 
-    // Adds to the saved "Score" the part of `levelScore` not credited yet in this level and
+    // Adds to the saved coin balance the part of `levelScore` not credited yet in this level and
     // returns what it added (0 when there is nothing new).
     static int credit(engine::PrefsStore& store, int levelScore);
     static int credited() { return credited_; }

@@ -17,7 +17,7 @@ int unlockedAfterCompleting(int current, int unlocked);
 // The level after `current`: the next one, or after level 10 a random level from 1 to 9.
 int nextLevel(int current, engine::Random& random);
 
-// The creature to suggest to a family with the saved balance "Score" (the first matching row
+// The creature to suggest to a family with the saved coin balance (the first matching row
 // of the suggestion table), or none.
 std::optional<int> suggestedCreature(Family family, const engine::PrefsStore& store);
 
