@@ -253,7 +253,7 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     game::Game_Dailogue& screen = *hud.screen;
     screen.UIcanvas = *hud.canvas;
     screen.Buttonsound = engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f);
-    hud.canvas->addComponent<engine::AudioSource>();
+    screen.gameObject().addComponent<engine::AudioSource>();
 
     GameObject& canvas = s.createObject("DialogCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = 10;
@@ -289,8 +289,13 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
         *to = *from;
     if (GameObject* scoreBar = screen.ScoreBar.get())
         checker.SText = scoreBar->getComponentInChildren<engine::Text>(true);
-    checker.Level = text(s, *hud.canvas, "LevelNumber", "1", 36, kTopCentre, {0, -130},
-                         {360, 50});
+    GameObject& levelBar =
+        uiElement(s, *hud.canvas, "LevelBar", kTopCentre, {0, -125}, {240, 50}).gameObject();
+    fill(levelBar, kRowBack, false);
+    text(s, levelBar, "LevelName", "LEVEL", 32, kLeft, {16, 0}, {140, 50},
+         engine::TextAlignment::MiddleLeft);
+    checker.Level = text(s, levelBar, "LevelNumber", "1", 36, kRight, {-16, 0}, {80, 50},
+                         engine::TextAlignment::MiddleRight);
     checker.Buttonsound = screen.Buttonsound;
     out.scoreChecker = &checker;
     return out;
