@@ -52,8 +52,8 @@ GameObject& dialog(engine::Scene& s, GameObject& canvas, const std::string& name
     engine::RectTransform& back = uiElement(s, canvas, name, kCentre, {0, 0}, {0, 0});
     back.stretch();
     fill(back.gameObject(), kBackdrop);
-    GameObject& panel = uiElement(s, back.gameObject(), name + "Box", kCentre, {0, 0}, size)
-                            .gameObject();
+    GameObject& panel =
+        uiElement(s, back.gameObject(), name + "Box", kCentre, {0, 0}, size).gameObject();
     fill(panel, kPanel);
     text(s, panel, name + "Title", title, 64, kTopCentre, {0, -40}, {size.x - 40, 90});
     back.gameObject().setActive(false);
@@ -148,8 +148,8 @@ void objectives(engine::Scene& s, const Hud& hud, game::StatementHandler& statem
     screen.pointsBar = points;
 
     // The info button shows the mission again beside it.
-    GameObject& info = uiElement(s, *hud.canvas, "InfoButton", kTopLeft, {620, -160}, {70, 70})
-                           .gameObject();
+    GameObject& info =
+        uiElement(s, *hud.canvas, "InfoButton", kTopLeft, {620, -160}, {70, 70}).gameObject();
     fill(info, {0.2f, 0.5f, 0.9f, 0.9f});
     text(s, info, "InfoLabel", "?", 44, kCentre, {0, 0}, {70, 70});
     statement.missionMessageTextMesh = text(s, info, "MissionAgain", "", 30, kLeft, {90, 0},
@@ -237,13 +237,16 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     screen.FailedPanel = failed;
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
+    text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
+         {800, 80});
     button(s, box(complete), "NextButton", "NEXT", {-300, 60}, call(&D::Btn_Next));
     button(s, box(complete), "CompleteRestartButton", "RESTART", {0, 60}, call(&D::Restart));
     button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
     screen.CompletePanel = complete;
 
     if (GameObject* p = screen.PauseButton.get())
-        if (auto* b = p->getComponent<engine::Button>()) b->onClick.addListener(call(&D::DailoguePause));
+        if (auto* b = p->getComponent<engine::Button>())
+            b->onClick.addListener(call(&D::DailoguePause));
 }
 
 }  // namespace
@@ -259,8 +262,8 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     canvas.addComponent<engine::Canvas>().sortingOrder = 10;
     out.canvas = &canvas;
 
-    auto& statement = s.createObject("MissionStatement", &canvas)
-                          .addComponent<game::StatementHandler>();
+    auto& statement =
+        s.createObject("MissionStatement", &canvas).addComponent<game::StatementHandler>();
     out.statement = &statement;
     objectives(s, hud, statement);
     missionPanel(s, canvas, hud, statement);

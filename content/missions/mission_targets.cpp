@@ -105,8 +105,7 @@ game::missionSuccess1& signalBuilding(engine::Scene& s, GameObject& group, const
                                          {0.6f, 0.55f, 0.7f, 1});
 }
 
-MissionTargets placeMissionTargets(engine::Scene& s,
-                                   const std::array<GameObject*, kGroups>& groups,
+MissionTargets placeMissionTargets(engine::Scene& s, const std::array<GameObject*, kGroups>& groups,
                                    const ReservedPlaces& places) {
     for (int g = 0; g < kGroups; ++g)
         if (!groups[static_cast<std::size_t>(g)])
@@ -122,7 +121,8 @@ MissionTargets placeMissionTargets(engine::Scene& s,
         GameObject& group = *groups[static_cast<std::size_t>(g)];
         group.setActive(false);
         for (int i : shares[g].stands)
-            out.buses.push_back(&signalBus(s, group, places.busStands[static_cast<std::size_t>(i)]));
+            out.buses.push_back(
+                &signalBus(s, group, places.busStands[static_cast<std::size_t>(i)]));
         for (int i : shares[g].lots)
             out.buildings.push_back(
                 &signalBuilding(s, group, places.buildingLots[static_cast<std::size_t>(i)]));

@@ -30,8 +30,20 @@ constexpr const char* kCreatureSelection = "Player_Selection_ZR";
 constexpr const char* kMainMenu = "MainMenu_ZR";
 
 // The display elements the objective set-up switches.
-enum class Part { Group0, Group1, Group2, Group3, Group4, Animals, People, Buses, Buildings,
-                  Counter0, Counter1, PointsBar };
+enum class Part {
+    Group0,
+    Group1,
+    Group2,
+    Group3,
+    Group4,
+    Animals,
+    People,
+    Buses,
+    Buildings,
+    Counter0,
+    Counter1,
+    PointsBar
+};
 
 struct SetupRow {
     std::initializer_list<Part> on;
@@ -120,10 +132,10 @@ void Game_Dailogue::setUpObjectives(Family family) {
     const engine::PrefsStore& store = prefs(*this);
     if (store.getInt(keys::ChallengeMode) != 1) {
         // Free mode: no objectives; the targets keep what the last challenge level left.
-        for (GameObject* o : {StaminaBar.get(), levelingBar.get(), infoButton.get(),
-                              pointsBar.get(), element(leveling, 1), element(leveling, 3),
-                              element(targets, 2), element(targets, 3), element(checkTargets, 1),
-                              element(checkTargets, 0)})
+        for (GameObject* o :
+             {StaminaBar.get(), levelingBar.get(), infoButton.get(), pointsBar.get(),
+              element(leveling, 1), element(leveling, 3), element(targets, 2), element(targets, 3),
+              element(checkTargets, 1), element(checkTargets, 0)})
             setActive(o, false);
         return;
     }
@@ -186,7 +198,8 @@ void Game_Dailogue::nextButton(Family family) {
     if (!firstCity && !secondCity) {
         // Without a city there is nowhere to go on to: leave for the menu rather than strand
         // the player on a finished level without controls.
-        engine::log().error("no city is chosen (neither ENV1 nor ENV2 is 1); back to the main menu");
+        engine::log().error(
+            "no city is chosen (neither ENV1 nor ENV2 is 1); back to the main menu");
         engine().loadScene(kMainMenu);
     }
 }

@@ -52,7 +52,8 @@ int LevelEnding::credit(engine::PrefsStore& store, int levelScore) {
     // The balance is a 32-bit key: add in 64 bits and stop at its ceiling.
     const long long gain = static_cast<long long>(levelScore) - credited_;
     const long long balance = static_cast<long long>(store.getInt(keys::Score)) + gain;
-    store.setInt(keys::Score, static_cast<int>(std::min<long long>(balance, static_cast<long long>(INT32_MAX))));
+    store.setInt(keys::Score,
+                 static_cast<int>(std::min<long long>(balance, static_cast<long long>(INT32_MAX))));
     credited_ = levelScore;
     return static_cast<int>(gain);
 }

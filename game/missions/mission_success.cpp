@@ -39,7 +39,8 @@ void MissionTarget::collapse() {
     count += 1;
     Game_Dailogue* screen = Game_Dailogue::instance.get();
     if (screen) {
-        const Handle<engine::Text>& label = bus ? screen->busesCountText : screen->buildingsCountText;
+        const Handle<engine::Text>& label =
+            bus ? screen->busesCountText : screen->buildingsCountText;
         if (engine::Text* t = label.get()) t->text = std::to_string(count);
     }
     engine::log().info("value is:{}", count);

@@ -1,5 +1,5 @@
-#include "engine/core/log.hpp"
 #include "game/missions/level_ending.hpp"
+#include "engine/core/log.hpp"
 #include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
 #include "temp_dir.hpp"

@@ -127,7 +127,8 @@ class LevelTest : public GameTest {
         ground.setTag("Ground");
         ground.setLayer(content::kGroundLayer);
         std::vector<GameObject*> spawns;
-        for (int k = 1; k <= 10; ++k) spawns.push_back(&s.createObject("Spawn" + std::to_string(k)));
+        for (int k = 1; k <= 10; ++k)
+            spawns.push_back(&s.createObject("Spawn" + std::to_string(k)));
 
         level.hud = content::buildHud(s);
         Game_Dailogue& d = *level.hud.screen;

@@ -230,16 +230,11 @@ TEST_F(LevelFlow, TheObjectiveRowsFollowTheLevel) {
         const char* target1;
     };
     const Case cases[] = {
-        {1, {}, {0}, {0}, true, "2", "0"},
-        {2, {}, {1}, {1}, true, "0", "2"},
-        {3, {}, {0, 1}, {0, 1}, true, "2", "2"},
-        {4, {0}, {2}, {0}, false, "1", "0"},
-        {5, {1}, {2}, {0}, false, "2", "0"},
-        {6, {2}, {3}, {1}, false, "0", "1"},
-        {7, {3}, {3}, {1}, false, "0", "2"},
-        {8, {0, 2}, {2, 3}, {0, 1}, false, "1", "1"},
-        {9, {4}, {2, 3}, {0, 1}, false, "1", "2"},
-        {10, {1, 3}, {2, 3}, {0, 1}, false, "2", "2"},
+        {1, {}, {0}, {0}, true, "2", "0"},         {2, {}, {1}, {1}, true, "0", "2"},
+        {3, {}, {0, 1}, {0, 1}, true, "2", "2"},   {4, {0}, {2}, {0}, false, "1", "0"},
+        {5, {1}, {2}, {0}, false, "2", "0"},       {6, {2}, {3}, {1}, false, "0", "1"},
+        {7, {3}, {3}, {1}, false, "0", "2"},       {8, {0, 2}, {2, 3}, {0, 1}, false, "1", "1"},
+        {9, {4}, {2, 3}, {0, 1}, false, "1", "2"}, {10, {1, 3}, {2, 3}, {0, 1}, false, "2", "2"},
     };
     auto has = [](const std::vector<int>& v, int i) {
         return std::find(v.begin(), v.end(), i) != v.end();
@@ -270,8 +265,8 @@ TEST_F(LevelFlow, FreeModeHidesTheObjectivesAndKeepsTheLastTargets) {
     startLevel();
     EXPECT_EQ(Globalscript::totalTarget, 2);
     EXPECT_EQ(Globalscript::totalTarget1, 2);
-    for (auto* h : {&screen().StaminaBar, &screen().levelingBar, &screen().infoButton,
-                    &screen().pointsBar})
+    for (auto* h :
+         {&screen().StaminaBar, &screen().levelingBar, &screen().infoButton, &screen().pointsBar})
         EXPECT_FALSE((*h)->activeSelf());
     for (GameObject* g : level.groups) EXPECT_FALSE(g->activeSelf());
 }

@@ -19,7 +19,8 @@ class FixtureMeal : public engine::Behaviour {
   public:
     int meals = 0;
     void onCollisionEnter(const engine::Collision& c) override {
-        if (!c.gameObject || !c.gameObject->compareTag("Female") || c.gameObject->isMarkedForDestroy())
+        if (!c.gameObject || !c.gameObject->compareTag("Female") ||
+            c.gameObject->isMarkedForDestroy())
             return;
         ++meals;
         Globalscript::Score += 5.0f;

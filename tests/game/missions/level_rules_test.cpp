@@ -16,7 +16,7 @@ TEST(LevelUnlock, OnlyTheHighestOpenLevelUnlocksOneMore) {
     struct Case {
         int current, unlocked, after;
     };
-    const Case cases[] = {{3, 3, 4}, {2, 4, 4}, {5, 7, 7}, {7, 7, 8},
+    const Case cases[] = {{3, 3, 4},  {2, 4, 4},    {5, 7, 7}, {7, 7, 8},
                           {9, 9, 10}, {10, 10, 10}, {1, 1, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(unlockedAfterCompleting(c.current, c.unlocked), c.after)
@@ -52,10 +52,11 @@ TEST_F(Suggestions, DinosaurBands) {
         int balance;
         std::optional<int> creature;
     };
-    const Case cases[] = {{500, std::nullopt}, {501, 1},     {2999, 1},  {3000, std::nullopt},
-                          {3001, 2},           {7999, 2},    {8000, std::nullopt},
-                          {8001, 3},           {12001, 4},   {18001, 5}, {29999, 6},
-                          {30000, std::nullopt}, {30001, 7}, {900000, 7}};
+    const Case cases[] = {{500, std::nullopt},  {501, 1},   {2999, 1},
+                          {3000, std::nullopt}, {3001, 2},  {7999, 2},
+                          {8000, std::nullopt}, {8001, 3},  {12001, 4},
+                          {18001, 5},           {29999, 6}, {30000, std::nullopt},
+                          {30001, 7},           {900000, 7}};
     for (const Case& c : cases) EXPECT_EQ(at(Family::Dino, c.balance), c.creature) << c.balance;
 }
 
