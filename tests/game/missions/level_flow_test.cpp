@@ -273,3 +273,30 @@ TEST_F(LevelFlow, FreeModeHidesTheObjectivesAndKeepsTheLastTargets) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(LevelFlow, TheBarsTakeTheChosenFamilysPictures) {
+    choose(Family::Gorilla, 2);
+    engine.loadSceneNow("FixtureCity1");
+    auto picture = [&](const char* name) {
+        auto& img = scene().createObject(name).addComponent<engine::Image>();
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        img.sprite = sprite;
+        return Handle<engine::Image>(img);
+    };
+    screen().dinoStamina = picture("dinoStamina");
+    screen().dinoBar = picture("dinoBar");
+    screen().gorillaStamina = picture("gorillaStamina");
+    screen().gorillaBar = picture("gorillaBar");
+    auto& staminaImage = screen().StaminaBar->addComponent<engine::Image>();
+    frames(1);
+    ASSERT_TRUE(staminaImage.sprite);
+    EXPECT_EQ(staminaImage.sprite->name, "gorillaStamina");
+    EXPECT_EQ(screen().HealthBar->sprite->name, "gorillaBar");
+}
+
+}  // namespace
+}  // namespace game::test
