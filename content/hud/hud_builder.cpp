@@ -6,17 +6,63 @@
 
 namespace content {
 
+using engine::Color;
 using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+engine::Text& label(engine::Scene& s, GameObject& parent, const std::string& name,
+                    const std::string& text, float size) {
+    engine::RectTransform& rt = uiElement(s, parent, name, kCentre, {0, 0}, {0, 0});
+    rt.stretch();
+    auto& t = rt.gameObject().addComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.alignment = engine::TextAlignment::MiddleCenter;
+    t.raycastTarget = false;
+    return t;
+}
+
+engine::Image& image(GameObject& o, Color c) {
+    auto& img = o.addComponent<engine::Image>();
+    img.color = c;
+    return img;
+}
+
+}  // namespace
+
+engine::RectTransform& uiElement(engine::Scene& s, GameObject& parent, const std::string& name,
+                                 Vec2 anchor, Vec2 offset, Vec2 size) {
+    GameObject& o = s.createObject(name, &parent);
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.setAnchors(anchor, anchor);
+    rt.pivot = anchor;
+    rt.sizeDelta = size;
+    rt.setAnchoredPosition(offset);
+    return rt;
+}
+
+GameObject& labelledButton(engine::Scene& s, GameObject& parent, const std::string& name,
+                           const std::string& text, Vec2 anchor, Vec2 offset, Color color) {
+    GameObject& o = uiElement(s, parent, name, anchor, offset, {150, 150}).gameObject();
+    image(o, color);
+    label(s, o, name + "Label", text, 30);
+    return o;
+}
 
 Hud buildHud(engine::Scene& s) {
     const engine::LoadedNodes nodes = engine::loadSceneFile(s, kHudFile);
     Hud hud;
     hud.canvas = &nodes.at("Canvas");
-    hud.screen = &nodes.component<game::Game_Dailogue>("Canvas");
+    hud.screen = &nodes.component<game::Game_Dailogue>("InLevelScreen");
     hud.attackButtons = &nodes.at("Canvas/Controls/AttackButtons");
     hud.jumpButton = &nodes.component<engine::Button>("Canvas/Controls/Jump");
     hud.failPanel = &nodes.at("Canvas/FailPanel");
     hud.attackButton = engine::loadPrefabFile(s.engine(), kAttackButtonFile);
+    hud.dialogs = buildDialogs(s, hud);
     return hud;
 }
 

@@ -5,8 +5,11 @@
 // Game_Dailogue, and the level's GameManager.
 #include <string>
 
+#include "content/hud/dialogs_builder.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/ui/color.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
 
@@ -22,6 +25,8 @@ struct Hud {
     engine::GameObject* failPanel = nullptr;
     // One creature's attack button (content/prefabs/attack_button.toml).
     engine::Prefab attackButton;
+    // The mission panel, objectives, dialogs, score checker and completion camera.
+    Dialogs dialogs;
 };
 
 inline constexpr const char* kHudFile = "scenes/hud.toml";
@@ -33,5 +38,16 @@ Hud buildHud(engine::Scene& scene);
 
 // An attack button named `name` under the screen's attack buttons, inactive.
 engine::GameObject& addAttackButton(engine::Scene& scene, const Hud& hud, const std::string& name);
+
+// Code-built UI pieces (the dialogs are still built in code): an element anchored at (ax, ay)
+// of its parent (0..1, y up), offset and sized in reference pixels ...
+engine::RectTransform& uiElement(engine::Scene& scene, engine::GameObject& parent,
+                                 const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                                 engine::Vec2 size);
+
+// ... and a round on-screen button with a label.
+engine::GameObject& labelledButton(engine::Scene& scene, engine::GameObject& parent,
+                                   const std::string& name, const std::string& label,
+                                   engine::Vec2 anchor, engine::Vec2 offset, engine::Color color);
 
 }  // namespace content

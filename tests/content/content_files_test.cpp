@@ -41,11 +41,14 @@ TEST_F(ContentFiles, EverySceneAndPrefabFileLoads) {
 }
 
 TEST_F(ContentFiles, TheInLevelScreenWritesBackAsItWasRead) {
-    engine::Scene& first = engine.createEmptyScene("First");
-    const content::Hud hud = content::buildHud(first);
+    engine::Scene& built = engine.createEmptyScene("Built");
+    const content::Hud hud = content::buildHud(built);
     ASSERT_NE(hud.screen, nullptr);
     EXPECT_TRUE(hud.screen->HealthBar);
-    EXPECT_EQ(hud.screen->Controls.get(), first.find("Controls"));
+    EXPECT_EQ(hud.screen->Controls.get(), built.find("Controls"));
+    // The file's own part (the dialogs are still code) writes back to the same text.
+    engine::Scene& first = engine.createEmptyScene("First");
+    engine::loadSceneFile(first, content::kHudFile);
     const std::string written = engine::writeScene(first);
     engine::Scene& second = engine.createEmptyScene("Second");
     engine::loadSceneText(second, written, "hud-written.toml");
