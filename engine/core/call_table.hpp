@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -42,6 +43,12 @@ class CallTable {
         MethodEntry(const char* n, void (C::*m)()) : name(n) {
             binding = {ArgKind::None,
                        [m](Component& c, const CallArgument&) { (static_cast<C&>(c).*m)(); }};
+        }
+        // A method with a result: the call by name drops it.
+        template <class R>
+        requires(!std::is_void_v<R>) MethodEntry(const char* n, R (C::*m)()) : name(n) {
+            binding = {ArgKind::None,
+                       [m](Component& c, const CallArgument&) { (void)(static_cast<C&>(c).*m)(); }};
         }
         MethodEntry(const char* n, void (C::*m)(int)) : name(n) {
             binding = {ArgKind::Int, [m](Component& c, const CallArgument& a) {

@@ -20,11 +20,12 @@ void Button::pointerUp(const PointerEvent&) {
 }
 
 const CallTable& Button::callTable() const {
-    static const CallTable table = CallTable::of<Button>(Behaviour::callTable(), {},
-                                                         {{"interactable", &Button::interactable},
-                                                          {"onClick", &Button::onClick},
-                                                          {"onPointerDown", &Button::onPointerDown},
-                                                          {"onPointerUp", &Button::onPointerUp}});
+    static const CallTable table =
+        CallTable::of<Button>(Behaviour::callTable(), {{"click", &Button::click}},
+                              {{"interactable", &Button::interactable},
+                               {"onClick", &Button::onClick},
+                               {"onPointerDown", &Button::onPointerDown},
+                               {"onPointerUp", &Button::onPointerUp}});
     return table;
 }
 

@@ -18,8 +18,8 @@ TEST(SceneFileCorpus, EveryKeptInputEndsInAnErrorOrALoad) {
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_NO_THROW(fuzz::runSceneFileInput(
-            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        EXPECT_NO_THROW(fuzz::runSceneFileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                bytes.size()));
         ++inputs;
     }
     EXPECT_GT(inputs, 0);

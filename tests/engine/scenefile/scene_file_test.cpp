@@ -37,6 +37,8 @@ TEST_F(SceneFileTest, EveryFieldKindIsReadAndWrittenBack) {
         {"on = true", [](const Probe& p, auto&) { return p.on; }},
         {"label = \"say \\\"hi\\\"\\n\"",
          [](const Probe& p, auto&) { return p.label == "say \"hi\"\n"; }},
+        {"label = 'termin\u00e9 \u03e9'  # caf\u00e9 \u03e9\nwords = [\"\"\"\u03e9\"\"\"]",
+         [](const Probe& p, auto&) { return p.label == "termin\u00e9 \u03e9"; }},
         {"size = [3, 4.5]", [](const Probe& p, auto&) { return p.size == Vec2(3, 4.5f); }},
         {"offset = [1, 2, 3]", [](const Probe& p, auto&) { return p.offset == Vec3(1, 2, 3); }},
         {"tint = [0.5, 0.25, 1]",
@@ -312,6 +314,7 @@ TEST_F(SceneFileTest, BadFilesFailWithTheFileAndLine) {
         {"[[nodes]]\npath = \"A\"", 1, "unknown key 'nodes'"},
         {"[[node]]\npath = \"A\"\nposition = [1, 2", 3, ""},
         {"\n\n[[node]]\npath = 'A'\npath = 'B'", 5, ""},
+        {"[[node]]\npath = \"A\"\n\xcf\xa9 = 1", 3, "beyond ASCII may stand only inside strings"},
     };
     GameObject& keep = scene->createObject("Keep");
     for (const Case& c : cases) {
