@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 cmake --preset fuzz
-cmake --build --preset fuzz --target scene_file_fuzzer
+cmake --build --preset fuzz --target scene_file_fuzzer -j "${JOBS:-6}"
 mkdir -p build/fuzz/work build/fuzz/crashes
 # Seeds: the game's own files and the kept corpus; new finds go to the work folder.
 cp content/scenes/*.toml content/prefabs/*.toml tests/fuzz/corpus/* build/fuzz/work/ 2>/dev/null || true

@@ -196,69 +196,6 @@ void Parser::node(const toml::table& t, int fallbackLine) {
     doc.componentTables.push_back(std::move(tables));
 }
 
-// TOML allows characters beyond ASCII only inside strings and comments. toml++ 3.3 reaches an
-// "unreachable" point (undefined behaviour) when some of them stand where whitespace may be,
-// so such files are refused before it sees them. A small scan of strings and comments.
-void checkAsciiOutsideStrings(std::string_view text, const std::string& file) {
-    enum class In { Code, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Code;
-    int line = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto at = [&](std::string_view s) { return text.substr(i, s.size()) == s; };
-        if (c == '\n') {
-            ++line;
-            if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Code;
-            continue;
-        }
-        switch (in) {
-            case In::Code:
-                if (static_cast<unsigned char>(c) >= 0x80)
-                    throw SceneFileError(file, line,
-                                         "characters beyond ASCII may stand only inside strings "
-                                         "and comments");
-                if (c == '#') {
-                    in = In::Comment;
-                } else if (at("\"\"\"")) {
-                    in = In::MultiBasic;
-                    i += 2;
-                } else if (at("'''")) {
-                    in = In::MultiLiteral;
-                    i += 2;
-                } else if (c == '"') {
-                    in = In::Basic;
-                } else if (c == '\'') {
-                    in = In::Literal;
-                }
-                break;
-            case In::Comment:
-                break;
-            case In::Basic:
-            case In::MultiBasic:
-                if (c == '\\') {
-                    if (i + 1 < text.size() && text[i + 1] != '\n') ++i;
-                } else if (in == In::Basic && c == '"') {
-                    in = In::Code;
-                } else if (in == In::MultiBasic && at("\"\"\"")) {
-                    // Up to two more quotes may close it ("""a"""" is a" then """).
-                    i += 2;
-                    while (i + 1 < text.size() && text[i + 1] == '"') ++i;
-                    in = In::Code;
-                }
-                break;
-            case In::Literal:
-                if (c == '\'') in = In::Code;
-                break;
-            case In::MultiLiteral:
-                if (at("'''")) {
-                    i += 2;
-                    while (i + 1 < text.size() && text[i + 1] == '\'') ++i;
-                    in = In::Code;
-                }
-                break;
-        }
-    }
-}
-
 }  // namespace
 
 ParsedDocument parseSceneText(const ReadContext& ctx, std::string_view text) {
@@ -266,7 +203,6 @@ ParsedDocument parseSceneText(const ReadContext& ctx, std::string_view text) {
         throw SceneFileError(ctx.file, 0, "file too large for a scene file");
     ParsedDocument doc;
     doc.plan.file = ctx.file;
-    checkAsciiOutsideStrings(text, ctx.file);
     try {
         doc.root = std::make_shared<toml::table>(toml::parse(text, ctx.file));
     } catch (const toml::parse_error& e) {

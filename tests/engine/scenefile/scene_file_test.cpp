@@ -314,7 +314,8 @@ TEST_F(SceneFileTest, BadFilesFailWithTheFileAndLine) {
         {"[[nodes]]\npath = \"A\"", 1, "unknown key 'nodes'"},
         {"[[node]]\npath = \"A\"\nposition = [1, 2", 3, ""},
         {"\n\n[[node]]\npath = 'A'\npath = 'B'", 5, ""},
-        {"[[node]]\npath = \"A\"\n\xcf\xa9 = 1", 3, "beyond ASCII may stand only inside strings"},
+        {"[[node]]\npath = \"A\"\n\xcf\xa9 = 1", 3, ""},
+        {"[[node]]\npath = 1\">\xce\xa2", 2, ""},
     };
     GameObject& keep = scene->createObject("Keep");
     for (const Case& c : cases) {
