@@ -42,21 +42,14 @@ class Event {
         return out;
     }
 
-    // In the order they were added.
-    void invoke() const {
-        // A copy: a listener may add or remove listeners.
-        const auto copy = entries_;
-        for (const auto& e : copy) {
-            if (const Call* c = std::get_if<Call>(&e)) {
-                if (Component* target = c->target.get()) target->callByName(c->method, c->argument);
-            } else {
-                std::get<Listener>(e)();
-            }
-        }
-    }
+    // In the order they were added. An event fired from its own listeners more than
+    // kMaxDepth deep is a call loop (a button wired to click itself): it is logged and cut.
+    static constexpr int kMaxDepth = 16;
+    void invoke() const;
 
   private:
     std::vector<std::variant<Listener, Call>> entries_;
+    mutable int depth_ = 0;
 };
 
 }  // namespace engine

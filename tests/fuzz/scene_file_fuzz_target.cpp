@@ -1,5 +1,7 @@
 #include "scene_file_fuzz_target.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -43,9 +45,18 @@ bool runSceneFileInput(const std::uint8_t* data, std::size_t size) {
     try {
         engine::loadSceneText(scene, text, "fuzz.toml");
         loaded = true;
-        const std::string written = engine::writeScene(scene);
-        engine::loadSceneText(e->createEmptyScene("Again"), written, "written.toml");
     } catch (const engine::SceneFileError&) {
+    }
+    if (loaded) {
+        // What loaded must write back to a file that loads again.
+        const std::string written = engine::writeScene(scene);
+        try {
+            engine::loadSceneText(e->createEmptyScene("Again"), written, "written.toml");
+        } catch (const engine::SceneFileError& err) {
+            std::fprintf(stderr, "written scene does not load: %s\n%s\n", err.what(),
+                         written.c_str());
+            std::abort();
+        }
     }
     try {
         const engine::Prefab p = engine::loadPrefabText(*e, text, "fuzz-prefab.toml");

@@ -190,6 +190,16 @@ component = [{ type = "Button", onClick = ["@Menu#Probe.Levels(4)"] }]
     EXPECT_EQ(nodes.component<Probe>("Menu").level, 4);
 }
 
+TEST_F(SceneFileTest, AButtonWiredToClickItselfIsCutNotACrash) {
+    const LoadedNodes nodes = loadSceneText(
+        *scene,
+        "[[node]]\npath = \"A\"\ncomponent = [{ type = \"Button\", onClick = [\"@A.click()\"] }]\n",
+        "loop.toml");
+    LogCapture log;
+    nodes.component<Button>("A").click();
+    EXPECT_EQ(log.count("call loop"), 1);
+}
+
 TEST_F(SceneFileTest, FieldsAreSetBeforeAwakeInARunningScene) {
     const LoadedNodes nodes =
         loadSceneText(*scene, withProbe("count = 3\ntarget = \"@Target\""), "awake.toml");
