@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 // What GetCurrentState-style queries answer for layer 0.
 struct AnimatorStateInfo {
     std::string_view name;
@@ -42,6 +44,11 @@ class Animator : public Behaviour {
     // Playback multiplier for every state (2 plays twice as fast; below 0 counts as 0).
     float speed = 1.0f;
     // Whether the states' root motion takes effect; see rootMotionHandler for who applies it.
+    // On an object with a dynamic rigid body (and no handler) root motion is the body's
+    // velocity along the ground: after each frame's transitions its horizontal velocity is set
+    // to the current state's root-motion speed (its vertical velocity is left alone), so a
+    // state without root motion, or a one-shot state that has played, holds the body still.
+    // A controller that writes the velocity in its fixed step wins over it while it does.
     bool applyRootMotion = false;
     bool keepStateOnDisable = false;
 
@@ -96,6 +103,9 @@ class Animator : public Behaviour {
     int parameter(std::string_view name, AnimatorParameterType type, bool triggerToo = false) const;
     void logOnce(const std::string& key, const std::string& message) const;
     void moveRoot(const AnimatorState& state, double from, double to);
+    // The rigid body that root motion drives now, or null.
+    Rigidbody* drivenBody();
+    void driveBody();
     // False when the events switched the state or switched the animator off.
     bool fireEvents(const AnimatorGraph::State& state, bool loop, double from, double to);
     void callEvent(std::string method);
