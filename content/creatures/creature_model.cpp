@@ -61,6 +61,7 @@ GameObject& buildGorilla(ModelBuilder& m, GameObject& root, const CreatureLook& 
         m.joint(root, "Pelvis", {0, 0.85f, -0.3f}, parts::gorillaTorso(look), J::Pelvis);
     GameObject& head =
         m.joint(pelvis, "HeadModel", {0, 0.86f, 0.9f}, parts::gorillaHead(look), J::Head);
+    head.transform().setLocalScale(Vec3(1.2f));
     m.joint(head, "Jaw", {0, -0.12f, 0.22f}, parts::gorillaJaw(look), J::Jaw);
     for (float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
@@ -78,17 +79,20 @@ GameObject& buildGorilla(ModelBuilder& m, GameObject& root, const CreatureLook& 
 
 GameObject& buildSnake(engine::Scene& s, ModelBuilder& m, CreaturePose& pose, GameObject& root,
                        const CreatureLook& look) {
-    GameObject& head = m.joint(root, "HeadModel", {0, 0.28f, 0.75f}, parts::snakeHead(look), J::Head);
+    GameObject& head = m.joint(root, "HeadModel", {0, 0.3f, 0.72f}, parts::snakeHead(look), J::Head);
+    head.transform().setLocalScale(Vec3(1.35f));
     m.joint(head, "Jaw", {0, -0.05f, 0.02f}, parts::snakeJaw(look), J::Jaw);
     constexpr int kSegments = 12;
     for (int i = 0; i < kSegments; ++i) {
         GameObject& seg = s.createObject("Segment" + std::to_string(i), &root);
         const bool tip = i == kSegments - 1;
         seg.addComponent<engine::MeshRenderer>(parts::snakeSegment(look, tip));
-        const float radius = 0.3f * (1.0f - 0.62f * float(i) / float(kSegments - 1));
+        // A thinner neck behind the head, the body thickest a third of the way back.
+        const float t = float(i) / float(kSegments - 1);
+        const float radius = 0.32f * (1.0f - 0.65f * t * t) * (i == 0 ? 0.8f : 1.0f);
         pose.addSegment(seg, radius);
         seg.transform().setLocalPosition({0, radius, 0.78f - pose.segmentSpacing * float(i + 1)});
-        seg.transform().setLocalScale({radius, radius, pose.segmentSpacing * 1.3f});
+        seg.transform().setLocalScale({radius, radius, pose.segmentSpacing * 1.6f});
     }
     return head;
 }

@@ -254,10 +254,10 @@ void CreaturePose::poseSnake(const Frame& f) {
         // The first segments rise with the head when it rears.
         const float lift = headLift * std::max(0.0f, 1.0f - d / 1.2f) * (d < 1.2f ? 1.0f : 0.0f);
         const float r = segmentRadii_[i];
-        o->transform().setLocalPosition({x, r + 1.6f * lift, 0.55f - d});
+        o->transform().setLocalPosition({x, 0.85f * r + 1.6f * lift, 0.78f - d});
         o->transform().setLocalRotation(engine::quatFromEuler(
             {-std::atan(lift / 0.6f) * 57.3f * 0.8f, -std::atan(slope) * 57.3f, 180.0f * dead_}));
-        o->transform().setLocalScale({r, r, segmentSpacing * 1.3f});
+        o->transform().setLocalScale({r, r * 0.85f, segmentSpacing * 1.6f});
     }
     const float headX = lateral(0.0f);
     pose(CreatureJoint::Head,
