@@ -280,7 +280,9 @@ void Animator::advance(float deltaTime) {
     if (!fireEvents(graph_.states[static_cast<std::size_t>(state_)], s.loop, from, to)) return;
     fresh_ = false;
     takeTransition(from, to);
-    // After the transition, so a creature that starts breathing fire stops in this frame.
+}
+
+void Animator::fixedUpdate() {
     driveBody();
 }
 

@@ -45,10 +45,11 @@ class Animator : public Behaviour {
     float speed = 1.0f;
     // Whether the states' root motion takes effect; see rootMotionHandler for who applies it.
     // On an object with a dynamic rigid body (and no handler) root motion is the body's
-    // velocity along the ground: after each frame's transitions its horizontal velocity is set
-    // to the current state's root-motion speed (its vertical velocity is left alone), so a
-    // state without root motion, or a one-shot state that has played, holds the body still.
-    // A controller that writes the velocity in its fixed step wins over it while it does.
+    // velocity along the ground: at the start of each physics step (fixedUpdate, so before the
+    // components added after the animator) its horizontal velocity is set to the current
+    // state's root-motion speed, its vertical velocity left alone. A state without root motion,
+    // or a one-shot state that has played, holds the body still; a controller added after the
+    // animator that writes the velocity in its own fixed step has the last word while it does.
     bool applyRootMotion = false;
     bool keepStateOnDisable = false;
 
@@ -90,6 +91,7 @@ class Animator : public Behaviour {
     void advance(float deltaTime);
 
     void awake() override;
+    void fixedUpdate() override;
     void onEnable() override;
     void onDisable() override;
 
