@@ -283,6 +283,11 @@ void Animator::advance(float deltaTime) {
 }
 
 void Animator::fixedUpdate() {
+    if (!drivenBody() || state_ < 0) return;
+    // A controller sets the parameters in its own fixed step, after the frame's pass has
+    // checked them: a transition they call for is taken here, so that the body does not go on
+    // at the speed of a state it has already left.
+    takeTransition(time_, time_);
     driveBody();
 }
 
