@@ -1,5 +1,6 @@
 #include "content/gallery/gallery_props.hpp"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -24,9 +25,12 @@ class Row {
     Row(engine::Scene& s, float z, float gap) : scene_(s), z_(z), gap_(gap) {}
 
     void mesh(const char* name, const m::MeshPtr& mesh, float yaw = 0.0f) {
-        const float width = mesh->boundsMax.x - mesh->boundsMin.x;
+        // Turned a quarter, the model's length lies along the row.
+        const bool turned = std::abs(yaw) > 45.0f;
+        const float lo = turned ? mesh->boundsMin.z : mesh->boundsMin.x;
+        const float width = turned ? mesh->boundsMax.z - lo : mesh->boundsMax.x - lo;
         GameObject& o = scene_.createObject(name);
-        o.transform().setPosition({x_ - mesh->boundsMin.x, 0, z_});
+        o.transform().setPosition({x_ - lo, 0, z_});
         o.transform().setEulerAngles({0, yaw, 0});
         o.addComponent<engine::MeshRenderer>(mesh);
         x_ += width + gap_;
@@ -42,8 +46,6 @@ class Row {
         x_ += width + gap_;
     }
 
-    float width() const { return x_ - gap_; }
-    void shiftAll(std::vector<GameObject*>&) {}
 
   private:
     engine::Scene& scene_;

@@ -85,8 +85,8 @@ void build(engine::Scene& s) {
     sun.addComponent<engine::Light>();
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");
-    camera.transform().setPosition({-12, 2.2, 6.5});
-    camera.transform().lookAt({-12, 0.3, 10});
+    camera.transform().setPosition({18, 4, 8});
+    camera.transform().lookAt({18, 1.5, 24});
     camera.addComponent<engine::Camera>();
 }
 
