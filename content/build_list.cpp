@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_scenes.hpp"
 #include "content/gallery/gallery_scene.hpp"
+#include "content/gallery/portrait_scene.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -11,6 +12,7 @@ void registerScenes(engine::SceneList& list) {
     demo::registerScenes(list);
     sandbox::registerScene(list);
     gallery::registerScene(list);
+    gallery::registerPortrait(list);
 }
 
 }  // namespace content

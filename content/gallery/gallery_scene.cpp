@@ -85,8 +85,8 @@ void build(engine::Scene& s) {
     sun.addComponent<engine::Light>();
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");
-    camera.transform().setPosition({18, 4, 8});
-    camera.transform().lookAt({18, 1.5, 24});
+    camera.transform().setPosition({0, 9, -17});
+    camera.transform().lookAt({0, 0.5f, 6});
     camera.addComponent<engine::Camera>();
 }
 

@@ -3,7 +3,7 @@
 #include "content/creatures/creature_rig.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/layers.hpp"
-#include "engine/audio/clip_factory.hpp"
+#include "content/sounds/sound_library.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/prefs_store.hpp"
@@ -105,12 +105,19 @@ class FollowChosenCreature : public engine::Behaviour {
     }
 };
 
+// The cue player gets its clips as it is built, before its awake makes the sources.
 void addSounds(engine::Scene& s) {
-    auto& audio = s.createObject("AudioHandler").addComponent<game::AudioHandler>();
-    audio.bgMusic = engine::toneClip("music", 110.0f, 4.0f, 0.15f, 0.5f);
-    audio.DinosaurSound = engine::noiseClip("roar", 0.8f, 0.6f, 7, 0.3f);
-    audio.MetalFenceClip = engine::toneClip("fence", 660.0f, 0.3f, 0.4f, 0.2f);
-    audio.TreeClip = engine::noiseClip("tree", 0.5f, 0.4f, 3, 0.3f);
+    game::Family family = game::Family::Dino;
+    int city = 2;
+    if (auto* store = s.engine().service<engine::PrefsStore>()) {
+        for (game::Family f : game::kFamilies)
+            if (store->getInt(game::keys::forFamily(f).mode) == 1) family = f;
+        if (store->getInt(game::keys::ENV1) == 1) city = 1;
+    }
+    GameObject& o = s.createObject("AudioHandler");
+    o.setActive(false);
+    sounds::giveClips(o.addComponent<game::AudioHandler>(), family, city);
+    o.setActive(true);
 }
 
 }  // namespace
