@@ -100,9 +100,9 @@ MeshPtr bush(int variant) {
     variant = ((variant % 4) + 4) % 4;
     return cachedModel("bush:" + std::to_string(variant), [&](MeshBuilder& b) {
         const Color leaf = variant % 2 ? palette::kLeaf : palette::kLeafDark;
-        canopyBall(b, {0, 0.5f, 0}, 0.75f, leaf, 0.8f);
-        canopyBall(b, {0.6f, 0.4f, 0.2f}, 0.5f, shade(leaf, 1.1f));
-        canopyBall(b, {-0.5f, 0.35f, -0.2f}, 0.55f, shade(leaf, 0.92f));
+        canopyBall(b, {0, 0.6f, 0}, 0.75f, leaf, 0.8f);
+        canopyBall(b, {0.6f, 0.5f, 0.2f}, 0.5f, shade(leaf, 1.1f));
+        canopyBall(b, {-0.5f, 0.55f, -0.2f}, 0.55f, shade(leaf, 0.92f));
         if (variant >= 2)
             for (int i = 0; i < 5; ++i) {
                 b.push(place({0.7f * std::cos(1.3f * i), 0.6f + 0.2f * std::sin(2.0f * i), 0.7f * std::sin(1.3f * i)}));
