@@ -78,8 +78,8 @@ void plaza(PlanBuilder& pb, const Vec3& c, float inner) {
                     {c.x - 12.0f + 8.0f * static_cast<float>(i), kSidewalkTop,
                      c.z - 12.0f + 8.0f * static_cast<float>(j)},
                     r.range(0.0f, 360.0f), kTreeScore, r.range(0, 4));
-    for (int i = 0; i < 4; ++i)
-        pb.prop(PropKind::Embralla, {c.x - 8.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
+    for (int i = 0; i < 6; ++i)
+        pb.prop(PropKind::Embralla, {c.x - 10.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
                 r.range(0.0f, 360.0f), 0.0f, i);
 }
 
