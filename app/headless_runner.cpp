@@ -6,9 +6,12 @@
 #include <fmt/format.h>
 
 #include "app/game_setup.hpp"
+#include "app/input_file.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/state/globalscript.hpp"
 
 namespace app {
 
@@ -24,8 +27,22 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         o.frames ? *o.frames : std::llround(o.seconds.value_or(10.0) * static_cast<double>(o.fps));
     const float dt = 1.0f / static_cast<float>(o.fps);
 
+    std::optional<engine::InputScript> script;
+    if (o.inputScript) {
+        std::string error;
+        script = readInputScript(*o.inputScript, error);
+        if (!script) {
+            err << "stomptown: " << error << "\n";
+            return 2;
+        }
+    }
+
     const auto began = std::chrono::steady_clock::now();
     engine.loadSceneNow(start->name);
+    const double built =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(), built * 1000.0);
+    if (script) engine::Input::of(engine).playScript(std::move(*script));
     std::string scenes = engine.activeScene().name();
     for (long long f = 1; f <= frames; ++f) {
         engine.frame(dt);
@@ -46,6 +63,7 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     out << fmt::format(
         "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: {}\n",
         frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes);
+    out << fmt::format("level score: {:g}\n", static_cast<double>(game::Globalscript::Score));
     return 0;
 }
 

@@ -9,10 +9,11 @@
 
 namespace content::city {
 
-// Surface heights of the ground slabs (tops).
+// Surface heights of the ground slabs (tops). All level: in the first city the creature's
+// height is locked, so it could not climb even a kerb. The terrain under them stays 2 cm lower.
 inline constexpr float kStreetTop = 0.02f;
-inline constexpr float kSidewalkTop = 0.12f;
-inline constexpr float kGardenTop = 0.05f;
+inline constexpr float kSidewalkTop = kStreetTop;
+inline constexpr float kGardenTop = kStreetTop;
 
 class CityRandom {
   public:
