@@ -53,7 +53,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     cli.add_option("--input", o.inputScript,
-                   "Scripted input for a headless run: lines of '<seconds> axis|button <name> "
+                   "Scripted input: lines of '<seconds> axis|button <name> "
                    "<value>'");
     std::string window;
     auto* windowSize =

@@ -9,7 +9,6 @@
 #include "app/input_file.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/state/globalscript.hpp"
 
@@ -27,22 +26,13 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         o.frames ? *o.frames : std::llround(o.seconds.value_or(10.0) * static_cast<double>(o.fps));
     const float dt = 1.0f / static_cast<float>(o.fps);
 
-    std::optional<engine::InputScript> script;
-    if (o.inputScript) {
-        std::string error;
-        script = readInputScript(*o.inputScript, error);
-        if (!script) {
-            err << "stomptown: " << error << "\n";
-            return 2;
-        }
-    }
-
     const auto began = std::chrono::steady_clock::now();
     engine.loadSceneNow(start->name);
     const double built =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(), built * 1000.0);
-    if (script) engine::Input::of(engine).playScript(std::move(*script));
+    out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(),
+                       built * 1000.0);
+    if (!startInputScript(engine, o, err)) return 2;
     std::string scenes = engine.activeScene().name();
     for (long long f = 1; f <= frames; ++f) {
         engine.frame(dt);

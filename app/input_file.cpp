@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/input.hpp"
+
 namespace app {
 
 std::optional<engine::InputScript> readInputScript(const std::filesystem::path& file,
@@ -24,8 +26,9 @@ std::optional<engine::InputScript> readInputScript(const std::filesystem::path& 
         std::string kind, name;
         float value = 0.0f;
         std::string rest;
-        const bool ok = (at >> seconds) && at.eof() && seconds >= 0.0 && (words >> kind >> name >> value) &&
-                        !(words >> rest) && (kind == "axis" || kind == "button");
+        const bool ok = (at >> seconds) && at.eof() && seconds >= 0.0 &&
+                        (words >> kind >> name >> value) && !(words >> rest) &&
+                        (kind == "axis" || kind == "button");
         if (!ok) {
             error = file.string() + ":" + std::to_string(number) +
                     ": expected '<seconds> axis|button <name> <value>', got '" + line + "'";
@@ -37,6 +40,18 @@ std::optional<engine::InputScript> readInputScript(const std::filesystem::path& 
                       value);
     }
     return script;
+}
+
+bool startInputScript(engine::Engine& engine, const Options& o, std::ostream& err) {
+    if (!o.inputScript) return true;
+    std::string error;
+    auto script = readInputScript(*o.inputScript, error);
+    if (!script) {
+        err << "stomptown: " << error << "\n";
+        return false;
+    }
+    engine::Input::of(engine).playScript(std::move(*script));
+    return true;
 }
 
 }  // namespace app

@@ -70,8 +70,8 @@ class PlanBuilder {
     int row(PropKind kind, const engine::Vec3& a, const engine::Vec3& b, float spacing, float yaw,
             float score, int style = 0);
     // Fence segments round a rectangle, with a gap centred on its front (+z) side.
-    int fenceRing(PropKind kind, const engine::Vec3& centre, float width, float depth,
-                  float score, float gap, int style = 0);
+    int fenceRing(PropKind kind, const engine::Vec3& centre, float width, float depth, float score,
+                  float gap, int style = 0);
 
     // A pavement loop round every block and patrol loops round the outer streets and round
     // pairs of blocks.

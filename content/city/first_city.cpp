@@ -21,7 +21,7 @@ void houseLot(PlanBuilder& pb, const Vec3& c, float lot, int style) {
     CityRandom& r = pb.random;
     pb.slab("Garden", {c.x, kGardenTop - 0.05f, c.z}, {lot - 0.4f, 0.1f, lot - 0.4f},
             Slab::Use::Garden);
-    const Vec3 size{r.range(6.5f, 8.5f), r.range(3.5f, 5.5f), r.range(6.0f, 7.5f)};
+    const Vec3 size{r.range(4.5f, 6.0f), r.range(2.6f, 3.6f), r.range(4.0f, 5.5f)};
     const Vec3 house{c.x + r.range(-1.0f, 1.0f), kGardenTop, c.z - 2.5f};
     pb.prop(PropKind::Building, house, 0.0f, 3.5f, style, size);
     pb.reserve(house, 0.5f * std::max(size.x, size.z) + 0.3f);
@@ -65,8 +65,9 @@ void farm(PlanBuilder& pb, const Vec3& c, float inner) {
                      c.z - 12.0f + 1.5f * static_cast<float>(j) + (i % 2) * 0.4f},
                     r.range(0.0f, 360.0f), kCornScore, r.range(0, 4));
     for (int i = 0; i < 4; ++i) {
-        pb.prop(PropKind::Barrel, {c.x - 12.0f + 1.0f * static_cast<float>(i), kGardenTop, c.z + 5.0f},
-                0.0f, kBarrelScore, i);
+        pb.prop(PropKind::Barrel,
+                {c.x - 12.0f + 1.0f * static_cast<float>(i), kGardenTop, c.z + 5.0f}, 0.0f,
+                kBarrelScore, i);
         pb.prop(PropKind::Box, {c.x - 12.0f + 1.2f * static_cast<float>(i), kGardenTop, c.z + 8.0f},
                 r.range(0.0f, 90.0f), kBoxScore, i);
     }
@@ -191,11 +192,13 @@ CityPlan planFirstCity(std::uint32_t seed) {
             if (blocks[static_cast<std::size_t>(bz * g.blocks + bx)] == Block::Houses) {
                 const Vec3 c = g.blockCentre(bx, bz);
                 for (float sx : {-0.5f, 0.5f})
-                    for (float sz : {-0.5f, 0.5f}) lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
+                    for (float sz : {-0.5f, 0.5f})
+                        lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
             }
     std::vector<Vec3> missionLots;
     for (std::size_t i = 0; i < plan.sites.buildingLots.size(); ++i) {
-        const std::size_t k = static_cast<std::size_t>(pb.random.range(0, static_cast<int>(lots.size())));
+        const std::size_t k =
+            static_cast<std::size_t>(pb.random.range(0, static_cast<int>(lots.size())));
         const Vec3 at = lots[k];
         lots.erase(lots.begin() + static_cast<std::ptrdiff_t>(k));
         plan.sites.buildingLots[i] = {{at.x, kGardenTop, at.z}, 0.0f};
@@ -209,9 +212,15 @@ CityPlan planFirstCity(std::uint32_t seed) {
             const Vec3 c = g.blockCentre(bx, bz);
             const float inner = g.blockSize - 2.0f * g.sidewalk;
             switch (blocks[static_cast<std::size_t>(bz * g.blocks + bx)]) {
-                case Block::Square: square(pb, c, inner); break;
-                case Block::Farm: farm(pb, c, inner); break;
-                case Block::Park: park(pb, c, inner); break;
+                case Block::Square:
+                    square(pb, c, inner);
+                    break;
+                case Block::Farm:
+                    farm(pb, c, inner);
+                    break;
+                case Block::Park:
+                    park(pb, c, inner);
+                    break;
                 case Block::Houses:
                     for (float sx : {-0.5f, 0.5f})
                         for (float sz : {-0.5f, 0.5f}) {

@@ -139,8 +139,8 @@ GameObject& buildProp(engine::Scene& s, const PlacedProp& p, int index) {
             applyLook(s, o, wallHitedLook(p.style));
             box(o, {0.98f, 1.2f, 0.4f});
             // Enemies walking into a loose piece set it falling.
-            auto& zone = o.addComponent<engine::BoxCollider>(Vec3(1.2f, 1.4f, 0.9f),
-                                                              Vec3(0.0f, 0.7f, 0.0f));
+            auto& zone =
+                o.addComponent<engine::BoxCollider>(Vec3(1.2f, 1.4f, 0.9f), Vec3(0.0f, 0.7f, 0.0f));
             zone.setIsTrigger(true);
             o.addComponent<game::wallHited>().Score = p.score;
             break;

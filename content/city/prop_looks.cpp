@@ -71,17 +71,17 @@ PropLook treeLook(int style) {
                                                   {0.2f, 0.5f, 0.28f, 1},
                                                   {0.45f, 0.72f, 0.25f, 1}}};
     const float crown = 2.6f + 0.3f * static_cast<float>(style % 3);
-    return {part(PrimitiveShape::Cylinder, kDarkWood, {0, 1.2f, 0}, {0.4f, 2.4f, 0.4f},
-                 Vec3(0.0f), 8),
-            part(PrimitiveShape::Sphere, pick(leaves, style), {0, 2.4f + crown * 0.4f, 0},
-                 Vec3(crown), Vec3(0.0f), 10)};
+    return {
+        part(PrimitiveShape::Cylinder, kDarkWood, {0, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Vec3(0.0f), 8),
+        part(PrimitiveShape::Sphere, pick(leaves, style), {0, 2.4f + crown * 0.4f, 0}, Vec3(crown),
+             Vec3(0.0f), 10)};
 }
 
 PropLook electricitypoleLook(int) {
-    return {part(PrimitiveShape::Cylinder, kDarkWood, {0, 4.0f, 0}, {0.3f, 8.0f, 0.3f},
-                 Vec3(0.0f), 8),
-            part(PrimitiveShape::Box, kDarkWood, {0, 7.4f, 0}, {2.2f, 0.15f, 0.15f}),
-            part(PrimitiveShape::Box, {0.9f, 0.9f, 0.85f, 1}, {0, 7.55f, 0}, {2.0f, 0.1f, 0.1f})};
+    return {
+        part(PrimitiveShape::Cylinder, kDarkWood, {0, 4.0f, 0}, {0.3f, 8.0f, 0.3f}, Vec3(0.0f), 8),
+        part(PrimitiveShape::Box, kDarkWood, {0, 7.4f, 0}, {2.2f, 0.15f, 0.15f}),
+        part(PrimitiveShape::Box, {0.9f, 0.9f, 0.85f, 1}, {0, 7.55f, 0}, {2.0f, 0.1f, 0.1f})};
 }
 
 PropLook embrallaLook(int style) {
@@ -118,10 +118,11 @@ PropLook boxLook(int style) {
 
 PropLook busstopLook(int) {
     const Color frame{0.2f, 0.35f, 0.6f, 1};
-    return {part(PrimitiveShape::Box, frame, {0, 2.3f, 0}, {3.2f, 0.12f, 1.6f}),
-            part(PrimitiveShape::Box, {0.7f, 0.85f, 0.95f, 1}, {0, 1.2f, -0.7f}, {3.0f, 2.0f, 0.06f}),
-            part(PrimitiveShape::Box, frame, {-1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f}),
-            part(PrimitiveShape::Box, frame, {1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f})};
+    return {
+        part(PrimitiveShape::Box, frame, {0, 2.3f, 0}, {3.2f, 0.12f, 1.6f}),
+        part(PrimitiveShape::Box, {0.7f, 0.85f, 0.95f, 1}, {0, 1.2f, -0.7f}, {3.0f, 2.0f, 0.06f}),
+        part(PrimitiveShape::Box, frame, {-1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f}),
+        part(PrimitiveShape::Box, frame, {1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f})};
 }
 
 PropLook carsLook(int style) {
@@ -133,12 +134,13 @@ PropLook carsLook(int style) {
                                                  {0.25f, 0.25f, 0.3f, 1}}};
     const Color body = pick(paint, style);
     const Color tyre{0.1f, 0.1f, 0.1f, 1};
-    return {part(PrimitiveShape::Box, body, {0, 0.65f, 0}, {1.8f, 0.7f, 4.0f}),
-            part(PrimitiveShape::Box, {0.55f, 0.7f, 0.85f, 1}, {0, 1.25f, -0.2f}, {1.6f, 0.55f, 2.0f}),
-            part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, 1.3f}, {0.64f, 1.9f, 0.64f},
-                 {0, 0, 90.0f}, 10),
-            part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, -1.3f}, {0.64f, 1.9f, 0.64f},
-                 {0, 0, 90.0f}, 10)};
+    return {
+        part(PrimitiveShape::Box, body, {0, 0.65f, 0}, {1.8f, 0.7f, 4.0f}),
+        part(PrimitiveShape::Box, {0.55f, 0.7f, 0.85f, 1}, {0, 1.25f, -0.2f}, {1.6f, 0.55f, 2.0f}),
+        part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, 1.3f}, {0.64f, 1.9f, 0.64f}, {0, 0, 90.0f},
+             10),
+        part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, -1.3f}, {0.64f, 1.9f, 0.64f}, {0, 0, 90.0f},
+             10)};
 }
 
 PropLook wallHitedLook(int style) {
@@ -181,8 +183,8 @@ PropLook buildingLook(const Vec3& size, int style) {
 }
 
 PropLook gasCylinderLook() {
-    return {part(PrimitiveShape::Capsule, {0.6f, 0.65f, 0.7f, 1}, {0, 0.5f, 0},
-                 {0.5f, 0.45f, 0.5f}, Vec3(0.0f), 10)};
+    return {part(PrimitiveShape::Capsule, {0.6f, 0.65f, 0.7f, 1}, {0, 0.5f, 0}, {0.5f, 0.45f, 0.5f},
+                 Vec3(0.0f), 10)};
 }
 
 PropLook fireLook() {
@@ -201,7 +203,7 @@ PropLook explodedCarLook() {
 }
 
 PropLook buildingDustLook(const Vec3& size) {
-    const float r = std::max(size.x, size.z) * 1.4f;
+    const float r = std::max(size.x, size.z) * 0.9f;
     return {part(PrimitiveShape::Sphere, {0.72f, 0.66f, 0.58f, 1}, {0, r * 0.3f, 0},
                  {r, r * 0.6f, r}, Vec3(0.0f), 10),
             part(PrimitiveShape::Sphere, {1.0f, 0.6f, 0.2f, 1}, {0, r * 0.15f, 0},

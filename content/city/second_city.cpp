@@ -58,7 +58,8 @@ void works(PlanBuilder& pb, const Vec3& c, float inner) {
     pb.row(PropKind::GasPipeline, {c.x + 10.0f, kSidewalkTop, c.z - 12.0f},
            {c.x + 10.0f, kSidewalkTop, c.z - 3.0f}, 3.0f, 90.0f, kPipeScore);
     for (int i = 0; i < 10; ++i) {
-        pb.prop(PropKind::Box, {c.x + r.range(-12.0f, 12.0f), kSidewalkTop, c.z + r.range(2.0f, 12.0f)},
+        pb.prop(PropKind::Box,
+                {c.x + r.range(-12.0f, 12.0f), kSidewalkTop, c.z + r.range(2.0f, 12.0f)},
                 r.range(0.0f, 90.0f), kBoxScore, r.range(0, 3));
         pb.prop(PropKind::Barrel,
                 {c.x + r.range(-12.0f, 12.0f), kSidewalkTop, c.z + r.range(-12.0f, -8.0f)}, 0.0f,
@@ -79,7 +80,8 @@ void plaza(PlanBuilder& pb, const Vec3& c, float inner) {
                      c.z - 12.0f + 8.0f * static_cast<float>(j)},
                     r.range(0.0f, 360.0f), kTreeScore, r.range(0, 4));
     for (int i = 0; i < 6; ++i)
-        pb.prop(PropKind::Embralla, {c.x - 10.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
+        pb.prop(PropKind::Embralla,
+                {c.x - 10.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
                 r.range(0.0f, 360.0f), 0.0f, i);
 }
 
@@ -172,10 +174,12 @@ CityPlan planSecondCity(std::uint32_t seed) {
             if (blocks[static_cast<std::size_t>(bz * g.blocks + bx)] == Block::Towers) {
                 const Vec3 c = g.blockCentre(bx, bz);
                 for (float sx : {-0.5f, 0.5f})
-                    for (float sz : {-0.5f, 0.5f}) lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
+                    for (float sz : {-0.5f, 0.5f})
+                        lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
             }
     for (std::size_t i = 0; i < plan.sites.buildingLots.size(); ++i) {
-        const std::size_t k = static_cast<std::size_t>(pb.random.range(0, static_cast<int>(lots.size())));
+        const std::size_t k =
+            static_cast<std::size_t>(pb.random.range(0, static_cast<int>(lots.size())));
         const Vec3 at{lots[k].x, kSidewalkTop, lots[k].z};
         lots.erase(lots.begin() + static_cast<std::ptrdiff_t>(k));
         plan.sites.buildingLots[i] = {at, 0.0f};
@@ -206,8 +210,12 @@ CityPlan planSecondCity(std::uint32_t seed) {
                                  inner - 1.0f, kMetalFenceScore, 6.0f);
                     break;
                 }
-                case Block::Works: works(pb, c, inner); break;
-                case Block::Plaza: plaza(pb, c, inner); break;
+                case Block::Works:
+                    works(pb, c, inner);
+                    break;
+                case Block::Plaza:
+                    plaza(pb, c, inner);
+                    break;
             }
         }
     streetside(pb, g);

@@ -95,7 +95,8 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     LevelRig rig;
     rig.hud = buildHud(s);
     const Hud& hud = rig.hud;
-    rig.dinos = &familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
+    rig.dinos =
+        &familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
     rig.gorillas = &familyContent<game::ScriptHolder_Two>(s, "GorillaContent",
                                                           game::Family::Gorilla, hud, spawns);
     rig.snakes = &familyContent<game::ScriptHolder_Three>(s, "SnakeContent", game::Family::Snake,

@@ -62,9 +62,9 @@ void Building::OFFRotation() {
 }
 
 const engine::CallTable& Building::callTable() const {
-    static const engine::CallTable table =
-        engine::CallTable::of<Building>(Prop::callTable(), {{"BuildingRotation", &Building::BuildingRotation},
-                                                            {"OFFRotation", &Building::OFFRotation}});
+    static const engine::CallTable table = engine::CallTable::of<Building>(
+        Prop::callTable(), {{"BuildingRotation", &Building::BuildingRotation},
+                            {"OFFRotation", &Building::OFFRotation}});
     return table;
 }
 

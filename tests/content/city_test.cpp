@@ -43,7 +43,8 @@ struct BuiltCity {
         resetStatics();
         content::registerScenes(engine.sceneList());
         content::installEngineServices(engine);
-        store = &engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
+        store =
+            &engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
         // Through the background load, as the loading bar sees it.
         auto load = engine.loadSceneAsync(name);
         for (int f = 0; f < 200 && !load->isDone(); ++f) {
@@ -104,8 +105,7 @@ TEST_P(Cities, BuildsInSlicesWithEveryClassItShouldHold) {
     std::string counts;
     for (const auto& [cls, n] : built.propsByClass) counts += cls + " " + std::to_string(n) + ", ";
     RecordProperty("props", counts + "total " + std::to_string(built.props));
-    for (const char* cls : c.classes)
-        EXPECT_GE(built.propsByClass[className(cls)], 10) << cls;
+    for (const char* cls : c.classes) EXPECT_GE(built.propsByClass[className(cls)], 10) << cls;
     // The loading bar moved through several values before the city opened.
     std::set<float> steps(built.progress.begin(), built.progress.end());
     EXPECT_GE(steps.size(), 5u);

@@ -10,7 +10,9 @@ using engine::Vec3;
 
 class Popups : public PropScene {
   protected:
-    engine::GameObject& label(int i) { return popups->floatingText[static_cast<std::size_t>(i)]->gameObject(); }
+    engine::GameObject& label(int i) {
+        return popups->floatingText[static_cast<std::size_t>(i)]->gameObject();
+    }
 };
 
 TEST(PopupText, PlusAndAtMostSevenSignificantDigits) {
@@ -34,7 +36,8 @@ TEST_F(Popups, TheFifthPopupOfAPoolOfFourReusesTheFirstLabel) {
 }
 
 TEST_F(Popups, AReusedVisibleLabelOnlyChangesItsTextAndGoesOffOnItsFirstTimer) {
-    popups->floatingText[0]->gameObject().getComponent<FloatingText>()->RandomizeIntensity = {40, 20, 0};
+    popups->floatingText[0]->gameObject().getComponent<FloatingText>()->RandomizeIntensity = {
+        40, 20, 0};
     popups->showFloatingText(1.0f);
     const Vec3 shown = label(0).transform().localPosition();
     seconds(0.5f);

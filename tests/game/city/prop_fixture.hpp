@@ -50,7 +50,6 @@ class PropScene : public GameTest {
         engine.endHold();
         steps(1);
     }
-    ~PropScene() override { AudioHandler::instance.reset(); }
 
     // One fixed step per frame.
     void steps(int n) { frames(n, kStep); }

@@ -228,7 +228,8 @@ TEST_F(Props, ABarrelLeavesABurningGasCylinderAndGoesAtOnce) {
     auto& barrel = prop<Barrel>({3, 0, 1});
     barrel.score = 2.0f;
     barrel.GasCyclinder = engine::Prefab{
-        "GasCyclinder", [](engine::Scene& s) -> engine::GameObject& { return s.createObject("GasCyclinder"); }};
+        "GasCyclinder",
+        [](engine::Scene& s) -> engine::GameObject& { return s.createObject("GasCyclinder"); }};
     barrel.fire = engine::Prefab{
         "fire", [](engine::Scene& s) -> engine::GameObject& { return s.createObject("fire"); }};
     barrel.onCollisionEnter(contact(tagged("Player")));
