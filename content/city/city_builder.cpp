@@ -27,7 +27,7 @@ bool walkable(Slab::Use use) {
     return use == Slab::Use::Street || use == Slab::Use::Sidewalk || use == Slab::Use::Square;
 }
 
-void buildGround(engine::Scene& s, const CityPlan& plan, bool brightTown) {
+void buildGround(engine::Scene& s, const CityPlan& plan) {
     GameObject& root = s.createObject("Ground");
     for (const Slab& slab : plan.slabs) {
         GameObject& o = s.createObject(slab.name, &root);
@@ -36,7 +36,7 @@ void buildGround(engine::Scene& s, const CityPlan& plan, bool brightTown) {
         o.transform().setPosition(slab.centre);
         o.transform().setLocalScale(slab.size);
         o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
-                                             slabColor(slab.use, brightTown));
+                                             slabColor(slab.use, plan.brightTown));
         o.addComponent<engine::BoxCollider>();
         if (walkable(slab.use))
             o.addComponent<engine::NavMeshSource>(engine::NavMeshShape::box(Vec3(1.0f)));
@@ -66,8 +66,7 @@ engine::NavMeshSettings cityNavMeshSettings() {
 
 engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_view cityKey) {
     chooseDefaults(s, cityKey);
-    const bool brightTown = cityKey == "ENV1";
-    buildGround(s, plan, brightTown);
+    buildGround(s, plan);
     const float total = static_cast<float>(plan.props.size()) + 2.0f * kPropsPerSlice;
     co_yield 0.05f;
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/ui/color.hpp"
 
 namespace content::city {
 
@@ -28,7 +27,6 @@ enum class PropKind {
     wallHited,
     Building,
 };
-inline constexpr int kPropKinds = 14;
 const char* kindName(PropKind kind);
 
 struct PlacedProp {
@@ -79,7 +77,8 @@ struct CityPlan {
     std::uint32_t seed = 0;
     // The city fits in [-halfExtent, halfExtent] on x and z.
     float halfExtent = 100.0f;
-    engine::Color skyTint{1.0f};
+    // The toy town's bright colours for the ground, or the grey of the dense grid.
+    bool brightTown = false;
     std::vector<Slab> slabs;
     std::vector<PlacedProp> props;
     // One per level, on open street.

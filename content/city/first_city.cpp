@@ -154,6 +154,7 @@ CityPlan planFirstCity(std::uint32_t seed) {
     CityPlan plan;
     plan.name = "FirstCity";
     plan.seed = seed;
+    plan.brightTown = true;
     plan.halfExtent = kGrid.halfExtent();
     PlanBuilder pb(plan, seed);
     const StreetGrid& g = kGrid;
