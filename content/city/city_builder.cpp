@@ -1,5 +1,6 @@
 #include "content/city/city_builder.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "content/city/prop_looks.hpp"
 #include "content/layers.hpp"
 #include "content/level/level_rig.hpp"
+#include "content/missions/mission_targets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -43,14 +45,27 @@ void buildGround(engine::Scene& s, const CityPlan& plan) {
     }
 }
 
-// Empty groups for the mission targets of levels 4 to 10; the level flow fills them.
-void missionGroups(engine::Scene& s, game::Game_Dailogue& screen) {
+missions::Place placeOf(const Pose& pose) {
+    return {pose.position, glm::angleAxis(glm::radians(pose.yaw), engine::kUp)};
+}
+
+// The groups of the mission targets of levels 4 to 10 (inactive until the level's set-up
+// picks one), with the targets on the places the plan kept free for them.
+void missionTargets(engine::Scene& s, game::Game_Dailogue& screen, const MissionSites& sites) {
     GameObject& root = s.createObject("MissionTargets");
-    for (int i = 0; i < 5; ++i) {
+    std::array<GameObject*, missions::kGroups> groups{};
+    for (int i = 0; i < missions::kGroups; ++i) {
         GameObject& group = s.createObject("leveling" + std::to_string(i), &root);
         group.setActive(false);
         screen.leveling.emplace_back(group);
+        groups[static_cast<std::size_t>(i)] = &group;
     }
+    missions::ReservedPlaces places;
+    for (std::size_t i = 0; i < places.busStands.size(); ++i)
+        places.busStands[i] = placeOf(sites.busStands[i]);
+    for (std::size_t i = 0; i < places.buildingLots.size(); ++i)
+        places.buildingLots[i] = placeOf(sites.buildingLots[i]);
+    missions::placeMissionTargets(s, groups, places);
 }
 
 }  // namespace
@@ -83,7 +98,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
         spawns.push_back(&p);
     }
     LevelRig rig = buildLevelRig(s, spawns);
-    missionGroups(s, *rig.hud.screen);
+    missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 
     auto* navigation = s.engine().service<engine::NavigationService>();

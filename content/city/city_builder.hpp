@@ -1,7 +1,7 @@
 #pragma once
 // Builds a planned city into a scene, in slices: the ground, the props a few hundred at a
-// time, the level rig (screen, creatures, sounds, pop-ups, camera), the mission-target groups
-// and finally the navigation mesh over streets, pavements and squares.
+// time, the level rig (screen, creatures, sounds, pop-ups, camera), the mission targets on
+// their reserved places and finally the navigation mesh over streets, pavements and squares.
 #include <string_view>
 
 #include "content/city/city_plan.hpp"

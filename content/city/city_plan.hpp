@@ -56,7 +56,8 @@ struct Pose {
     float yaw = 0.0f;
 };
 
-// Places the level-flow scenes fill with mission targets: kept free of props.
+// Places kept free of props for the mission targets: the buses stand in the kerb lane of a
+// street (yaw along it), the buildings in the middle of a lot.
 struct MissionSites {
     std::array<Pose, 4> busStands{};
     std::array<Pose, 5> buildingLots{};

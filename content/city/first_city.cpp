@@ -180,12 +180,12 @@ CityPlan planFirstCity(std::uint32_t seed) {
     const float half = g.blockSize * 0.5f;
     const float lot = (g.blockSize - 2.0f * g.sidewalk) * 0.5f;
     const Vec3 sq = g.blockCentre(centre, centre);
-    const float walk = half - g.sidewalk * 0.5f;
-    plan.sites.busStands = {{{{sq.x, kSidewalkTop, sq.z + walk}, 0.0f},
-                             {{sq.x + walk, kSidewalkTop, sq.z}, 90.0f},
-                             {{sq.x, kSidewalkTop, sq.z - walk}, 180.0f},
-                             {{sq.x - walk, kSidewalkTop, sq.z}, -90.0f}}};
-    for (const Pose& p : plan.sites.busStands) pb.reserve(p.position, 3.0f);
+    const float lane = half + 1.6f;
+    plan.sites.busStands = {{{{sq.x, kStreetTop, sq.z + lane}, 90.0f},
+                             {{sq.x + lane, kStreetTop, sq.z}, 0.0f},
+                             {{sq.x, kStreetTop, sq.z - lane}, -90.0f},
+                             {{sq.x - lane, kStreetTop, sq.z}, 180.0f}}};
+    for (const Pose& p : plan.sites.busStands) pb.reserve(p.position, 6.0f);
     plan.sites.lotSize = {lot - 2.0f, 0.0f, lot - 2.0f};
     std::vector<Vec3> lots;
     for (int bx = 0; bx < g.blocks; ++bx)

@@ -158,14 +158,13 @@ CityPlan planSecondCity(std::uint32_t seed) {
 
     const float half = g.blockSize * 0.5f;
     const float lot = (g.blockSize - 2.0f * g.sidewalk) * 0.5f;
-    const float walk = half - g.sidewalk * 0.5f;
     // Bus stands on the pavements of four different blocks, building lots among the towers.
     for (std::size_t i = 0; i < plan.sites.busStands.size(); ++i) {
         const int bx = 1 + static_cast<int>(i % 2) * 2, bz = 1 + static_cast<int>(i / 2) * 2;
         const Vec3 c = g.blockCentre(bx, bz);
-        const Pose p{{c.x + 6.0f, kSidewalkTop, c.z + walk}, 0.0f};
+        const Pose p{{c.x + 6.0f, kStreetTop, c.z + half + 1.6f}, 90.0f};
         plan.sites.busStands[i] = p;
-        pb.reserve(p.position, 3.0f);
+        pb.reserve(p.position, 6.0f);
     }
     plan.sites.lotSize = {lot - 2.0f, 0.0f, lot - 2.0f};
     std::vector<Vec3> lots;

@@ -85,6 +85,11 @@ void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
     if (!family) store->setInt(game::keys::dino_Mode, 1);
     if (store->getInt(game::keys::ENV1) != 1 && store->getInt(game::keys::ENV2) != 1)
         store->setInt(cityKey, 1);
+    // Challenge mode unless free mode was chosen: it shows the energy bar and the objectives.
+    if (store->getInt(game::keys::ChallengeMode) != 1 && store->getInt(game::keys::FreeMode) != 1) {
+        store->setInt(game::keys::ChallengeMode, 1);
+        store->setInt(game::keys::FreeMode, 0);
+    }
     // As the level selection does when it first opens.
     for (game::Family f : game::kFamilies)
         if (store->getInt(game::keys::forFamily(f).currentLevel) < 1)

@@ -19,8 +19,8 @@ struct LevelRig {
 };
 
 // Opened straight from the command line, a level has no menu to choose for it: it picks the
-// dinosaur and `cityKey` ("ENV1" or "ENV2") unless a choice is already saved. These are the
-// choice keys the menus rewrite on the way to every level, not progress.
+// dinosaur, challenge mode and `cityKey` ("ENV1" or "ENV2") unless a choice is already saved.
+// These are the choice keys the menus rewrite on the way to every level, not progress.
 void chooseDefaults(engine::Scene& scene, std::string_view cityKey);
 
 // Builds the rig. Build it after the world: the camera is created last, so that it starts after

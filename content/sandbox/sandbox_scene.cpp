@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/missions/statement_handler.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::sandbox {
@@ -53,7 +54,11 @@ void build(engine::Scene& s) {
         spawns.push_back(&p);
     }
 
-    buildLevelRig(s, spawns);
+    LevelRig rig = buildLevelRig(s, spawns);
+    // The sandbox has no mission: the mission panel is left out, the controls show at once.
+    game::StatementHandler* statement = rig.hud.dialogs.statement;
+    statement->gameObject().setActive(false);
+    if (engine::GameObject* panel = statement->statementPanel.get()) panel->setActive(false);
 }
 
 void registerScene(engine::SceneList& list) {

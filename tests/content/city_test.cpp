@@ -150,7 +150,7 @@ TEST_P(Cities, RoutesLieOnTheNavigationMesh) {
     EXPECT_GT(navigation.navMesh()->pathLength(a, b), glm::length(b - a) * 0.9f);
 }
 
-TEST_P(Cities, StreetsAreGroundAndMissionPlacesAreKeptFree) {
+TEST_P(Cities, StreetsAreGroundAndMissionTargetsStandOnPlacesKeptFree) {
     BuiltCity& built = city(GetParam().scene);
     int streets = 0;
     for (const auto& o : built.engine.activeScene().objects())
@@ -164,9 +164,11 @@ TEST_P(Cities, StreetsAreGroundAndMissionPlacesAreKeptFree) {
     auto* screen = built.engine.activeScene().findComponent<Game_Dailogue>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->leveling.size(), 5u);
+    // The level flow's targets stand in the groups, inactive until their level.
     for (const auto& group : screen->leveling) {
         ASSERT_TRUE(group);
-        EXPECT_TRUE(group->transform().children().empty());
+        EXPECT_FALSE(group->activeSelf());
+        EXPECT_FALSE(group->transform().children().empty());
     }
     const CityPlan& plan = *content::city::cityPlanOf(GetParam().number);
     auto freeAround = [&](const Vec3& at, float radius) {
@@ -177,7 +179,7 @@ TEST_P(Cities, StreetsAreGroundAndMissionPlacesAreKeptFree) {
             }
         return true;
     };
-    for (const auto& stand : plan.sites.busStands) EXPECT_TRUE(freeAround(stand.position, 2.5f));
+    for (const auto& stand : plan.sites.busStands) EXPECT_TRUE(freeAround(stand.position, 5.0f));
     for (const auto& lot : plan.sites.buildingLots)
         EXPECT_TRUE(freeAround(lot.position, plan.sites.lotSize.x * 0.4f));
 }
@@ -190,8 +192,10 @@ TEST_P(Cities, OpenedDirectlyItWritesOnlyTheChoiceKeys) {
     EXPECT_EQ(built.store->getInt(c.chosenCity), 1);
     EXPECT_FALSE(built.store->hasKey(c.otherCity));
     for (Family f : kFamilies) EXPECT_EQ(built.store->getInt(keys::forFamily(f).currentLevel), 1);
+    EXPECT_EQ(built.store->getInt(keys::ChallengeMode), 1);
     for (std::string_view k : keys::fixedKeys()) {
-        const bool choice = k == keys::dino_Mode || k == c.chosenCity ||
+        const bool choice = k == keys::dino_Mode || k == c.chosenCity || k == keys::ChallengeMode ||
+                            k == keys::FreeMode ||
                             k == keys::forFamily(Family::Dino).currentLevel ||
                             k == keys::forFamily(Family::Gorilla).currentLevel ||
                             k == keys::forFamily(Family::Snake).currentLevel;

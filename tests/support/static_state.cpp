@@ -8,6 +8,8 @@
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/support/game_manager.hpp"
 
@@ -43,6 +45,8 @@ void resetStatics() {
     AudioHandler::instance.reset();
     FloatingPoint::instance.reset();
     Game_Dailogue::checkTarget = false;
+    LevelEnding::reset();
+    rotateCamera::cameraCheck = false;
 }
 
 }  // namespace game::test
