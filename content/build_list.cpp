@@ -1,5 +1,6 @@
 #include "content/build_list.hpp"
 
+#include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/portrait_scene.hpp"
@@ -13,6 +14,7 @@ void registerScenes(engine::SceneList& list) {
     sandbox::registerScene(list);
     gallery::registerScene(list);
     gallery::registerPortrait(list);
+    city::registerScenes(list);
 }
 
 }  // namespace content
