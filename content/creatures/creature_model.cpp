@@ -32,7 +32,8 @@ class ModelBuilder {
 };
 
 GameObject& buildDino(ModelBuilder& m, GameObject& root, const CreatureLook& look) {
-    GameObject& pelvis = m.joint(root, "Pelvis", {0, 1.08f, -0.1f}, parts::dinoBody(look), J::Pelvis);
+    GameObject& pelvis =
+        m.joint(root, "Pelvis", {0, 1.08f, -0.1f}, parts::dinoBody(look), J::Pelvis);
     GameObject& neck = m.joint(pelvis, "Neck", {0, 0.42f, 0.85f}, parts::dinoNeck(look), J::Neck);
     GameObject& head = m.joint(neck, "HeadModel", {0, 0.34f, 0.3f}, parts::dinoHead(look), J::Head);
     m.joint(head, "Jaw", {0, -0.1f, 0.06f}, parts::dinoJaw(look), J::Jaw);
@@ -48,8 +49,9 @@ GameObject& buildDino(ModelBuilder& m, GameObject& root, const CreatureLook& loo
         const bool left = side < 0;
         m.joint(pelvis, left ? "ArmLeft" : "ArmRight", {side * 0.27f, 0.14f, 0.62f},
                 parts::dinoArm(look), left ? J::ArmLeft : J::ArmRight);
-        GameObject& hip = m.joint(pelvis, left ? "HipLeft" : "HipRight", {side * 0.34f, -0.12f, -0.05f},
-                                  parts::dinoThigh(look), left ? J::HipLeft : J::HipRight);
+        GameObject& hip =
+            m.joint(pelvis, left ? "HipLeft" : "HipRight", {side * 0.34f, -0.12f, -0.05f},
+                    parts::dinoThigh(look), left ? J::HipLeft : J::HipRight);
         m.joint(hip, left ? "KneeLeft" : "KneeRight", {0, -0.5f, 0.12f}, parts::dinoShin(look),
                 left ? J::KneeLeft : J::KneeRight);
     }
@@ -69,8 +71,9 @@ GameObject& buildGorilla(ModelBuilder& m, GameObject& root, const CreatureLook& 
                                   parts::gorillaUpperArm(look), left ? J::ArmLeft : J::ArmRight);
         m.joint(arm, left ? "ElbowLeft" : "ElbowRight", {0, -0.62f, 0.12f},
                 parts::gorillaForearm(look), left ? J::ElbowLeft : J::ElbowRight);
-        GameObject& hip = m.joint(pelvis, left ? "HipLeft" : "HipRight", {side * 0.28f, -0.05f, -0.05f},
-                                  parts::gorillaThigh(look), left ? J::HipLeft : J::HipRight);
+        GameObject& hip =
+            m.joint(pelvis, left ? "HipLeft" : "HipRight", {side * 0.28f, -0.05f, -0.05f},
+                    parts::gorillaThigh(look), left ? J::HipLeft : J::HipRight);
         m.joint(hip, left ? "KneeLeft" : "KneeRight", {0, -0.4f, 0.12f}, parts::gorillaShin(look),
                 left ? J::KneeLeft : J::KneeRight);
     }
@@ -79,7 +82,8 @@ GameObject& buildGorilla(ModelBuilder& m, GameObject& root, const CreatureLook& 
 
 GameObject& buildSnake(engine::Scene& s, ModelBuilder& m, CreaturePose& pose, GameObject& root,
                        const CreatureLook& look) {
-    GameObject& head = m.joint(root, "HeadModel", {0, 0.3f, 0.72f}, parts::snakeHead(look), J::Head);
+    GameObject& head =
+        m.joint(root, "HeadModel", {0, 0.3f, 0.72f}, parts::snakeHead(look), J::Head);
     head.transform().setLocalScale(Vec3(1.35f));
     m.joint(head, "Jaw", {0, -0.05f, 0.02f}, parts::snakeJaw(look), J::Jaw);
     constexpr int kSegments = 12;

@@ -37,8 +37,9 @@ std::string lookKey(const CreatureLook& look) {
 MeshPtr part(const std::string& what, const CreatureLook& look,
              const std::function<void(MeshBuilder&)>& make) {
     // Inner parts cast no blob shadow of their own; the body's stands for the whole.
-    return models::cachedModel("creature:" + what + ":" + lookKey(look), make,
-                               what == "dino-body" || what == "gorilla-torso" || what == "snake-segment");
+    return models::cachedModel(
+        "creature:" + what + ":" + lookKey(look), make,
+        what == "dino-body" || what == "gorilla-torso" || what == "snake-segment");
 }
 
 float hash(const Vec3& p) {
@@ -98,7 +99,9 @@ void eye(MeshBuilder& b, const Vec3& at, float size, const Color& iris) {
 void fin(MeshBuilder& b, const Vec3& at, float length, float height, const Color& color) {
     // A thin crest standing up along z.
     b.push(place(at, {0, 90, 0}));
-    b.extrude({{-0.5f * length, 0}, {0.5f * length, 0}, {0.25f * length, 0.7f * height},
+    b.extrude({{-0.5f * length, 0},
+               {0.5f * length, 0},
+               {0.25f * length, 0.7f * height},
                {-0.1f * length, height}},
               0.05f, color);
     b.pop();
@@ -243,8 +246,7 @@ MeshPtr dinoShin(const CreatureLook& look) {
 MeshPtr dinoArm(const CreatureLook& look) {
     return part("dino-arm", look, [&](MeshBuilder& b) {
         b.taperedTube({0, 0, 0}, {0, -0.22f, 0.1f}, 0.09f, 0.06f, look.body, look.body, 5);
-        b.taperedTube({0, -0.22f, 0.1f}, {0, -0.26f, 0.3f}, 0.06f, 0.045f, look.body, look.body,
-                      5);
+        b.taperedTube({0, -0.22f, 0.1f}, {0, -0.26f, 0.3f}, 0.06f, 0.045f, look.body, look.body, 5);
         paintSkin(b, look, 3.0f);
         for (float x : {-0.03f, 0.03f}) {
             b.push(place({x, -0.27f, 0.3f}, {110, 0, 0}));
@@ -379,8 +381,12 @@ MeshPtr snakeHead(const CreatureLook& look) {
         if (look.crest) {
             // The hood behind the head.
             b.push(place({0, 0.02f, -0.06f}, {-15, 0, 0}));
-            b.extrude({{-0.5f, -0.15f}, {-0.35f, 0.22f}, {0.0f, 0.34f}, {0.35f, 0.22f},
-                       {0.5f, -0.15f}, {0.0f, -0.22f}},
+            b.extrude({{-0.5f, -0.15f},
+                       {-0.35f, 0.22f},
+                       {0.0f, 0.34f},
+                       {0.35f, 0.22f},
+                       {0.5f, -0.15f},
+                       {0.0f, -0.22f}},
                       0.06f, look.body);
             b.push(place({0, 0.04f, 0.035f}));
             b.extrude({{-0.2f, -0.05f}, {0.0f, 0.16f}, {0.2f, -0.05f}, {0.0f, -0.12f}}, 0.01f,
@@ -432,8 +438,12 @@ MeshPtr flame() {
             b.push(place({0, 0, 0}, {90, 0, 0}));
             b.lathe({{0, 0}, {0.18f, 0.1f}, {0.42f, 0.6f}, {0.62f, 1.3f}, {0.4f, 1.8f}, {0, 2.0f}},
                     7,
-                    {palette::kLamp, {1.0f, 0.9f, 0.4f, 1}, {1.0f, 0.62f, 0.16f, 1},
-                     {0.98f, 0.36f, 0.08f, 1}, {0.86f, 0.2f, 0.06f, 1}, {0.7f, 0.12f, 0.05f, 1}});
+                    {palette::kLamp,
+                     {1.0f, 0.9f, 0.4f, 1},
+                     {1.0f, 0.62f, 0.16f, 1},
+                     {0.98f, 0.36f, 0.08f, 1},
+                     {0.86f, 0.2f, 0.06f, 1},
+                     {0.7f, 0.12f, 0.05f, 1}});
             b.pop();
         },
         false);

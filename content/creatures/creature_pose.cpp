@@ -135,7 +135,8 @@ void CreaturePose::poseDino(const Frame& f) {
     // Attacks: a bite, a head-butt with a roar, a tail sweep.
     const float bite = f.attack ? bell(f.t / 0.7f) : 0.0f;
     const float butt = f.attack1 ? windUp(f.t, 0.35f, 0.55f) : 0.0f;
-    const float slam = f.attack1 ? smooth(0.5f, 0.65f, f.t) * (1.0f - smooth(0.7f, 1.0f, f.t)) : 0.0f;
+    const float slam =
+        f.attack1 ? smooth(0.5f, 0.65f, f.t) * (1.0f - smooth(0.7f, 1.0f, f.t)) : 0.0f;
     const float sweep = f.attack2 ? std::sin(2.0f * kPi * clamp01(f.t)) : 0.0f;
 
     const float roll = dead_ * 88.0f;
@@ -150,13 +151,13 @@ void CreaturePose::poseDino(const Frame& f) {
               4.0f * std::cos(2.0f * phase_) * move_,
           turn_ * 22.0f + std::sin(clock_ * 0.5f) * 14.0f * rest * (1.0f - fire_),
           std::sin(clock_ * 25.0f) * 4.0f * fire_});
-    pose(CreatureJoint::Head,
-         {-10.0f * fire_ - 15.0f * butt + 10.0f * bite, turn_ * 10.0f, 0.0f});
+    pose(CreatureJoint::Head, {-10.0f * fire_ - 15.0f * butt + 10.0f * bite, turn_ * 10.0f, 0.0f});
     const float biteJaw = f.attack ? (f.t < 0.45f ? smooth(0.0f, 0.45f, f.t) * 45.0f
                                                   : 45.0f * (1.0f - smooth(0.45f, 0.55f, f.t)))
                                    : 0.0f;
-    jaw_ = std::max({3.0f + 3.0f * f.breath * rest, 40.0f * fire_ + std::sin(clock_ * 30.0f) * 3.0f * fire_,
-                     biteJaw, 38.0f * butt, 30.0f * dead_});
+    jaw_ = std::max({3.0f + 3.0f * f.breath * rest,
+                     40.0f * fire_ + std::sin(clock_ * 30.0f) * 3.0f * fire_, biteJaw, 38.0f * butt,
+                     30.0f * dead_});
     pose(CreatureJoint::Jaw, {jaw_, 0, 0});
 
     const CreatureJoint tail[] = {CreatureJoint::Tail0, CreatureJoint::Tail1, CreatureJoint::Tail2,
@@ -177,7 +178,8 @@ void CreaturePose::poseDino(const Frame& f) {
     pose(CreatureJoint::KneeRight, {std::max(0.0f, c) * 45.0f * move_ + kneeTuck, 0, 0});
     const float flail = 25.0f * (bite + butt) + 20.0f * fire_;
     pose(CreatureJoint::ArmLeft, {s * 12.0f * move_ - flail + 4.0f * f.breath, 0, 8.0f * f.breath});
-    pose(CreatureJoint::ArmRight, {-s * 12.0f * move_ - flail + 4.0f * f.breath, 0, -8.0f * f.breath});
+    pose(CreatureJoint::ArmRight,
+         {-s * 12.0f * move_ - flail + 4.0f * f.breath, 0, -8.0f * f.breath});
 }
 
 void CreaturePose::poseGorilla(const Frame& f) {
@@ -187,9 +189,11 @@ void CreaturePose::poseGorilla(const Frame& f) {
     const float tuck = air_;
     // Attacks: a right hook, the two-fisted hammer blow on the ground, a sideways swipe.
     const float hook = f.attack ? windUp(f.t, 0.35f, 0.5f) : 0.0f;
-    const float hookBlow = f.attack ? smooth(0.4f, 0.55f, f.t) * (1.0f - smooth(0.7f, 1.0f, f.t)) : 0.0f;
+    const float hookBlow =
+        f.attack ? smooth(0.4f, 0.55f, f.t) * (1.0f - smooth(0.7f, 1.0f, f.t)) : 0.0f;
     const float raise = f.attack1 ? windUp(f.t, 0.4f, 0.55f) : 0.0f;
-    const float smash = f.attack1 ? smooth(0.5f, 0.62f, f.t) * (1.0f - smooth(0.75f, 1.0f, f.t)) : 0.0f;
+    const float smash =
+        f.attack1 ? smooth(0.5f, 0.62f, f.t) * (1.0f - smooth(0.75f, 1.0f, f.t)) : 0.0f;
     const float swipe = f.attack2 ? std::sin(kPi * clamp01(f.t)) : 0.0f;
     const float beat = fire_ * std::sin(clock_ * 14.0f);
 
@@ -202,25 +206,24 @@ void CreaturePose::poseGorilla(const Frame& f) {
     pose(CreatureJoint::Head,
          {-20.0f * fire_ - 15.0f * raise + 4.0f * std::cos(2.0f * phase_) * move_,
           turn_ * 25.0f + std::sin(clock_ * 0.6f) * 18.0f * rest * (1.0f - fire_), 0});
-    jaw_ = std::max({2.0f + 2.0f * f.breath * rest, 32.0f * fire_, 28.0f * (raise + hook),
-                     20.0f * dead_});
+    jaw_ = std::max(
+        {2.0f + 2.0f * f.breath * rest, 32.0f * fire_, 28.0f * (raise + hook), 20.0f * dead_});
     pose(CreatureJoint::Jaw, {jaw_, 0, 0});
 
     // Knuckle walk: each arm moves with the opposite leg.
     const float armUp = -150.0f * raise + 140.0f * smash;
     const float armAir = -50.0f * tuck;
-    pose(CreatureJoint::ArmLeft,
-         {-s * swing + armUp + armAir - 40.0f * beat - 60.0f * fire_, 0,
-          -6.0f * f.breath * rest + 10.0f * raise});
+    pose(CreatureJoint::ArmLeft, {-s * swing + armUp + armAir - 40.0f * beat - 60.0f * fire_, 0,
+                                  -6.0f * f.breath * rest + 10.0f * raise});
     pose(CreatureJoint::ArmRight,
          {s * swing + armUp + armAir - 130.0f * hook + 120.0f * hookBlow + 40.0f * beat -
               60.0f * fire_,
           -70.0f * swipe, 6.0f * f.breath * rest - 10.0f * raise - 40.0f * swipe});
     pose(CreatureJoint::ElbowLeft,
          {-std::max(0.0f, c) * 30.0f * move_ - 50.0f * fire_ - 20.0f * raise, 0, 0});
-    pose(CreatureJoint::ElbowRight,
-         {-std::max(0.0f, -c) * 30.0f * move_ - 50.0f * fire_ - 20.0f * raise - 40.0f * hook,
-          0, 0});
+    pose(
+        CreatureJoint::ElbowRight,
+        {-std::max(0.0f, -c) * 30.0f * move_ - 50.0f * fire_ - 20.0f * raise - 40.0f * hook, 0, 0});
     pose(CreatureJoint::HipLeft, {s * swing * 0.8f - 30.0f * tuck - 15.0f * dead_, 0, 0});
     pose(CreatureJoint::HipRight, {-s * swing * 0.8f - 30.0f * tuck + 15.0f * dead_, 0, 0});
     pose(CreatureJoint::KneeLeft, {std::max(0.0f, c) * 40.0f * move_ + 50.0f * tuck, 0, 0});
@@ -230,7 +233,8 @@ void CreaturePose::poseGorilla(const Frame& f) {
 void CreaturePose::poseSnake(const Frame& f) {
     const float rest = 1.0f - move_;
     const float strike = f.attack ? windUp(f.t, 0.3f, 0.45f) : 0.0f;
-    const float lunge = f.attack ? smooth(0.3f, 0.45f, f.t) * (1.0f - smooth(0.6f, 1.0f, f.t)) : 0.0f;
+    const float lunge =
+        f.attack ? smooth(0.3f, 0.45f, f.t) * (1.0f - smooth(0.6f, 1.0f, f.t)) : 0.0f;
     const float coil = f.attack1 ? bell(f.t) : 0.0f;
     const float lash = f.attack2 ? std::sin(2.0f * kPi * clamp01(f.t)) : 0.0f;
     const float rear = std::max({fire_, strike * (1.0f - lunge), coil});
@@ -262,8 +266,7 @@ void CreaturePose::poseSnake(const Frame& f) {
     const float headX = lateral(0.0f);
     pose(CreatureJoint::Head,
          {-20.0f * rear + 25.0f * lunge - 6.0f * f.breath * rest + 10.0f * dead_,
-          turn_ * 25.0f + std::sin(clock_ * 0.7f) * 12.0f * rest - lash * 30.0f,
-          60.0f * dead_},
+          turn_ * 25.0f + std::sin(clock_ * 0.7f) * 12.0f * rest - lash * 30.0f, 60.0f * dead_},
          {headX, 0.02f * f.breath * rest + 0.55f * rear + 0.3f * air_ - 0.18f * dead_,
           0.5f * lunge - 0.15f * coil});
     jaw_ = std::max({2.0f + 2.0f * f.breath * rest, 45.0f * fire_, 55.0f * strike, 30.0f * coil,

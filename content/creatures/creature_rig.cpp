@@ -3,8 +3,8 @@
 #include "content/creatures/creature_animator.hpp"
 #include "content/creatures/creature_model.hpp"
 #include "content/creatures/creature_parts.hpp"
-#include "content/models/effect_models.hpp"
 #include "content/layers.hpp"
+#include "content/models/effect_models.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -60,9 +60,11 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     GameObject* mouth = nullptr;
     GameObject& model = buildCreatureModel(s, body, family, look, mouth);
     // The parts that strike buildings keep their plain boxes; the model moves over them.
-    GameObject& head = collider(s, model, "Head", {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
+    GameObject& head =
+        collider(s, model, "Head", {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
     head.setTag("Head");
-    GameObject& tail = collider(s, model, "Tail", {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});
+    GameObject& tail =
+        collider(s, model, "Tail", {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});
     tail.setTag("Tail");
 
     GameObject& success = s.createObject("SuccessEffect", &body);

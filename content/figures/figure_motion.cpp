@@ -65,7 +65,9 @@ void WalkCycle::lateUpdate() {
             turn(Body, {12.0f * run, 3.0f * s * moving, 0},
                  {0, std::abs(c) * (0.04f + 0.05f * run) * moving + 0.01f * breath, 0});
             turn(Head, {-6.0f * run, std::sin(clock_ * 0.7f) * 20.0f * (1.0f - moving), 0});
-            turn(Tail, {0, std::sin(phase_ * 2.0f) * 20.0f * moving + std::sin(clock_ * 3.0f) * 10.0f, 0});
+            turn(
+                Tail,
+                {0, std::sin(phase_ * 2.0f) * 20.0f * moving + std::sin(clock_ * 3.0f) * 10.0f, 0});
             break;
         }
         case Gait::FourLegs: {
@@ -75,8 +77,10 @@ void WalkCycle::lateUpdate() {
             turn(BackRight, {-s * legs, 0, 0});
             turn(ArmRight, {s * legs, 0, 0});
             turn(BackLeft, {s * legs, 0, 0});
-            turn(Body, {0, 0, 2.0f * s * moving}, {0, std::abs(c) * 0.04f * moving + 0.01f * breath, 0});
-            turn(Head, {std::cos(2.0f * phase_) * 6.0f * moving + 12.0f * (1.0f - moving) * (0.5f + 0.5f * std::sin(clock_ * 0.4f)),
+            turn(Body, {0, 0, 2.0f * s * moving},
+                 {0, std::abs(c) * 0.04f * moving + 0.01f * breath, 0});
+            turn(Head, {std::cos(2.0f * phase_) * 6.0f * moving +
+                            12.0f * (1.0f - moving) * (0.5f + 0.5f * std::sin(clock_ * 0.4f)),
                         std::sin(clock_ * 0.5f) * 15.0f * (1.0f - moving), 0});
             turn(Tail, {0, std::sin(clock_ * (6.0f + 8.0f * moving)) * 25.0f, 0});
             break;
@@ -89,8 +93,9 @@ void WalkCycle::lateUpdate() {
                 turn(legs[i], {0, static_cast<float>(i) * 120.0f + std::sin(p) * 14.0f * moving, 0},
                      {0, std::max(0.0f, std::cos(p)) * 0.25f * moving, 0});
             }
-            turn(Body, {4.0f * moving, 0, 2.0f * std::sin(phase_ * 3.0f) * moving},
-                 {0, std::sin(phase_ * 3.0f) * 0.06f * moving + 0.03f * std::sin(clock_ * 1.5f), 0});
+            turn(
+                Body, {4.0f * moving, 0, 2.0f * std::sin(phase_ * 3.0f) * moving},
+                {0, std::sin(phase_ * 3.0f) * 0.06f * moving + 0.03f * std::sin(clock_ * 1.5f), 0});
             break;
         }
     }

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/math.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 
 namespace content::figures {
 
@@ -37,7 +37,8 @@ class WalkCycle : public engine::Behaviour {
         engine::Handle<engine::GameObject> object;
         engine::Vec3 position{0.0f};
     };
-    void turn(Limb limb, const engine::Vec3& degrees, const engine::Vec3& offset = engine::Vec3(0.0f));
+    void turn(Limb limb, const engine::Vec3& degrees,
+              const engine::Vec3& offset = engine::Vec3(0.0f));
 
     std::array<Joint, kLimbs> limbs_{};
     engine::Vec3 last_{0.0f};

@@ -46,7 +46,6 @@ class Row {
         x_ += width + gap_;
     }
 
-
   private:
     engine::Scene& scene_;
     float z_, gap_;
@@ -58,14 +57,17 @@ class Row {
 void buildPropRows(engine::Scene& s, float z) {
     Row figures(s, z, 0.6f);
     for (int i = 0; i < 8; ++i)
-        figures.figure("Person", 0.6f, i < 3 ? 0.0f : i < 6 ? 1.4f : 4.0f,
+        figures.figure("Person", 0.6f,
+                       i < 3   ? 0.0f
+                       : i < 6 ? 1.4f
+                               : 4.0f,
                        [i](engine::Scene& sc, GameObject& p) -> GameObject& {
                            return figures::buildPerson(sc, p, figures::personLook(i));
                        });
     using K = figures::AnimalKind;
-    const std::pair<K, int> animals[] = {{K::Cow, 0},  {K::Pig, 0},       {K::Sheep, 0},     {K::Chicken, 0},
-                                         {K::Dog, 0},  {K::Dog, 1},       {K::Dog, 2},       {K::SmallDino, 0},
-                                         {K::SmallDino, 1}, {K::SmallDino, 2}};
+    const std::pair<K, int> animals[] = {
+        {K::Cow, 0}, {K::Pig, 0}, {K::Sheep, 0},     {K::Chicken, 0},   {K::Dog, 0},
+        {K::Dog, 1}, {K::Dog, 2}, {K::SmallDino, 0}, {K::SmallDino, 1}, {K::SmallDino, 2}};
     int n = 0;
     for (auto [kind, variant] : animals) {
         const float speed = n++ % 2 ? 1.2f : 0.0f;

@@ -27,10 +27,11 @@ class Performer : public engine::Behaviour {
         auto* a = getComponent<engine::Animator>();
         if (!a) return;
         const float dt = engine().deltaTime();
-        a->setFloat("Forward", act == Act::Walk   ? 0.5f
-                               : act == Act::Run  ? 1.0f
-                               : act == Act::Turn ? 0.4f
-                                                  : 0.0f,
+        a->setFloat("Forward",
+                    act == Act::Walk   ? 0.5f
+                    : act == Act::Run  ? 1.0f
+                    : act == Act::Turn ? 0.4f
+                                       : 0.0f,
                     0.1f, dt);
         a->setFloat("Turn", act == Act::Turn ? 0.8f : 0.0f, 0.1f, dt);
         a->setBool("Fire", act == Act::Fire);
@@ -51,7 +52,7 @@ class Performer : public engine::Behaviour {
     bool dead_ = false;
 };
 
-constexpr Act kActs[] = {Act::Rest, Act::Walk, Act::Run,  Act::Fire, Act::Bite,
+constexpr Act kActs[] = {Act::Rest,  Act::Walk, Act::Run,  Act::Fire,  Act::Bite,
                          Act::Smash, Act::Turn, Act::Jump, Act::Sweep, Act::Dead};
 
 void creatureRow(engine::Scene& s, game::Family family, float z) {

@@ -11,7 +11,8 @@
 namespace content::gallery {
 
 void buildPortrait(engine::Scene& s) {
-    const game::Family families[] = {game::Family::Dino, game::Family::Gorilla, game::Family::Snake};
+    const game::Family families[] = {game::Family::Dino, game::Family::Gorilla,
+                                     game::Family::Snake};
     for (int i = 0; i < 3; ++i) {
         const float x = 9.0f * static_cast<float>(i - 1);
         const CreatureLook look = defaultLook(families[i], 0);
@@ -28,8 +29,8 @@ void buildPortrait(engine::Scene& s) {
         capsule.transform().setPosition({x, 4.45f, 0});
         capsule.transform().setEulerAngles({0, 0, 90});
         capsule.transform().setLocalScale({0.9f, 0.7f, 0.9f});
-        capsule.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Capsule),
-                                                   engine::Color{1, 0, 1, 1});
+        capsule.addComponent<engine::MeshRenderer>(
+            engine::primitiveMesh(engine::PrimitiveShape::Capsule), engine::Color{1, 0, 1, 1});
     }
     engine::GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});

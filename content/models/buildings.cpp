@@ -43,7 +43,8 @@ void windowRow(MeshBuilder& b, float length, float offset, const Vec3& out, int 
             const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
             if (door && f == 0 && std::abs(u * length) < 1.0f) continue;
             const float y = floorHeight * (static_cast<float>(f) + 0.55f);
-            const Vec3 along = std::abs(out.z) > 0.5f ? Vec3(u * length, y, 0) : Vec3(0, y, u * length);
+            const Vec3 along =
+                std::abs(out.z) > 0.5f ? Vec3(u * length, y, 0) : Vec3(0, y, u * length);
             window(b, along + out * offset, out, 1.0f, 1.2f, glass);
         }
 }
@@ -99,7 +100,8 @@ MeshPtr house(const HouseStyle& s) {
             case RoofKind::Gable: {
                 const float rh = 0.35f * w;
                 b.push(place({0, h, 0}));
-                b.extrude({{-0.5f * w - over, 0}, {0.5f * w + over, 0}, {0, rh}}, d + 2 * over, s.roof);
+                b.extrude({{-0.5f * w - over, 0}, {0.5f * w + over, 0}, {0, rh}}, d + 2 * over,
+                          s.roof);
                 b.pop();
                 // The gable ends in the wall's colour, under the roof's edge.
                 b.push(place({0, h, 0}));

@@ -41,8 +41,8 @@ std::shared_ptr<const engine::Mesh> fireball() {
             });
             for (int i = 0; i < 6; ++i) {
                 const float a = float(i) * 1.047f;
-                b.push(place({0.3f * std::cos(a), 0.1f, 0.3f * std::sin(a)},
-                             {0, -a * 57.3f, -60.0f}));
+                b.push(
+                    place({0.3f * std::cos(a), 0.1f, 0.3f * std::sin(a)}, {0, -a * 57.3f, -60.0f}));
                 b.cone(0.18f, 0.45f, 4, {0.95f, 0.32f, 0.08f, 1});
                 b.pop();
             }

@@ -130,8 +130,7 @@ void MeshBuilder::roundedBox(const Vec3& size, float radius, const Color& color,
     const Vec3 t0 = at(0, 0), t1 = at(0, per), t2 = at(0, 2 * per), t3 = at(0, 3 * per);
     quad(t0, t1, t2, t3, color, engine::kUp);
     const int last = rows - 1;
-    const Vec3 b0 = at(last, 0), b1 = at(last, per), b2 = at(last, 2 * per),
-               b3 = at(last, 3 * per);
+    const Vec3 b0 = at(last, 0), b1 = at(last, per), b2 = at(last, 2 * per), b3 = at(last, 3 * per);
     quad(b0, b1, b2, b3, color, -engine::kUp);
 }
 

@@ -58,8 +58,7 @@ class MeshBuilder {
     void roundedBox(const Vec3& size, float radius, const Color& color, int bevel = 1);
     void box(const Vec3& size, const Color& color) { roundedBox(size, 0.0f, color, 0); }
     // A tube through the rings in order, `sides` facets around; the ends closed if asked.
-    void tube(const std::vector<Ring>& rings, int sides, bool capStart = true,
-              bool capEnd = true);
+    void tube(const std::vector<Ring>& rings, int sides, bool capStart = true, bool capEnd = true);
     // A straight or bent tapered tube from `from` to `to`: `bend` pushes its middle sideways
     // (a vector in part space), `segments` rings long.
     void taperedTube(const Vec3& from, const Vec3& to, float radiusFrom, float radiusTo,

@@ -17,8 +17,13 @@ std::string key(const engine::Color& c) {
 void wheel(MeshBuilder& b, const Vec3& at, float radius, float width) {
     b.push(place(at, {0, 0, 90}));
     const float h = 0.5f * width;
-    b.lathe({{0, -h}, {radius * 0.9f, -h}, {radius, -h * 0.6f}, {radius, h * 0.6f}, {radius * 0.9f, h}, {0, h}}, 10,
-            palette::kRubber);
+    b.lathe({{0, -h},
+             {radius * 0.9f, -h},
+             {radius, -h * 0.6f},
+             {radius, h * 0.6f},
+             {radius * 0.9f, h},
+             {0, h}},
+            10, palette::kRubber);
     b.pop();
     // The hub on the outside.
     const float side = at.x < 0 ? -1.0f : 1.0f;
@@ -58,7 +63,9 @@ MeshPtr car(CarKind kind, const Color& paint) {
             b.pop();
         }
         // The cabin: glass between pillars, a roof in the paint.
-        const float cabinLength = van ? length - 1.0f : kind == CarKind::Pickup ? 1.6f : 0.5f * length;
+        const float cabinLength = van                       ? length - 1.0f
+                                  : kind == CarKind::Pickup ? 1.6f
+                                                            : 0.5f * length;
         const float cabinZ = van ? -0.3f : kind == CarKind::Pickup ? 0.2f : -0.15f;
         const float cabinH = van ? 1.05f : 0.55f;
         b.push(place({0, 0.93f + 0.5f * cabinH, cabinZ}));
@@ -87,7 +94,8 @@ MeshPtr car(CarKind kind, const Color& paint) {
         if (kind == CarKind::Police) {
             for (float side : {-1.0f, 1.0f}) {
                 b.push(place({side * 0.22f, 1.6f, cabinZ}));
-                b.box({0.4f, 0.12f, 0.22f}, side < 0 ? Color{0.2f, 0.35f, 0.95f, 1} : palette::kRobotRed);
+                b.box({0.4f, 0.12f, 0.22f},
+                      side < 0 ? Color{0.2f, 0.35f, 0.95f, 1} : palette::kRobotRed);
                 b.pop();
             }
             b.push(place({0, 0.7f, 0}));
@@ -97,16 +105,18 @@ MeshPtr car(CarKind kind, const Color& paint) {
         lights(b, 0.5f * width, 0.68f, half + 0.01f, -half - 0.01f);
         for (float side : {-1.0f, 1.0f})
             for (float end : {-1.0f, 1.0f})
-                wheel(b, {side * (0.5f * width - 0.12f), wheelR, end * (half - 0.75f)}, wheelR, 0.26f);
+                wheel(b, {side * (0.5f * width - 0.12f), wheelR, end * (half - 0.75f)}, wheelR,
+                      0.26f);
     });
 }
 
 MeshPtr carVariant(int index) {
-    static const Color paints[] = {palette::kCarRed, palette::kCarBlue, palette::kCarGreen,
-                                   palette::kCarWhite, palette::kCarYellow, {0.55f, 0.3f, 0.5f, 1},
-                                   {0.3f, 0.3f, 0.33f, 1}};
-    static const CarKind kinds[] = {CarKind::Hatchback, CarKind::Sedan, CarKind::Van, CarKind::Sedan,
-                                    CarKind::Pickup, CarKind::Hatchback, CarKind::Taxi, CarKind::Police};
+    static const Color paints[] = {
+        palette::kCarRed,    palette::kCarBlue,      palette::kCarGreen,    palette::kCarWhite,
+        palette::kCarYellow, {0.55f, 0.3f, 0.5f, 1}, {0.3f, 0.3f, 0.33f, 1}};
+    static const CarKind kinds[] = {CarKind::Hatchback, CarKind::Sedan,  CarKind::Van,
+                                    CarKind::Sedan,     CarKind::Pickup, CarKind::Hatchback,
+                                    CarKind::Taxi,      CarKind::Police};
     const int i = std::abs(index);
     const CarKind kind = kinds[i % 8];
     const Color paint = kind == CarKind::Taxi     ? palette::kCarYellow

@@ -11,7 +11,8 @@ namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
 std::uint32_t seedOf(int cue, int take) {
-    return 0x51ed27u * static_cast<std::uint32_t>(cue + 1) + 0x9e37u * static_cast<std::uint32_t>(take + 1);
+    return 0x51ed27u * static_cast<std::uint32_t>(cue + 1) +
+           0x9e37u * static_cast<std::uint32_t>(take + 1);
 }
 
 Buffer finish(Buffer b, float peak = 0.89f) {
@@ -36,7 +37,8 @@ Buffer crackle(float seconds, float perSecond, float centreHz, float fade, std::
 }
 
 // Noise whose low-pass closes from `fromHz` to `toHz`: the body of an explosion or a rumble.
-Buffer sweptNoise(float seconds, float fromHz, float toHz, float attack, float decay, std::uint32_t seed) {
+Buffer sweptNoise(float seconds, float fromHz, float toHz, float attack, float decay,
+                  std::uint32_t seed) {
     Buffer out = silence(seconds);
     Noise n(seed);
     LowPass a, b;
@@ -88,7 +90,8 @@ Buffer roar(game::Family family, int take) {
                 const float swell = envelope(t, 0.15f, seconds * 0.4f, seconds * 0.45f);
                 const float h = hp.run(hiss.run(n.next(), 6000.0f * shift, 1.2f), 2500.0f);
                 const float r = rattle.run(n.next(), 3800.0f, 3.0f) *
-                                std::max(0.0f, shake.sine(24.0f * shift)) * (t > 0.2f ? 1.0f : t / 0.2f);
+                                std::max(0.0f, shake.sine(24.0f * shift)) *
+                                (t > 0.2f ? 1.0f : t / 0.2f);
                 b[i] = swell * (h + 0.7f * r);
             }
             return finish(b, 0.8f);
@@ -122,7 +125,9 @@ Buffer woodCrash(int take) {
     Buffer b = silence(0.9f);
     mixInto(b, thump(140.0f * n.range(0.85f, 1.15f), 70.0f, 0.3f), 0.0f, 1.0f);
     for (int i = 0; i < 4; ++i)
-        mixInto(b, burst(n.range(700.0f, 1900.0f), 4.0f, 0.2f, 0.06f, seed + static_cast<std::uint32_t>(i)),
+        mixInto(b,
+                burst(n.range(700.0f, 1900.0f), 4.0f, 0.2f, 0.06f,
+                      seed + static_cast<std::uint32_t>(i)),
                 0.05f * static_cast<float>(i) + n.range(0.0f, 0.04f), 1.6f);
     mixInto(b, crackle(0.8f, 60.0f, 2500.0f, 0.3f, seed + 11), 0.05f, 1.2f);
     return finish(b);
@@ -132,12 +137,15 @@ Buffer metalCrash(int take) {
     const std::uint32_t seed = seedOf(11, take);
     Noise n(seed);
     const float s = n.range(0.85f, 1.2f);
-    Buffer b = ring({420.0f * s, 1130.0f * s, 1870.0f * s, 2710.0f * s, 3920.0f * s}, 1.2f, 0.9f, seed);
+    Buffer b =
+        ring({420.0f * s, 1130.0f * s, 1870.0f * s, 2710.0f * s, 3920.0f * s}, 1.2f, 0.9f, seed);
     mixInto(b, burst(3000.0f, 1.0f, 0.15f, 0.05f, seed + 1), 0.0f, 2.0f);
     // Clatter: smaller pieces landing after it.
     for (int i = 0; i < 3; ++i) {
         const float k = n.range(1.3f, 2.2f);
-        mixInto(b, ring({900.0f * k, 2300.0f * k, 3500.0f * k}, 0.4f, 0.15f, seed + 5 + static_cast<std::uint32_t>(i)),
+        mixInto(b,
+                ring({900.0f * k, 2300.0f * k, 3500.0f * k}, 0.4f, 0.15f,
+                     seed + 5 + static_cast<std::uint32_t>(i)),
                 0.18f + 0.14f * static_cast<float>(i) + n.range(0.0f, 0.05f), 0.35f);
     }
     return finish(b);
@@ -159,7 +167,8 @@ Buffer treeCreak(int take) {
             click = 1.0f;
             next = t + 1.0f / (base * (1.0f + 0.6f * std::sin(t * 5.0f)) * n.range(0.8f, 1.2f));
         }
-        const float creak = body.run(click, 650.0f, 12.0f) + 0.5f * body2.run(click, 1400.0f, 10.0f);
+        const float creak =
+            body.run(click, 650.0f, 12.0f) + 0.5f * body2.run(click, 1400.0f, 10.0f);
         b[i] = creak * envelope(t, 0.1f, 0.6f, 0.3f);
     }
     // The leaves rustle and the trunk lands.
@@ -167,7 +176,8 @@ Buffer treeCreak(int take) {
     BandPass leaves;
     for (std::size_t i = 0; i < rustle.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        rustle[i] = leaves.run(n.next(), 4500.0f, 0.8f) * envelope(t, 0.2f, 0.1f, 0.5f) * (0.6f + 0.4f * n.next());
+        rustle[i] = leaves.run(n.next(), 4500.0f, 0.8f) * envelope(t, 0.2f, 0.1f, 0.5f) *
+                    (0.6f + 0.4f * n.next());
     }
     mixInto(b, rustle, 0.7f, 0.5f);
     mixInto(b, thump(90.0f, 45.0f, 0.4f), 1.05f, 0.9f);
@@ -180,7 +190,9 @@ Buffer glassBreak(int take) {
     Buffer b = burst(5000.0f, 0.7f, 0.2f, 0.05f, seed);
     for (int i = 0; i < 18; ++i) {
         const float f = n.range(2200.0f, 7500.0f);
-        mixInto(b, ring({f, f * 1.47f, f * 2.09f}, 0.35f, n.range(0.04f, 0.12f), seed + static_cast<std::uint32_t>(i)),
+        mixInto(b,
+                ring({f, f * 1.47f, f * 2.09f}, 0.35f, n.range(0.04f, 0.12f),
+                     seed + static_cast<std::uint32_t>(i)),
                 n.range(0.0f, 0.55f) * n.range(0.3f, 1.0f), n.range(0.2f, 0.6f));
     }
     return finish(b, 0.8f);
@@ -191,8 +203,10 @@ Buffer brickCrumble(int take) {
     Noise n(seed);
     Buffer b = silence(1.0f);
     for (int i = 0; i < 5; ++i) {
-        const float at = 0.04f * static_cast<float>(i) + n.range(0.0f, 0.1f) * static_cast<float>(i);
-        Buffer hit = sweptNoise(0.3f, 900.0f, 250.0f, 0.003f, 0.12f, seed + static_cast<std::uint32_t>(i));
+        const float at =
+            0.04f * static_cast<float>(i) + n.range(0.0f, 0.1f) * static_cast<float>(i);
+        Buffer hit =
+            sweptNoise(0.3f, 900.0f, 250.0f, 0.003f, 0.12f, seed + static_cast<std::uint32_t>(i));
         mixInto(b, hit, at, i == 0 ? 1.6f : 1.0f);
         mixInto(b, thump(110.0f, 60.0f, 0.18f), at, 0.5f);
     }
@@ -242,7 +256,8 @@ Buffer buildingRumble(int take) {
     for (std::size_t i = 0; i < b.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float shake = 0.7f + 0.3f * sway.sine(n.range(2.5f, 3.5f));
-        b[i] = c.run(a.run(n.next(), 220.0f), 160.0f) * shake * envelope(t, 0.25f, 1.4f, 1.5f) * 4.0f;
+        b[i] =
+            c.run(a.run(n.next(), 220.0f), 160.0f) * shake * envelope(t, 0.25f, 1.4f, 1.5f) * 4.0f;
     }
     const Buffer crumble = brickCrumble(take);
     for (int i = 0; i < 7; ++i) {
@@ -301,7 +316,8 @@ Buffer buttonClick(int take) {
     const float f = n.range(1500.0f, 2100.0f);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        b[i] = (o.sine(f * (1.0f - 2.0f * t)) + 0.3f * n.next() * std::exp(-t * 900.0f)) * std::exp(-t * 70.0f);
+        b[i] = (o.sine(f * (1.0f - 2.0f * t)) + 0.3f * n.next() * std::exp(-t * 900.0f)) *
+               std::exp(-t * 70.0f);
     }
     return finish(b, 0.6f);
 }
@@ -315,7 +331,8 @@ Buffer carHorn(int take) {
     const float f = n.range(380.0f, 440.0f);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        b[i] = lp.run(a.square(f) + c.square(f * 1.26f), 2200.0f) * envelope(t, 0.01f, seconds - 0.08f, 0.06f);
+        b[i] = lp.run(a.square(f) + c.square(f * 1.26f), 2200.0f) *
+               envelope(t, 0.01f, seconds - 0.08f, 0.06f);
     }
     return finish(b, 0.7f);
 }
@@ -342,7 +359,8 @@ Buffer loadingLoop() {
     }
     const float notes[] = {659.3f, 784.0f, 987.8f, 784.0f};
     for (int k = 0; k < 4; ++k) {
-        Buffer chime = ring({notes[k], notes[k] * 2.0f, notes[k] * 3.01f}, 0.45f, 0.2f, 40u + static_cast<std::uint32_t>(k));
+        Buffer chime = ring({notes[k], notes[k] * 2.0f, notes[k] * 3.01f}, 0.45f, 0.2f,
+                            40u + static_cast<std::uint32_t>(k));
         mixInto(b, chime, 0.5f * static_cast<float>(k), 0.35f);
     }
     b.resize(static_cast<std::size_t>(frames(seconds)));
@@ -354,7 +372,9 @@ Buffer successJingle() {
     Buffer b = silence(0.1f);
     const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
     for (int k = 0; k < 4; ++k)
-        mixInto(b, ring({notes[k], notes[k] * 2.0f, notes[k] * 3.0f}, k == 3 ? 1.0f : 0.3f, k == 3 ? 0.6f : 0.2f, 50u + static_cast<std::uint32_t>(k)),
+        mixInto(b,
+                ring({notes[k], notes[k] * 2.0f, notes[k] * 3.0f}, k == 3 ? 1.0f : 0.3f,
+                     k == 3 ? 0.6f : 0.2f, 50u + static_cast<std::uint32_t>(k)),
                 0.13f * static_cast<float>(k), 1.0f);
     return finish(b);
 }

@@ -17,7 +17,8 @@ namespace {
 
 Clip takes(const std::string& name, const std::function<Buffer(int)>& make) {
     std::vector<Clip> others;
-    for (int t = 1; t < kTakes; ++t) others.push_back(engine::sampledClip(name + std::to_string(t), make(t)));
+    for (int t = 1; t < kTakes; ++t)
+        others.push_back(engine::sampledClip(name + std::to_string(t), make(t)));
     return engine::sampledClip(name, make(0), std::move(others));
 }
 
@@ -27,9 +28,10 @@ Effects makeEffects() {
     // Each cue on its own thread: they share nothing, and start-up waits for the slowest.
     std::vector<std::pair<Clip*, std::future<Clip>>> jobs;
     auto job = [&jobs](Clip& into, std::string name, std::function<Buffer(int)> make) {
-        jobs.emplace_back(&into, std::async(std::launch::async, [name = std::move(name), make = std::move(make)] {
-                              return takes(name, make);
-                          }));
+        jobs.emplace_back(
+            &into, std::async(std::launch::async, [name = std::move(name), make = std::move(make)] {
+                return takes(name, make);
+            }));
     };
     for (game::Family f : game::kFamilies)
         job(e.roar[static_cast<int>(f)], "roar-" + std::to_string(static_cast<int>(f)),
@@ -51,7 +53,8 @@ Effects makeEffects() {
     e.success = engine::sampledClip("success", successJingle());
     e.fail = engine::sampledClip("fail", failJingle());
     for (auto& [into, result] : jobs) *into = result.get();
-    e.synthesisSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    e.synthesisSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     engine::log().info("sounds: effects made in {:.0f} ms", e.synthesisSeconds * 1000.0);
     return e;
 }
@@ -59,8 +62,9 @@ Effects makeEffects() {
 Clip timed(const char* name, const std::function<Buffer()>& make) {
     const auto started = std::chrono::steady_clock::now();
     Clip c = engine::sampledClip(name, make());
-    engine::log().info("sounds: {} made in {:.0f} ms", name,
-                       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0);
+    engine::log().info(
+        "sounds: {} made in {:.0f} ms", name,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0);
     return c;
 }
 

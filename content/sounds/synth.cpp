@@ -37,7 +37,8 @@ float LowPass::run(float x, float cutoffHz) {
 float BandPass::run(float x, float centreHz, float q) {
     if (centreHz != hz_) {
         hz_ = centreHz;
-        f_ = 2.0f * std::sin(std::numbers::pi_v<float> * std::clamp(centreHz, 10.0f, 0.2f * kRate) / kRate);
+        f_ = 2.0f * std::sin(std::numbers::pi_v<float> * std::clamp(centreHz, 10.0f, 0.2f * kRate) /
+                             kRate);
     }
     const float f = f_;
     const float damp = 1.0f / std::max(q, 0.5f);
@@ -126,7 +127,8 @@ Buffer voice(const VoiceShape& s, std::uint32_t seed) {
         const float source = smooth.run(p + rough, 3000.0f) + s.breath * noise.next();
         float v = 0.0f;
         const float gains[3] = {1.0f, 0.6f, 0.3f};
-        for (int k = 0; k < 3; ++k) v += gains[k] * f[k].run(source, s.formants[k], 6.0f + 2.0f * k);
+        for (int k = 0; k < 3; ++k)
+            v += gains[k] * f[k].run(source, s.formants[k], 6.0f + 2.0f * k);
         out[i] = v * envelope(t, 0.05f, s.seconds * 0.45f, s.seconds * 0.5f);
     }
     return out;
@@ -172,7 +174,8 @@ Buffer thump(float fromHz, float toHz, float seconds) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float u = t / seconds;
-        out[i] = o.sine(glide(fromHz, toHz, std::sqrt(u))) * envelope(t, 0.003f, 0.0f, seconds * 0.8f);
+        out[i] =
+            o.sine(glide(fromHz, toHz, std::sqrt(u))) * envelope(t, 0.003f, 0.0f, seconds * 0.8f);
     }
     return out;
 }

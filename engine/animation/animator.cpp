@@ -250,7 +250,8 @@ void Animator::driveBody() {
     if (s.rootMotionSpeed != 0.0f && (s.loop || time_ < 1.0)) {
         const int p = graph_.states[static_cast<std::size_t>(state_)].rootMotionParameter;
         const double scale = p >= 0 ? values_[static_cast<std::size_t>(p)] : 1.0;
-        metresPerSecond = s.rootMotionSpeed * scale * std::max(0.0f, speed) * std::max(0.0f, s.speed);
+        metresPerSecond =
+            s.rootMotionSpeed * scale * std::max(0.0f, speed) * std::max(0.0f, s.speed);
     }
     Vec3 forward = transform().forward();
     forward.y = 0.0f;

@@ -70,8 +70,9 @@ std::shared_ptr<const AudioClip> noiseClip(std::string name, float seconds, floa
     return clip;
 }
 
-std::shared_ptr<const AudioClip> sampledClip(std::string name, std::vector<float> samples,
-                                             std::vector<std::shared_ptr<const AudioClip>> variations) {
+std::shared_ptr<const AudioClip> sampledClip(
+    std::string name, std::vector<float> samples,
+    std::vector<std::shared_ptr<const AudioClip>> variations) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->samples = std::move(samples);
@@ -86,7 +87,8 @@ ClipLevels levelsOf(const AudioClip& clip) {
         l.peak = std::max(l.peak, std::abs(v));
         sum += double(v) * v;
     }
-    if (!clip.samples.empty()) l.rms = static_cast<float>(std::sqrt(sum / double(clip.samples.size())));
+    if (!clip.samples.empty())
+        l.rms = static_cast<float>(std::sqrt(sum / double(clip.samples.size())));
     l.seconds = clip.lengthSeconds();
     return l;
 }
@@ -126,7 +128,8 @@ bool writeWav(const AudioClip& clip, const std::filesystem::path& file) {
         put32(out, bytes);
         for (float v : clip.samples) {
             const float c = std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f);
-            put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
+            put16(out,
+                  static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
         }
         if (!out.flush()) {
             std::error_code ignored;

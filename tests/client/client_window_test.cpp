@@ -127,10 +127,12 @@ struct Box {
     int height() const { return y1 < y0 ? 0 : y1 - y0 + 1; }
 };
 
-Box boundsOf(const Image& img, float fx0, float fx1, const std::function<bool(int, int, int)>& test) {
+Box boundsOf(const Image& img, float fx0, float fx1,
+             const std::function<bool(int, int, int)>& test) {
     Box b;
     for (int y = 0; y < img.height; ++y)
-        for (int x = static_cast<int>(fx0 * img.width); x < static_cast<int>(fx1 * img.width); ++x) {
+        for (int x = static_cast<int>(fx0 * img.width); x < static_cast<int>(fx1 * img.width);
+             ++x) {
             const unsigned char* p = img.at(x, y);
             if (!test(p[0], p[1], p[2])) continue;
             b.x0 = std::min(b.x0, x);
@@ -144,13 +146,17 @@ Box boundsOf(const Image& img, float fx0, float fx1, const std::function<bool(in
 TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
     game::test::TempDir dir("client-portrait");
     const auto png = dir.path() / "portrait.png";
-    const Output run = shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                                    " --scene portrait --screenshot " +
-                             png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
+    const Output run =
+        shell(kEnv +
+              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+              " --scene portrait --screenshot " +
+              png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
     ASSERT_EQ(img.width, 1280) << run.text;
-    auto magenta = [](int r, int g, int b) { return r > 120 && b > 120 && g < 80 && std::abs(r - b) < 60; };
+    auto magenta = [](int r, int g, int b) {
+        return r > 120 && b > 120 && g < 80 && std::abs(r - b) < 60;
+    };
     auto backdrop = [](int r, int g, int b) { return b > 180 && r < 50 && g < 50; };
     auto creature = [&](int r, int g, int b) { return !backdrop(r, g, b) && !magenta(r, g, b); };
     // The dinosaur, the gorilla and the snake, left to right, each under its capsule.
@@ -164,7 +170,8 @@ TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
         const int capsuleArea = capsule.width() * capsule.height();
         EXPECT_GT(body.width() * body.height(), 2 * capsuleArea) << names[i];
         if (i != 1) {
-            EXPECT_GT(body.width(), 2 * capsule.width()) << names[i] << ": the tail or body is missing";
+            EXPECT_GT(body.width(), 2 * capsule.width())
+                << names[i] << ": the tail or body is missing";
         }
         if (i != 2) {
             EXPECT_GT(body.height(), 2 * capsule.height()) << names[i] << ": the legs are missing";

@@ -50,13 +50,27 @@ TEST(ModelKit, PartsAreClosedWithTheirFacesOutwards) {
         Vec3 centre;
     };
     const Case cases[] = {
-        {"box", [](MeshBuilder& b) { b.box({1, 2, 3}, {}); }, Vec3(0)},
-        {"rounded box", [](MeshBuilder& b) { b.roundedBox({1, 2, 3}, 0.3f, {}, 2); }, Vec3(0)},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({1, 2, 3}, {});
+         },
+         Vec3(0)},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 2, 3}, 0.3f, {}, 2);
+         },
+         Vec3(0)},
         {"ball", [](MeshBuilder& b) { b.ball(1.0f, 7, 4, {}); }, Vec3(0)},
         {"cone", [](MeshBuilder& b) { b.cone(1.0f, 2.0f, 5, {}); }, Vec3(0, 0.5f, 0)},
-        {"tube", [](MeshBuilder& b) { b.taperedTube({0, 0, 0}, {0, 0, 3}, 0.5f, 0.2f, {}, {}, 6); },
+        {"tube",
+         [](MeshBuilder& b) {
+             b.taperedTube({0, 0, 0}, {0, 0, 3}, 0.5f, 0.2f, {}, {}, 6);
+         },
          Vec3(0, 0, 1.0f)},
-        {"prism", [](MeshBuilder& b) { b.extrude({{-1, 0}, {1, 0}, {0, 1}}, 2.0f, {}); },
+        {"prism",
+         [](MeshBuilder& b) {
+             b.extrude({{-1, 0}, {1, 0}, {0, 1}}, 2.0f, {});
+         },
          Vec3(0, 0.33f, 0)},
         {"turned and squashed",
          [](MeshBuilder& b) {
@@ -152,7 +166,8 @@ TEST(CityModels, PropsStandOnTheGroundAtTheirSizeAndAreSharedPerLook) {
     }
     EXPECT_EQ(house(houseStyle(2)), house(houseStyle(2)));
     EXPECT_NE(house(houseStyle(2)), house(houseStyle(5)));
-    EXPECT_NEAR(brickWall(3.0f, 1.5f)->boundsMax.x - brickWall(3.0f, 1.5f)->boundsMin.x, 3.0f, 0.05f);
+    EXPECT_NEAR(brickWall(3.0f, 1.5f)->boundsMax.x - brickWall(3.0f, 1.5f)->boundsMin.x, 3.0f,
+                0.05f);
     const HouseStyle wide{.floors = 1, .width = 10.0f, .depth = 6.0f};
     EXPECT_GT(house(wide)->boundsMax.x - house(wide)->boundsMin.x, 10.0f);
 }
@@ -195,14 +210,15 @@ TEST(CreatureLooks, TenLooksPerFamilyAllTellApart) {
         std::set<std::string> seen;
         for (int i = 0; i < kLooksPerFamily; ++i) {
             const CreatureLook l = defaultLook(f, i);
-            const std::string key = std::to_string(l.body.r) + std::to_string(l.body.g) +
-                                    std::to_string(l.body.b) + std::to_string(l.accent.r) +
-                                    std::to_string(l.spikes) + std::to_string(l.horns) +
-                                    std::to_string(l.crest) + std::to_string(static_cast<int>(l.pattern));
+            const std::string key =
+                std::to_string(l.body.r) + std::to_string(l.body.g) + std::to_string(l.body.b) +
+                std::to_string(l.accent.r) + std::to_string(l.spikes) + std::to_string(l.horns) +
+                std::to_string(l.crest) + std::to_string(static_cast<int>(l.pattern));
             EXPECT_TRUE(seen.insert(key).second) << "look " << i << " repeats another";
             EXPECT_FALSE(l.title.empty());
         }
-        EXPECT_EQ(defaultLook(f, kLooksPerFamily).body, defaultLook(f, 0).body) << "the index wraps";
+        EXPECT_EQ(defaultLook(f, kLooksPerFamily).body, defaultLook(f, 0).body)
+            << "the index wraps";
     }
 }
 
@@ -226,13 +242,16 @@ class Posing : public Rigs {
         animator = body->getComponent<engine::Animator>();
         pose = body->transform().children()[0]->gameObject().getComponent<CreaturePose>();
     }
-    engine::Quat rotationOf(CreatureJoint j) const { return pose->joint(j)->transform().localRotation(); }
+    engine::Quat rotationOf(CreatureJoint j) const {
+        return pose->joint(j)->transform().localRotation();
+    }
 };
 
 TEST_F(Posing, WalkingSwingsTheLegsFireOpensTheJawDeathLaysItDown) {
     for (game::Family f : game::kFamilies) {
         make(f);
-        const CreatureJoint limb = f == game::Family::Snake ? CreatureJoint::Head : CreatureJoint::HipLeft;
+        const CreatureJoint limb =
+            f == game::Family::Snake ? CreatureJoint::Head : CreatureJoint::HipLeft;
         const engine::Quat still = rotationOf(limb);
         animator->setFloat("Forward", 1.0f);
         const float before = pose->gaitPhase();
@@ -241,7 +260,8 @@ TEST_F(Posing, WalkingSwingsTheLegsFireOpensTheJawDeathLaysItDown) {
         EXPECT_GT(pose->moveWeight(), 0.8f);
         if (f != game::Family::Snake) {
             EXPECT_GT(engine::angleBetween(still * engine::kUp, rotationOf(limb) * engine::kUp) +
-                          engine::angleBetween(still * engine::kForward, rotationOf(limb) * engine::kForward),
+                          engine::angleBetween(still * engine::kForward,
+                                               rotationOf(limb) * engine::kForward),
                       3.0f);
         } else {
             EXPECT_GT(std::abs(pose->segments()[4]->transform().localPosition().x), 0.01f)
@@ -258,7 +278,8 @@ TEST_F(Posing, WalkingSwingsTheLegsFireOpensTheJawDeathLaysItDown) {
         EXPECT_TRUE(animator->isName("dead"));
         const engine::Quat root = rotationOf(CreatureJoint::Root);
         if (f != game::Family::Snake) {
-            EXPECT_GT(engine::angleBetween(root * engine::kUp, engine::kUp), 70.0f) << "on its side";
+            EXPECT_GT(engine::angleBetween(root * engine::kUp, engine::kUp), 70.0f)
+                << "on its side";
         }
         engine.destroy(*body);
         frames(1);

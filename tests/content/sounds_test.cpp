@@ -15,19 +15,19 @@ namespace {
 
 struct Cue {
     const char* name;
-    Clip Effects::* clip;
+    Clip Effects::*clip;
     float minSeconds, maxSeconds;
 };
 
 const Cue kCues[] = {
-    {"wood", &Effects::woodCrash, 0.5f, 1.2f},       {"metal", &Effects::metalCrash, 0.6f, 1.6f},
-    {"tree", &Effects::treeCreak, 1.0f, 2.0f},       {"glass", &Effects::glassBreak, 0.4f, 1.2f},
-    {"brick", &Effects::brickCrumble, 0.6f, 1.5f},   {"car", &Effects::carExplosion, 1.5f, 3.0f},
-    {"gas", &Effects::gasExplosion, 1.0f, 2.5f},     {"rumble", &Effects::buildingRumble, 2.5f, 4.5f},
-    {"man", &Effects::maleCry, 0.4f, 1.2f},          {"woman", &Effects::femaleCry, 0.4f, 1.2f},
-    {"click", &Effects::buttonClick, 0.03f, 0.2f},   {"horn", &Effects::carHorn, 0.2f, 0.8f},
-    {"barrel", &Effects::barrelHit, 0.4f, 1.2f},     {"loading", &Effects::loadingLoop, 1.0f, 4.0f},
-    {"success", &Effects::success, 0.5f, 2.0f},      {"fail", &Effects::fail, 0.5f, 2.5f},
+    {"wood", &Effects::woodCrash, 0.5f, 1.2f},     {"metal", &Effects::metalCrash, 0.6f, 1.6f},
+    {"tree", &Effects::treeCreak, 1.0f, 2.0f},     {"glass", &Effects::glassBreak, 0.4f, 1.2f},
+    {"brick", &Effects::brickCrumble, 0.6f, 1.5f}, {"car", &Effects::carExplosion, 1.5f, 3.0f},
+    {"gas", &Effects::gasExplosion, 1.0f, 2.5f},   {"rumble", &Effects::buildingRumble, 2.5f, 4.5f},
+    {"man", &Effects::maleCry, 0.4f, 1.2f},        {"woman", &Effects::femaleCry, 0.4f, 1.2f},
+    {"click", &Effects::buttonClick, 0.03f, 0.2f}, {"horn", &Effects::carHorn, 0.2f, 0.8f},
+    {"barrel", &Effects::barrelHit, 0.4f, 1.2f},   {"loading", &Effects::loadingLoop, 1.0f, 4.0f},
+    {"success", &Effects::success, 0.5f, 2.0f},    {"fail", &Effects::fail, 0.5f, 2.5f},
 };
 
 std::vector<Clip> takesOf(const Clip& c) {
@@ -93,11 +93,26 @@ TEST(Sounds, WavFilesOfTheCuesReadBackWithTheirLength) {
 TEST(Sounds, TheCuePlayerGetsAClipForEveryCue) {
     game::AudioHandler h;
     giveClips(h, game::Family::Snake, 1);
-    for (const Clip* c : {&h.bgMusic, &h.buttonClick, &h.DinosaurSound, &h.Loading_Sound, &h.Failed,
-                          &h.Complete, &h.horn, &h.TreeClip, &h.CarCollisonClip, &h.HouseCollisionClip,
-                          &h.BrickWallCollisionClip, &h.MailBoxClip, &h.MetalFenceClip,
-                          &h.StreetLightsClip, &h.BarrelClip, &h.woodenclip, &h.GasCylinder,
-                          &h.Polesoundclip, &h.Helpsound, &h.SoundFemale})
+    for (const Clip* c : {&h.bgMusic,
+                          &h.buttonClick,
+                          &h.DinosaurSound,
+                          &h.Loading_Sound,
+                          &h.Failed,
+                          &h.Complete,
+                          &h.horn,
+                          &h.TreeClip,
+                          &h.CarCollisonClip,
+                          &h.HouseCollisionClip,
+                          &h.BrickWallCollisionClip,
+                          &h.MailBoxClip,
+                          &h.MetalFenceClip,
+                          &h.StreetLightsClip,
+                          &h.BarrelClip,
+                          &h.woodenclip,
+                          &h.GasCylinder,
+                          &h.Polesoundclip,
+                          &h.Helpsound,
+                          &h.SoundFemale})
         EXPECT_TRUE(*c && (*c)->frames() > 0);
     EXPECT_EQ(h.DinosaurSound, effects().roar[static_cast<int>(game::Family::Snake)]);
     EXPECT_EQ(h.bgMusic, cityMusic(1));
