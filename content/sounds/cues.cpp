@@ -15,9 +15,10 @@ std::uint32_t seedOf(int cue, int take) {
            0x9e37u * static_cast<std::uint32_t>(take + 1);
 }
 
+// Faded first, so a click at the very start does not set the level.
 Buffer finish(Buffer b, float peak = 0.89f) {
-    normalise(b, peak);
     fadeEnds(b);
+    normalise(b, peak);
     return b;
 }
 
