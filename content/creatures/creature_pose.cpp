@@ -112,6 +112,16 @@ void CreaturePose::lateUpdate() {
     const float stridesPerSecond = 0.6f + 1.3f * amount + 0.5f * run_;
     phase_ = std::fmod(phase_ + dt * 2.0f * kPi * stridesPerSecond * (walking ? 1.0f : 0.3f),
                        2000.0f * kPi);
+    if (engine::GameObject* fx = flame.get()) {
+        const bool on = fire_ > 0.4f && !f.dead;
+        if (fx->activeSelf() != on) fx->setActive(on);
+        if (on) {
+            const float flicker =
+                0.5f + 0.08f * std::sin(clock_ * 37.0f) * std::sin(clock_ * 23.0f);
+            fx->transform().setLocalScale(
+                {flicker, flicker, 0.6f * fire_ * (0.9f + 0.2f * std::sin(clock_ * 19.0f))});
+        }
+    }
     switch (family) {
         case game::Family::Gorilla:
             poseGorilla(f);

@@ -43,6 +43,8 @@ class CreaturePose : public engine::Behaviour {
     // The snake's body: segments from the head back, `spacing` apart, each `radius` thick.
     void addSegment(engine::GameObject& object, float radius);
     float segmentSpacing = 0.3f;
+    // The fire-breath flame in the mouth: shown, flickering, while the creature breathes fire.
+    engine::Handle<engine::GameObject> flame;
 
     engine::GameObject* joint(CreatureJoint j) const;
     const std::vector<engine::Handle<engine::GameObject>>& segments() const { return segments_; }

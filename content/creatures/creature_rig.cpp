@@ -3,6 +3,7 @@
 #include "content/creatures/creature_animator.hpp"
 #include "content/creatures/creature_model.hpp"
 #include "content/creatures/creature_parts.hpp"
+#include "content/creatures/creature_pose.hpp"
 #include "content/layers.hpp"
 #include "content/models/effect_models.hpp"
 #include "engine/animation/animator.hpp"
@@ -87,9 +88,10 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     fireFx.transform().setLocalPosition(family == game::Family::Gorilla ? Vec3(0.0f, -0.05f, 0.45f)
                                         : family == game::Family::Snake ? Vec3(0.0f, -0.02f, 0.62f)
                                                                         : Vec3(0.0f, -0.08f, 0.9f));
-    fireFx.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
+    fireFx.transform().setLocalEulerAngles({22.0f, 0.0f, 0.0f});
     fireFx.addComponent<engine::MeshRenderer>(creature_parts::flame());
     fireFx.setActive(false);
+    if (auto* pose = model.getComponent<CreaturePose>()) pose->flame = fireFx;
 
     const float maxSpeed = family == game::Family::Snake ? 5.0f : 6.0f;
     body.addComponent<engine::Animator>(creatureAnimator(maxSpeed));
