@@ -77,8 +77,8 @@ std::unique_ptr<Engine> makeCity(bool awake) {
             for (int px = 0; px < kPropsPerBlockSide; ++px)
                 for (int pz = 0; pz < kPropsPerBlockSide; ++pz) {
                     GameObject& prop = s.createObject("prop", &block);
-                    prop.transform().setLocalPosition(Vec3(3.0f * static_cast<float>(px), 1.0f,
-                                                           3.0f * static_cast<float>(pz)));
+                    prop.transform().setLocalPosition(
+                        Vec3(3.0f * static_cast<float>(px), 1.0f, 3.0f * static_cast<float>(pz)));
                     prop.addComponent<BoxCollider>(Vec3(1.0f, 2.0f, 1.0f));
                     prop.addComponent<MeshRenderer>(mesh);
                     prop.addComponent<StandingProp>();

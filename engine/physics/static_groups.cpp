@@ -50,9 +50,9 @@ PhysicsEntry& WorldState::groupAt(const Vec3& point) {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     o.setUserPointer(g.get());
     // Pieces are placed relative to the cell's corner, where floats are fine-grained.
-    btTransform origin(btQuaternion::getIdentity(), btVector3(static_cast<float>(x) * kCellSize,
-                                                              0.0f,
-                                                              static_cast<float>(z) * kCellSize));
+    btTransform origin(
+        btQuaternion::getIdentity(),
+        btVector3(static_cast<float>(x) * kCellSize, 0.0f, static_cast<float>(z) * kCellSize));
     o.setWorldTransform(origin);
     o.setInterpolationWorldTransform(origin);
     o.forceActivationState(ISLAND_SLEEPING);
@@ -66,8 +66,9 @@ bool WorldState::joinGroup(Collider& c) {
     Transform& t = c.transform();
     BuiltShape built = c.buildShape(glm::abs(t.lossyScale()));
     if (built.borrowed) return false;
-    const btTransform pose = toBt(t.position(), t.rotation()) *
-                             btTransform(btQuaternion::getIdentity(), toBt(c.center() * t.lossyScale()));
+    const btTransform pose =
+        toBt(t.position(), t.rotation()) *
+        btTransform(btQuaternion::getIdentity(), toBt(c.center() * t.lossyScale()));
     btVector3 lo, hi;
     built.shape->getAabb(pose, lo, hi);
     const btVector3 size = hi - lo;
