@@ -1,7 +1,7 @@
 // What a city costs per frame while nobody touches it: 10,000 standing props, each with a box
 // collider, a renderer and a behaviour that only listens for contacts, in blocks under one city
 // root, against an empty scene with the same services. Both engines run frame for frame in one
-// loop, alternating which goes first, so the machine's moods hit both alike.
+// loop, in alternating runs, so the machine's moods hit both alike.
 //
 // Idle: nothing else in either scene (the physics world is at rest). Awake: both scenes also
 // hold one body that never sleeps, walking about away from the props, as the creature does, so
@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBlockSide = 10;  // 10 x 10 blocks of 100 props
 constexpr int kPropsPerBlockSide = 10;
-constexpr int kFrames = 600;
+constexpr int kFrames = 6000;
+constexpr int kRun = 60;
 
 // A prop that waits to be hit: only contact hooks, so no per-frame visit.
 struct StandingProp : Behaviour {
@@ -98,18 +99,20 @@ void BM_CityAgainstEmptyScene(benchmark::State& state) {
         auto b = makeEngine(awake);
         b->frame(kFrame);
         state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) {
-            Engine& first = i % 2 == 0 ? *a : *b;
-            Engine& second = i % 2 == 0 ? *b : *a;
+        // In runs of frames: a frame of an idle world is a few tens of nanoseconds, about what
+        // reading the clock costs.
+        for (int run = 0; run < kFrames / kRun; ++run) {
+            Engine& first = run % 2 == 0 ? *a : *b;
+            Engine& second = run % 2 == 0 ? *b : *a;
             const auto t0 = Clock::now();
-            first.frame(kFrame);
+            for (int i = 0; i < kRun; ++i) first.frame(kFrame);
             const auto t1 = Clock::now();
-            second.frame(kFrame);
+            for (int i = 0; i < kRun; ++i) second.frame(kFrame);
             const auto t2 = Clock::now();
             const double d1 = std::chrono::duration<double>(t1 - t0).count();
             const double d2 = std::chrono::duration<double>(t2 - t1).count();
-            city += i % 2 == 0 ? d1 : d2;
-            empty += i % 2 == 0 ? d2 : d1;
+            city += run % 2 == 0 ? d1 : d2;
+            empty += run % 2 == 0 ? d2 : d1;
         }
         state.PauseTiming();
         a.reset();

@@ -14,10 +14,10 @@ namespace {
 
 // Side of a group's cell on the ground plane. Larger cells mean fewer objects for Bullet to
 // walk each step but more pieces per pair with a body (searched in the compound's tree).
-constexpr float kCellSize = 32.0f;
+constexpr float kCellSize = 64.0f;
 // Colliders larger than this (the ground, long walls) stand alone: in a group they would make
 // its bounds overlap everything around.
-constexpr float kLargestPiece = kCellSize;
+constexpr float kLargestPiece = 32.0f;
 
 std::uint64_t cellKey(int x, int z) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
