@@ -108,6 +108,20 @@ bool NavigationService::bake(const Scene& scene, const NavMeshSettings& settings
     return hasNavMesh();
 }
 
+NavMeshCache::Outcome NavigationService::bake(const Scene& scene, const NavMeshCache& cache,
+                                              const NavMeshCacheKey& key,
+                                              const NavMeshSettings& settings) {
+    bakedScene_ = &scene;
+    bakedSettings_ = settings;
+    NavMeshCache::Result r = cache.obtain(scene, key, settings);
+    install(std::move(r.mesh));
+    if (hasNavMesh())
+        log().info("navigation: scene '{}' {}: {} polygons in {} tiles", scene.name(),
+                   r.outcome == NavMeshCache::Outcome::Hit ? "read from the cache" : "baked",
+                   mesh_->polygonCount(), mesh_->tileCount());
+    return r.outcome;
+}
+
 bool NavigationService::rebuild() {
     if (!bakedScene_) {
         log().warn("navigation: rebuild() with no baked scene");

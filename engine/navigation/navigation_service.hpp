@@ -16,6 +16,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 
 class dtCrowd;
 struct dtCrowdAgent;
@@ -49,6 +50,10 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     // Bakes the scene's NavMeshSources and makes the result the mesh agents walk on. False
     // (with the reason in the log) when nothing walkable came out; agents then stand still.
     bool bake(const Scene& scene, const NavMeshSettings& settings = {});
+    // The same through the cache: a generated city bakes once per key, later loads read the
+    // file. The outcome tells whether the file served.
+    NavMeshCache::Outcome bake(const Scene& scene, const NavMeshCache& cache,
+                               const NavMeshCacheKey& key, const NavMeshSettings& settings = {});
     // Bakes the last baked scene again with the same settings, after its sources changed.
     bool rebuild();
     // Uses a mesh built elsewhere (tools, tests); null clears it.
