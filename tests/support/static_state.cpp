@@ -6,6 +6,8 @@
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/support/game_manager.hpp"
 
@@ -39,6 +41,8 @@ void resetStatics() {
 
     Game_Dailogue::instance.reset();
     Game_Dailogue::checkTarget = false;
+    LevelEnding::reset();
+    rotateCamera::cameraCheck = false;
 }
 
 }  // namespace game::test
