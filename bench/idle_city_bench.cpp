@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/physics/world_state.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
@@ -61,8 +63,9 @@ std::unique_ptr<Engine> makeEngine(bool awake) {
     return e;
 }
 
-std::unique_ptr<Engine> makeCity(bool awake) {
+std::unique_ptr<Engine> makeCity(bool awake, bool grouped = true) {
     auto e = makeEngine(awake);
+    PhysicsWorld::of(*e).state().groupStatics = grouped;
     Scene& s = e->activeScene();
     const auto mesh = primitiveMesh(PrimitiveShape::Box);
     GameObject& ground = s.createObject("ground");
@@ -130,5 +133,54 @@ BENCHMARK(BM_CityAgainstEmptyScene)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+}  // namespace
+
+namespace {
+
+// The city under attack: a heavy ball rolls through the blocks while one prop a frame breaks
+// loose (gets a body), the loose ones going again after 50 frames, so 50 are loose at once.
+// Whole frames, with the props grouped as they are in play and each standing alone.
+struct Pusher : Behaviour {
+    void fixedUpdate() override {
+        angle += 0.004f;
+        const Vec3 target(150.0f * std::cos(angle), 1.5f, 150.0f * std::sin(angle));
+        Rigidbody& rb = *getComponent<Rigidbody>();
+        rb.setVelocity((target - transform().position()) * 2.0f);
+    }
+    float angle = 0.0f;
+};
+
+void BM_CityBreakingLoose(benchmark::State& state) {
+    auto e = makeCity(false, state.range(0) != 0);
+    std::vector<GameObject*> props;
+    for (const auto& o : e->activeScene().objects())
+        if (o->name() == "prop") props.push_back(o.get());
+    GameObject& ball = e->activeScene().createObject("ball");
+    ball.transform().setPosition(Vec3(150.0f, 1.5f, 0.0f));
+    ball.addComponent<SphereCollider>(1.5f);
+    ball.addComponent<Rigidbody>().setMass(50.0f);
+    ball.addComponent<Pusher>();
+    for (int i = 0; i < 3; ++i) e->frame(kFrame);
+    std::vector<Rigidbody*> loose;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        // Spread over the city.
+        GameObject& p = *props[(next++ * 7919) % props.size()];
+        if (!p.getComponent<Rigidbody>()) loose.push_back(&p.addComponent<Rigidbody>());
+        if (loose.size() > 50) {
+            e->destroy(*loose.front());
+            loose.erase(loose.begin());
+        }
+        e->frame(kFrame);
+    }
+    state.counters["bodies"] = static_cast<double>(PhysicsWorld::of(*e).stats().bodies);
+}
+BENCHMARK(BM_CityBreakingLoose)
+    ->ArgName("grouped")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
 
 }  // namespace

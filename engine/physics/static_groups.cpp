@@ -13,11 +13,12 @@ namespace engine::detail {
 namespace {
 
 // Side of a group's cell on the ground plane. Larger cells mean fewer objects for Bullet to
-// walk each step but more pieces per pair with a body (searched in the compound's tree).
-constexpr float kCellSize = 64.0f;
+// walk each step, but every pair of a body with a group re-reads all of the group's pieces
+// when one of them leaves; 32 m made the rampage frame cheapest (idle_city_bench).
+constexpr float kCellSize = 32.0f;
 // Colliders larger than this (the ground, long walls) stand alone: in a group they would make
 // its bounds overlap everything around.
-constexpr float kLargestPiece = 32.0f;
+constexpr float kLargestPiece = kCellSize;
 
 std::uint64_t cellKey(int x, int z) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
@@ -62,7 +63,7 @@ PhysicsEntry& WorldState::groupAt(const Vec3& point) {
 }
 
 bool WorldState::joinGroup(Collider& c) {
-    if (c.standsAlone_ || c.isTrigger() || c.isConcave()) return false;
+    if (!groupStatics || c.standsAlone_ || c.isTrigger() || c.isConcave()) return false;
     Transform& t = c.transform();
     BuiltShape built = c.buildShape(glm::abs(t.lossyScale()));
     if (built.borrowed) return false;

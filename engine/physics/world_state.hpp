@@ -140,6 +140,8 @@ struct WorldState {
     std::vector<PhysicsEntry*> dirtyGroups;
     // The transforms of grouped pieces report here when they move.
     TransformChangeList pieceMoves;
+    // Off: every static collider stands alone (benchmarks compare both).
+    bool groupStatics = true;
     // Kinematic bodies and shapes moving with a body in Bullet: they keep the world awake.
     int movers = 0;
     // Something in Bullet changed during this step's preparation.
