@@ -22,6 +22,8 @@ namespace {
 constexpr char kMagic[8] = {'S', 'T', 'N', 'A', 'V', 'M', 'S', 'H'};
 // Raised whenever the layout below or Detour's tile format changes.
 constexpr std::uint32_t kFormatVersion = 1;
+// A city's mesh is a few megabytes; anything far larger is not one of ours.
+constexpr std::streamoff kLargestFile = 256ll << 20;
 
 // Little helpers for a flat byte layout in the machine's own byte order (the cache never
 // leaves the machine; a file from elsewhere fails its checksum or its key).
@@ -190,12 +192,12 @@ NavMeshCache::Result NavMeshCache::read(const NavMeshCacheKey& key,
         in.seekg(0, std::ios::end);
         const std::streamoff size = in.tellg();
         in.seekg(0, std::ios::beg);
-        if (size >= 0) {
+        if (size >= 0 && size <= kLargestFile) {
             file.resize(static_cast<std::size_t>(size));
             in.read(reinterpret_cast<char*>(file.data()), size);
         }
     }
-    if (!in.is_open() || !in.good()) {
+    if (!in.is_open() || !in.good() || file.empty()) {
         log().warn("navigation cache {}: cannot be read; baking again", path.string());
         return {nullptr, Outcome::Damaged};
     }
@@ -252,8 +254,9 @@ bool NavMeshCache::write(const NavMeshCacheKey& key, const NavMeshSettings& sett
     w.put(checksum(payload.data(), payload.size()));
     w.putBytes(payload.data(), payload.size());
 
-    // Written beside the real name, on disk, then renamed over it.
-    const std::filesystem::path temp = path.string() + ".tmp";
+    // Written beside the real name (one temporary name per process, so two games starting at
+    // once do not write into one file), on disk, then renamed over it.
+    const std::filesystem::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && writeAll(fd, w.bytes.data(), w.bytes.size()) && ::fsync(fd) == 0;
     const int err = errno;
