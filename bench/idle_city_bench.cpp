@@ -6,6 +6,7 @@
 // Idle: nothing else in either scene (the physics world is at rest). Awake: both scenes also
 // hold one body that never sleeps, walking about away from the props, as the creature does, so
 // Bullet steps every time.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -96,6 +97,9 @@ std::unique_ptr<Engine> makeCity(bool awake, bool grouped = true) {
 void BM_CityAgainstEmptyScene(benchmark::State& state) {
     const bool awake = state.range(0) != 0;
     double city = 0.0, empty = 0.0;
+    // Each run's city time over the empty scene's next to it: the median shrugs off the runs
+    // another process cut into.
+    std::vector<double> ratios;
     for (auto _ : state) {
         state.PauseTiming();
         auto a = makeCity(awake);
@@ -116,6 +120,7 @@ void BM_CityAgainstEmptyScene(benchmark::State& state) {
             const double d2 = std::chrono::duration<double>(t2 - t1).count();
             city += run % 2 == 0 ? d1 : d2;
             empty += run % 2 == 0 ? d2 : d1;
+            ratios.push_back(run % 2 == 0 ? d1 / d2 : d2 / d1);
         }
         state.PauseTiming();
         a.reset();
@@ -125,7 +130,10 @@ void BM_CityAgainstEmptyScene(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["city_us_per_frame"] = 1e6 * city / frames;
     state.counters["empty_us_per_frame"] = 1e6 * empty / frames;
-    state.counters["ratio"] = city / empty;
+    state.counters["ratio_of_sums"] = city / empty;
+    std::nth_element(ratios.begin(),
+                     ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
 }
 BENCHMARK(BM_CityAgainstEmptyScene)
     ->ArgName("awake")
