@@ -8,6 +8,7 @@
 #include "client/event_feeder.hpp"
 #include "client/frame_pacer.hpp"
 #include "client/frame_stats.hpp"
+#include "client/library_pins.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -29,6 +30,7 @@ std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
 }  // namespace
 
 int App::run(std::ostream& out, std::ostream& err) {
+    if (librariesStayLoaded()) engine::log().debug("libraries stay loaded for the leak check");
     if (!prepareDisplay()) {
         err << kNoDisplayMessage << "\n";
         return 1;
