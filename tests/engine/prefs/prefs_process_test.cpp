@@ -36,6 +36,7 @@ enum ChildExit { kOk = 0, kOpenFailed = 10, kNotSaved = 11, kNotFresh = 12 };
 TEST_F(PrefsProcesses, CopiesStartingTogetherOnAFreshFolderShareTheStore) {
     constexpr int kCopies = 3;
     const int rounds = envInt("STOMPTOWN_CONCURRENCY_ROUNDS", 25);
+    int failedCopies = 0, lostKeys = 0, movedAside = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const fs::path folder = root_ / ("round" + std::to_string(round));
@@ -71,14 +72,21 @@ TEST_F(PrefsProcesses, CopiesStartingTogetherOnAFreshFolderShareTheStore) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status)) << status;
             EXPECT_EQ(WEXITSTATUS(status), kOk);
+            failedCopies += WEXITSTATUS(status) != kOk;
         }
         LogCapture capture;
         PrefsStore store = PrefsStore::open(folder);
-        for (int copy = 0; copy < kCopies; ++copy)
+        for (int copy = 0; copy < kCopies; ++copy) {
             EXPECT_EQ(store.getInt("copy." + std::to_string(copy)), copy + 1) << copy;
+            lostKeys += store.getInt("copy." + std::to_string(copy)) != copy + 1;
+        }
+        movedAside += static_cast<int>(damagedFiles(folder).size());
         EXPECT_TRUE(damagedFiles(folder).empty());
         EXPECT_TRUE(capture.lines().empty()) << ::testing::PrintToString(capture.lines());
     }
+    std::cout << "concurrent rounds " << rounds << " of " << kCopies << " copies: failed copies "
+              << failedCopies << ", lost keys " << lostKeys << ", moved aside " << movedAside
+              << "\n";
 }
 
 constexpr int kKeys = 8;
