@@ -8,3 +8,5 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 scripts/setup.sh ci
 scripts/check_format.sh
 ctest --preset ci
+# The audio mixer's test under the thread sanitizer (about 20 s from clean on 2 cores).
+scripts/tsan.sh
