@@ -14,5 +14,5 @@ STOMPTOWN_CRASH_ROUNDS="${1:-1000}" STOMPTOWN_CRASH_SEED="${2:-1}" \
     "$test" --gtest_filter='PrefsProcesses.EveryAcknowledgedWriteSurvivesSigkill' |
     grep -E '^(crash rounds|\[  (PASSED|FAILED))|Failure' 
 STOMPTOWN_CONCURRENCY_ROUNDS="${3:-200}" \
-    "$test" --gtest_filter='PrefsProcesses.CopiesStartingTogetherOnAFreshFolderShareTheStore' |
+    "$test" --gtest_filter='PrefsProcesses.CopiesStartingTogetherOnAFreshFolderTakeTurns' |
     grep -E '^(concurrent rounds|\[  (PASSED|FAILED))|Failure'

@@ -29,7 +29,7 @@ constexpr int kFormatVersion = 2;
 // Another running copy of the game may hold the write lock for a moment; wait that long, but
 // not so long that a frame visibly stalls.
 constexpr int kBusyTimeoutMs = 250;
-// At start there is no frame to stall: wait out another copy's start or write.
+// At start there is no frame to stall: wait out another copy's write.
 constexpr int kOpenTimeoutMs = 10000;
 
 // Written and removed at open to prove the store takes writes; the leading NUL keeps it apart
@@ -228,14 +228,15 @@ Values examineAndPrepare(sqlite3* db, const fs::path& file) {
 }  // namespace
 
 struct PrefsStore::Db {
+    std::unique_ptr<FolderLock> lock;
     DbHandle handle;
     Stmt upsert, begin, commit, rollback;
 };
 
-PrefsStore PrefsStore::open(const fs::path& folder) {
+PrefsStore PrefsStore::open(const fs::path& folder, std::chrono::milliseconds waitForOtherCopy) {
     prepareFolder(folder);
-    // Copies of the game started together take turns from here to the end of the open.
-    FolderLock lock(folder, kOpenTimeoutMs);
+    // Held from here for as long as the store is open.
+    auto lock = std::make_unique<FolderLock>(folder, static_cast<int>(waitForOtherCopy.count()));
     // Absolute, so that a folder named like "file:..." can never be read as an SQLite URI.
     fs::path file = fs::absolute(folder / "progress.db");
 
@@ -308,6 +309,7 @@ PrefsStore PrefsStore::open(const fs::path& folder) {
         } catch (const SqliteFailure& e) {
             throw cannotUse(e.message);
         }
+        db->lock = std::move(lock);
         return PrefsStore(std::move(file), std::move(db), std::move(values));
     }
 }

@@ -48,12 +48,12 @@ FolderLock::FolderLock(const fs::path& folder, int timeoutMs) {
         if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             ::close(fd_);
             if (err == EWOULDBLOCK)
-                throw PrefsError("another copy of the game is starting on the saved progress in " +
-                                 folder.string() + " and has not finished; try again");
+                throw PrefsError("another copy of the game is running on the saved progress in " +
+                                 folder.string() + "; close it first");
             throw PrefsError("cannot lock the saved progress folder " + folder.string() + ": " +
                              std::strerror(err));
         }
-        // Another copy holds it for the few milliseconds its start takes.
+        // A copy that is only starting or ending holds it for a few milliseconds.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

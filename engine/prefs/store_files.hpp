@@ -9,12 +9,13 @@ namespace engine::prefs_detail {
 // Makes the folder and proves a file can be created in it. Throws PrefsError.
 void prepareFolder(const std::filesystem::path& folder);
 
-// Held while one copy of the game examines or creates the store, so that copies started
-// together take turns: none sees another's half-made file. An flock on the folder itself,
-// which leaves no file behind and does not touch SQLite's own locks on the database.
+// Held by one copy of the game for as long as its store is open, so that copies started
+// together take turns (none sees another's half-made file) and a second copy does not work on
+// values the first is changing. An flock on the folder itself: it leaves no file behind, does
+// not touch SQLite's own locks on the database, and goes with the process however it ends.
 class FolderLock {
   public:
-    // Waits up to `timeoutMs`; throws PrefsError saying another copy is starting otherwise.
+    // Waits up to `timeoutMs`; throws PrefsError saying another copy is running otherwise.
     FolderLock(const std::filesystem::path& folder, int timeoutMs);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

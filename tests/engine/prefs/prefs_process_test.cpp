@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ enum ChildExit { kOk = 0, kOpenFailed = 10, kNotSaved = 11, kNotFresh = 12 };
 
 // Three copies released at the same moment on one fresh folder: each one opens the store and
 // writes a key of its own. Every copy must succeed, every key must be there, nothing aside.
-TEST_F(PrefsProcesses, CopiesStartingTogetherOnAFreshFolderShareTheStore) {
+TEST_F(PrefsProcesses, CopiesStartingTogetherOnAFreshFolderTakeTurns) {
     constexpr int kCopies = 3;
     const int rounds = envInt("STOMPTOWN_CONCURRENCY_ROUNDS", 25);
     int failedCopies = 0, lostKeys = 0, movedAside = 0;
@@ -87,6 +88,24 @@ TEST_F(PrefsProcesses, CopiesStartingTogetherOnAFreshFolderShareTheStore) {
     std::cout << "concurrent rounds " << rounds << " of " << kCopies << " copies: failed copies "
               << failedCopies << ", lost keys " << lostKeys << ", moved aside " << movedAside
               << "\n";
+}
+
+TEST_F(PrefsProcesses, ASecondCopyWhileOneRunsIsToldSoInOneLine) {
+    std::optional<PrefsStore> first(PrefsStore::open(root_));
+    first->setInt("coins", 5);
+    try {
+        PrefsStore::open(root_, std::chrono::milliseconds(0));
+        ADD_FAILURE() << "a second copy opened the store";
+    } catch (const PrefsError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("another copy of the game is running"), std::string::npos) << what;
+        EXPECT_NE(what.find(root_.string()), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+    first.reset();
+    PrefsStore second = PrefsStore::open(root_, std::chrono::milliseconds(0));
+    EXPECT_EQ(second.getInt("coins"), 5);
+    EXPECT_TRUE(damagedFiles(root_).empty());
 }
 
 constexpr int kKeys = 8;
