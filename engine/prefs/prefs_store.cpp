@@ -155,7 +155,11 @@ Values readRows(sqlite3* db, const fs::path& file) {
         }
         sqlite3_value_free(key);
     }
-    if (failure) throw *failure;
+    if (failure) {
+        // The reading went wrong, or dropping a row did: the store refuses writes.
+        if (rc != SQLITE_DONE || isPassingProblem(failure->code)) throw *failure;
+        throw WriteRefused{failure->message};
+    }
     return values;
 }
 
@@ -213,7 +217,14 @@ Values examineAndPrepare(sqlite3* db, const fs::path& file) {
         }
         if (queryText(db, "SELECT type FROM sqlite_schema WHERE name = 'prefs'") != "table")
             throw Damaged{"it has no prefs table"};
-        if (version == 1) addChecksums(db);
+        if (version == 1) {
+            try {
+                addChecksums(db);
+            } catch (const SqliteFailure& e) {
+                if (isPassingProblem(e.code)) throw;
+                throw WriteRefused{e.message};
+            }
+        }
         // Preparing our own write proves the table has the columns we need.
         prepare(db, kUpsertSql);
         Values values = readRows(db, file);

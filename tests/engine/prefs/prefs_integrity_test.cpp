@@ -1,6 +1,11 @@
 // Damage that the file's structure does not show: flipped bytes inside rows, files too short
 // to be a database, stores that refuse writes, and the clutter our own checks must not leave.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -176,13 +181,42 @@ TEST_F(PrefsIntegrity, AForeignDatabaseGoesAsideWithoutLogsOfOurMaking) {
     EXPECT_EQ(companions(root_), 0);
 }
 
-TEST_F(PrefsIntegrity, AReadOnlyStoreIsRefusedWithoutLeavingLogsBehind) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-    { PrefsStore::open(root_).setInt("coins", 1); }
-    ASSERT_EQ(::chmod((root_ / "progress.db").c_str(), 0444), 0);
-    EXPECT_THROW(PrefsStore::open(root_), PrefsError);
-    EXPECT_EQ(companions(root_), 0);
-    EXPECT_TRUE(damagedFiles(root_).empty());
+// Runs `body` as a user without special rights: permission bits do not stop root, so under
+// root it runs in a child process that has given its rights up. Returns what went wrong.
+std::string withoutRootRights(const fs::path& folder, const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    fs::permissions(folder, fs::perms::all);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const std::string problem = body();
+        if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+        ::_exit(problem.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "the child did not finish";
+    if (WEXITSTATUS(status) == 2) return "could not give up root rights";
+    return WEXITSTATUS(status) == 0 ? "" : "the check failed (see above)";
+}
+
+TEST_F(PrefsIntegrity, SomeoneElsesReadOnlyStoreIsRefusedWithoutLeavingLogsBehind) {
+    const std::string problem = withoutRootRights(root_, [&]() -> std::string {
+        const fs::path folder = root_ / "shared";
+        { PrefsStore::open(folder).setInt("coins", 1); }
+        if (::chmod((folder / "progress.db").c_str(), 0444) != 0) return "chmod failed";
+        try {
+            PrefsStore::open(folder);
+            return "a read-only store was opened";
+        } catch (const PrefsError& e) {
+            if (std::string(e.what()).find("read-only") == std::string::npos)
+                return std::string("unexpected refusal: ") + e.what();
+        }
+        if (companions(folder) != 0) return "log files were left behind";
+        if (!damagedFiles(folder).empty()) return "the store was moved aside";
+        return {};
+    });
+    EXPECT_EQ(problem, "");
 }
 
 }  // namespace
