@@ -105,7 +105,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     // Taken as text and checked below, so that the messages state the limits plainly.
-    std::string scene, seconds, frames, seed, fps, dataDir, window, screenshot;
+    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot;
     auto* sceneOpt =
         cli.add_option(
                "--scene", scene,
@@ -140,6 +140,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     auto* windowOpt =
         cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)")
             ->type_name("WxH");
+    auto* inputOpt = cli.add_option("--input", input,
+                                    "Scripted input: lines of '<seconds> axis|button <name> "
+                                    "<value>'")
+                         ->type_name("FILE");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     auto* screenshotOpt =
         cli.add_option("--screenshot", screenshot,
@@ -189,6 +193,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     if (dataDirOpt->count() > 0) {
         if (dataDir.empty()) return refuse("--data-dir needs a folder");
         o.dataDir = dataDir;
+    }
+    if (inputOpt->count() > 0) {
+        if (input.empty()) return refuse("--input needs a file");
+        o.inputScript = input;
     }
     if (windowOpt->count() > 0) {
         auto size = windowSizeOf(window);

@@ -33,6 +33,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
+    // Scripted input (see input_file.hpp).
+    std::optional<std::filesystem::path> inputScript;
     bool sceneGiven = false;
     // The window client.
     int windowWidth = 1280;

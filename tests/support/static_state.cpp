@@ -1,11 +1,15 @@
 #include "static_state.hpp"
 
+#include "game/city/audio_handler.hpp"
+#include "game/city/floating_point.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/support/game_manager.hpp"
 
@@ -38,7 +42,11 @@ void resetStatics() {
     GameManager::instance.reset();
 
     Game_Dailogue::instance.reset();
+    AudioHandler::instance.reset();
+    FloatingPoint::instance.reset();
     Game_Dailogue::checkTarget = false;
+    LevelEnding::reset();
+    rotateCamera::cameraCheck = false;
 }
 
 }  // namespace game::test
