@@ -8,7 +8,7 @@
 #include "client/event_feeder.hpp"
 #include "client/frame_pacer.hpp"
 #include "client/frame_stats.hpp"
-#include "client/library_pins.hpp"
+#include "client/keep_libraries.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"

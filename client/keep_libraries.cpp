@@ -1,4 +1,4 @@
-#include "client/library_pins.hpp"
+#include "client/keep_libraries.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Takes the place of the C library's dlclose for the whole process (the executable's symbols
