@@ -585,8 +585,8 @@ GameObject& buildHunterRobot(engine::Scene& s, GameObject& parent) {
     GameObject& head = joint(s, hull, "Head", {0, 0.5f, 0.55f}, robotHead());
     head.addComponent<Sweep>();
     GameObject& beam =
-        joint(s, head, "Searchlight", {0, 0.55f, 0.5f}, searchBeam(), {1.0f, 0.95f, 0.7f, 0.28f});
-    beam.transform().setLocalEulerAngles({28, 0, 0});
+        joint(s, head, "Searchlight", {0, 0.55f, 0.5f}, searchBeam(), {1.0f, 0.95f, 0.7f, 0.4f});
+    beam.transform().setLocalEulerAngles({32, 0, 0});
     return f;
 }
 
