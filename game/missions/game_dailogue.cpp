@@ -1,5 +1,6 @@
 #include "game/missions/game_dailogue.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
@@ -35,6 +36,18 @@ void Game_Dailogue::ClearUI() {
 void Game_Dailogue::ShowUI() {
     for (auto* h : {&CameraButton, &Controls, &ScoreBar, &PauseButton, &StaminaBar})
         setActive(*h, true);
+}
+
+void Game_Dailogue::Failed() {
+    if (!claimEnding()) return;
+    engine().setTimeScale(0.0f);
+    setActive(FailedPanel, true);
+}
+
+bool Game_Dailogue::claimEnding() {
+    if (ended_) return false;
+    ended_ = true;
+    return true;
 }
 
 }  // namespace game

@@ -50,6 +50,9 @@ class Game_Dailogue : public engine::Behaviour {
     Handle<engine::Text> totalTargetText, totalTarget1Text;
     Handle<engine::Text> pointsText;
 
+    // Dialogs.
+    Handle<GameObject> FailedPanel;
+
     // Loading and sound.
     Handle<GameObject> load;
     Handle<engine::Image> filling;
@@ -65,6 +68,15 @@ class Game_Dailogue : public engine::Behaviour {
     void ClearUI();
     void ShowUI();
 
+    // The failure dialog: freezes the game (time scale 0) and shows FailedPanel. Only once a
+    // level, and never after the level has ended otherwise.
+    void Failed();
+
+    // One ending per level: the first of failure and completion to ask wins the level's
+    // ending, every later ask is refused.
+    bool claimEnding();
+    bool levelEnded() const { return ended_; }
+
   protected:
     // A screen registers itself; a checker (GameHandler) shares the screen's references and
     // operations but never runs the screen's creation and start steps, so `instance` never
@@ -78,6 +90,7 @@ class Game_Dailogue : public engine::Behaviour {
 
   private:
     Role role_;
+    bool ended_ = false;
 };
 
 }  // namespace game
