@@ -1,6 +1,7 @@
 #include "content/build_list.hpp"
 
 #include "content/demo/demo_scenes.hpp"
+#include "content/inhabitants/test_ground.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -9,6 +10,7 @@ void registerScenes(engine::SceneList& list) {
     // Until the menus and cities exist, the start-up scene is the engine demo.
     demo::registerScenes(list);
     sandbox::registerScene(list);
+    inhabitants::registerScenes(list);
 }
 
 }  // namespace content

@@ -1,0 +1,181 @@
+#include "content/inhabitants/test_ground.hpp"
+
+#include "content/creatures/creature_rig.hpp"
+#include "content/hud/hud_builder.hpp"
+#include "content/layers.hpp"
+#include "content/sandbox/sandbox_scene.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/navigation/nav_mesh_source.hpp"
+#include "engine/navigation/navigation_service.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/city/audio_handler.hpp"
+#include "game/creature/camera_follow.hpp"
+#include "game/creature/dino_controller.hpp"
+#include "game/missions/script_holder.hpp"
+
+namespace content::inhabitants {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveShape;
+using engine::Vec3;
+
+constexpr float kBlockCentre = 14.0f;
+constexpr float kBlockHalf = 8.0f;
+constexpr float kPavementHalf = 10.0f;
+constexpr float kRing = 28.0f;
+constexpr float kGroundHalf = 45.0f;
+constexpr std::uint32_t kSeed = 11;
+
+GameObject& block(engine::Scene& s, const char* name, const Vec3& centre, const Vec3& size,
+                  Color color) {
+    GameObject& o = s.createObject(name);
+    o.transform().setPosition(centre);
+    o.transform().setLocalScale(size);
+    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box), color);
+    o.addComponent<engine::BoxCollider>();
+    return o;
+}
+
+// A square loop of half side `half` round `c`, with a waypoint every `step` metres or so.
+std::vector<Vec3> squareLoop(const Vec3& c, float half, int perSide) {
+    std::vector<Vec3> out;
+    const Vec3 corners[] = {c + Vec3(-half, 0, -half), c + Vec3(half, 0, -half),
+                            c + Vec3(half, 0, half), c + Vec3(-half, 0, half)};
+    for (int side = 0; side < 4; ++side)
+        for (int k = 0; k < perSide; ++k)
+            out.push_back(glm::mix(corners[side], corners[(side + 1) % 4],
+                                   static_cast<float>(k) / static_cast<float>(perSide)));
+    return out;
+}
+
+// The dinosaur in its holder at the central crossing, as a level would have it.
+GameObject& addCreature(engine::Scene& s, const Hud& hud, const Vec3& spawnAt) {
+    GameObject& holderObject = s.createObject("DinoContent");
+    auto& holder = holderObject.addComponent<game::ScriptHolder>();
+    GameObject& creature = buildCreature(s, game::Family::Dino, defaultLook(game::Family::Dino, 0));
+    holder.Players.emplace_back(creature);
+    holder.CameraTarget.emplace_back(creature);
+    GameObject& spawn = s.createObject("SpawnPoint1");
+    spawn.transform().setPosition(spawnAt);
+    holder.SpawnPoint.emplace_back(spawn);
+    GameObject& attack = labelledButton(s, *hud.attackButtons, "DinoAttack", "HIT", {0.5f, 0.5f},
+                                        {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
+    attack.setActive(false);
+    holder.Attack.emplace_back(attack);
+    creature.getComponent<game::DinoController>()->Controls = *hud.screen->Controls.get();
+    hud.screen->checkDino_Selection_QV = holderObject;
+    return creature;
+}
+
+void addSounds(engine::Scene& s) {
+    auto& audio = s.createObject("AudioHandler").addComponent<game::AudioHandler>();
+    audio.Helpsound = engine::toneClip("help", 880.0f, 0.3f, 0.3f, 0.1f);
+    audio.SoundFemale = engine::toneClip("help-female", 1040.0f, 0.3f, 0.3f, 0.1f);
+    audio.Failed = engine::toneClip("failed", 220.0f, 1.0f, 0.4f, 0.3f);
+}
+
+void buildGround(engine::Scene& s, bool walk) {
+    sandbox::chooseDefaults(s);
+    buildTestGroundWorld(s);
+    const CityPaths paths = testGroundPaths();
+
+    Hud hud = buildHud(s);
+    GameObject& creature = addCreature(s, hud, paths.spawnPoints.front());
+    addSounds(s);
+
+    GameObject& failPanel =
+        uiElement(s, *hud.canvas, "FailedPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
+    failPanel.addComponent<engine::Image>().color = {0.4f, 0, 0, 0.7f};
+    failPanel.setActive(false);
+    hud.screen->FailedPanel = failPanel;
+
+    Population pop = populateCity(s, paths, kSeed);
+    attachEater(s, creature, pop);
+
+    GameObject& sun = s.createObject("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    sun.addComponent<engine::Light>();
+
+    // Behind the creature, looking north along the central street to the ring.
+    GameObject& camera = s.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    const Vec3 at = paths.spawnPoints.front();
+    camera.transform().setPosition(at + Vec3(0, 7, -13));
+    camera.transform().lookAt(at + Vec3(0, 1.5f, 12));
+    camera.addComponent<engine::Camera>();
+    camera.addComponent<game::CameraFollow>().target = creature;
+
+    if (walk) engine::Input::of(s.engine()).playScript(crossRounds(3, true));
+}
+
+}  // namespace
+
+engine::InputScript crossRounds(int rounds, bool thenNorth) {
+    engine::InputScript script;
+    const auto stick = [&](double t, float x, float y) {
+        script.atTime(t, engine::InputControl::ofAxis("Horizontal"), x)
+            .atTime(t, engine::InputControl::ofAxis("Vertical"), y);
+    };
+    const double legs[][3] = {{0, 0, 1}, {2, 0, -1}, {6, 0, 1}, {8, 1, 0}, {10, -1, 0}, {14, 1, 0}};
+    for (int r = 0; r < rounds; ++r)
+        for (const auto& leg : legs)
+            stick(r * 16.0 + leg[0], static_cast<float>(leg[1]), static_cast<float>(leg[2]));
+    const double end = rounds * 16.0;
+    stick(end, 0.0f, thenNorth ? 1.0f : 0.0f);
+    return script;
+}
+
+CityPaths testGroundPaths() {
+    CityPaths p;
+    for (float x : {-kBlockCentre, kBlockCentre})
+        for (float z : {-kBlockCentre, kBlockCentre})
+            p.sidewalkLoops.push_back(squareLoop({x, 0, z}, kPavementHalf, 2));
+    p.patrolLoops.push_back(squareLoop({0, 0, 0}, kRing, 3));
+    auto reversed = squareLoop({0, 0, 0}, kRing - 2.0f, 3);
+    std::reverse(reversed.begin(), reversed.end());
+    p.patrolLoops.push_back(reversed);
+    p.animalAreas.push_back({{38, 0, 0}, 5.0f, 12.0f});
+    p.animalAreas.push_back({{-38, 0, 0}, 5.0f, 12.0f});
+    p.spawnPoints.push_back({0, 0, 0});
+    p.fauna = CityPaths::Fauna::Farm;
+    return p;
+}
+
+void buildTestGroundWorld(engine::Scene& s) {
+    GameObject& ground = block(s, "Ground", {0, -0.5f, 0}, {2 * kGroundHalf, 1, 2 * kGroundHalf},
+                               {0.42f, 0.45f, 0.42f, 1});
+    ground.setTag("Ground");
+    ground.setLayer(kGroundLayer);
+    ground.addComponent<engine::NavMeshSource>(engine::NavMeshShape::box({1, 1, 1}));
+    int k = 0;
+    for (float x : {-kBlockCentre, kBlockCentre})
+        for (float z : {-kBlockCentre, kBlockCentre}) {
+            const float h = 6.0f + 3.0f * static_cast<float>(k++);
+            GameObject& house =
+                block(s, "Building", {x, h * 0.5f, z}, {2 * kBlockHalf, h, 2 * kBlockHalf},
+                      {0.75f - 0.05f * static_cast<float>(k), 0.68f, 0.6f, 1});
+            house.addComponent<engine::NavMeshSource>(engine::NavMeshShape::box({1, 1, 1}), false);
+        }
+    for (float x : {-38.0f, 38.0f})
+        block(s, "Park", {x, 0.01f, 0}, {10, 0.02f, 24}, {0.35f, 0.6f, 0.3f, 1});
+    auto* nav = s.engine().service<engine::NavigationService>();
+    if (!nav) nav = &s.engine().addService<engine::NavigationService>();
+    nav->bake(s);
+}
+
+void registerScenes(engine::SceneList& list) {
+    list.add(kTestGroundNumber, kTestGroundName, [](engine::Scene& s) { buildGround(s, false); });
+    list.add(kTestWalkNumber, kTestWalkName, [](engine::Scene& s) { buildGround(s, true); });
+}
+
+}  // namespace content::inhabitants
