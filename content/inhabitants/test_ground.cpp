@@ -19,6 +19,7 @@
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/missions/script_holder.hpp"
+#include "game/missions/statement_handler.hpp"
 
 namespace content::inhabitants {
 
@@ -90,14 +91,11 @@ void buildGround(engine::Scene& s, bool walk) {
     const CityPaths paths = testGroundPaths();
 
     Hud hud = buildHud(s);
+    // Straight into play: the mission panel is left out, the controls show at once.
+    hud.dialogs.statement->gameObject().setActive(false);
+    if (GameObject* panel = hud.dialogs.statement->statementPanel.get()) panel->setActive(false);
     GameObject& creature = addCreature(s, hud, paths.spawnPoints.front());
     addSounds(s);
-
-    GameObject& failPanel =
-        uiElement(s, *hud.canvas, "FailedPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
-    failPanel.addComponent<engine::Image>().color = {0.4f, 0, 0, 0.7f};
-    failPanel.setActive(false);
-    hud.screen->FailedPanel = failPanel;
 
     Population pop = populateCity(s, paths, kSeed);
     attachEater(s, creature, pop);

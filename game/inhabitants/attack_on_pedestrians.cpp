@@ -13,6 +13,7 @@
 #include "game/city/audio_handler.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/level_ending.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -142,7 +143,8 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
 }
 
 void Attack_on_Pedestrians::targetMet() {
-    if (targetRaised_) return;
+    // Once raised, or once the level has ended, later meals never end it again.
+    if (targetRaised_ || LevelEnding::ended()) return;
     targetRaised_ = true;
     Game_Dailogue::checkTarget = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/level_ending.hpp"
 
 namespace game {
 
@@ -51,11 +52,11 @@ void EnemyAI::onTriggerEnter(engine::Collider& other) {
 
 void EnemyAI::catchCreature(GameObject& creature) {
     // One ending per level: a second catch, a catch by a second unit, or one after the level
-    // was won does nothing.
-    if (catcher) return;
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
-    if (screen && (screen->levelEnded() || Game_Dailogue::checkTarget)) return;
+    // was won (or its target met, the success about to follow) does nothing.
+    if (Game_Dailogue::checkTarget) return;
+    if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
     catcher = Handle<EnemyAI>(*this);
+    Game_Dailogue* screen = Game_Dailogue::instance.get();
 
     if (Transform* model = creature.transform().getChild(0)) model->gameObject().setActive(false);
     playState("Attack3");

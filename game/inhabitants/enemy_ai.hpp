@@ -27,8 +27,8 @@ class EnemyAI : public engine::Behaviour {
     // Strength of the knock a caught pedestrian's ragdoll gets.
     float knockForce = 300.0f;
 
-    // The unit that caught the creature in this level, if one has; the first catch is the only
-    // one that acts.
+    // The unit that caught the creature in this level, if one has (the first catch is the only
+    // one that acts: the level's one ending is taken by it).
     static inline Handle<EnemyAI> catcher;
 
     void start() override;

@@ -8,6 +8,8 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/support/game_manager.hpp"
 
@@ -45,6 +47,8 @@ void resetStatics() {
     NavMeshMovement::Finddistance = false;
     NavMeshMovement::Range = false;
     EnemyAI::catcher.reset();
+    LevelEnding::reset();
+    rotateCamera::cameraCheck = false;
 }
 
 }  // namespace game::test

@@ -5,6 +5,7 @@
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
+#include "game/missions/level_ending.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {
@@ -177,7 +178,7 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         if (viaTarget)
             Game_Dailogue::checkTarget = true;  // levels 1 to 3: the target is met
         else
-            ASSERT_TRUE(screen->claimEnding());  // the completion came first
+            ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "the test's success"));
         meet(e);
         steps(1);
         EXPECT_TRUE(creature->transform().getChild(0)->gameObject().activeSelf());

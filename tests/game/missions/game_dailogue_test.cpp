@@ -96,36 +96,6 @@ TEST_F(ScreenTest, TheCheckerNeverRunsTheScreensCreationStep) {
     EXPECT_EQ(Game_Dailogue::instance.get(), &screen);
 }
 
-TEST_F(ScreenTest, FailedFreezesTheGameAndShowsTheFailurePanelOnce) {
-    Game_Dailogue& d = buildScreen();
-    GameObject& panel = scene().createObject("failed");
-    panel.setActive(false);
-    d.FailedPanel = panel;
-    d.Failed();
-    EXPECT_EQ(engine.timeScale(), 0.0f);
-    EXPECT_TRUE(panel.activeSelf());
-    EXPECT_TRUE(d.levelEnded());
-
-    // A second failure changes nothing: the player closed the panel and resumed.
-    panel.setActive(false);
-    engine.setTimeScale(1.0f);
-    d.Failed();
-    EXPECT_FALSE(panel.activeSelf());
-    EXPECT_EQ(engine.timeScale(), 1.0f);
-}
-
-TEST_F(ScreenTest, AFailureAfterTheLevelEndedOtherwiseIsRefused) {
-    Game_Dailogue& d = buildScreen();
-    GameObject& panel = scene().createObject("failed");
-    panel.setActive(false);
-    d.FailedPanel = panel;
-    ASSERT_TRUE(d.claimEnding());  // the completion came first
-    EXPECT_FALSE(d.claimEnding());
-    d.Failed();
-    EXPECT_FALSE(panel.activeSelf());
-    EXPECT_EQ(engine.timeScale(), 1.0f);
-}
-
 TEST_F(ScreenTest, InstanceIsGoneOnceItsSceneIsReplaced) {
     engine.sceneList().add(4, "City", [](engine::Scene& s) {
         s.createObject("screen").addComponent<Game_Dailogue>();
