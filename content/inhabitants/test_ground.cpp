@@ -113,7 +113,7 @@ void buildGround(engine::Scene& s, bool walk) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<game::CameraFollow>().target = creature;
 
-    if (walk) engine::Input::of(s.engine()).playScript(crossRounds(3, true));
+    if (walk) engine::Input::of(s.engine()).playScript(crossRounds(2, true));
 }
 
 }  // namespace
@@ -130,6 +130,8 @@ engine::InputScript crossRounds(int rounds, bool thenNorth) {
             stick(r * 16.0 + leg[0], static_cast<float>(leg[1]), static_cast<float>(leg[2]));
     const double end = rounds * 16.0;
     stick(end, 0.0f, thenNorth ? 1.0f : 0.0f);
+    // Up the central street onto the ring, and wait there for a patrol.
+    if (thenNorth) stick(end + 9.5, 0.0f, 0.0f);
     return script;
 }
 

@@ -22,7 +22,7 @@ CityPaths testGroundPaths();
 void buildTestGroundWorld(engine::Scene& scene);
 
 // The creature's walk: `rounds` rounds of the central crossing (up and down the street, then
-// across, 16 s each), then, if `thenNorth`, straight north into the ring street's patrols.
+// across, 16 s each), then, if `thenNorth`, north onto the ring street to wait for a patrol.
 engine::InputScript crossRounds(int rounds, bool thenNorth);
 
 void registerScenes(engine::SceneList& list);

@@ -16,6 +16,7 @@
 #include "engine/render/camera.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
+#include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game_fixture.hpp"
 
@@ -196,6 +197,33 @@ TEST_F(Inhabitants, OnTheTestGroundTheStreetsMoveAndTheWalkersPatrolTheirWaypoin
     }
     EXPECT_GT(walked, static_cast<int>(walkers.size()) * 9 / 10);
     EXPECT_GT(patrolled, static_cast<int>(walkers.size()) * 9 / 10);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
+    engine.loadSceneNow(content::inhabitants::kTestWalkName);
+    frames(2);
+    GameObject* creature = ScriptHolder::instance->activeCreature();
+    ASSERT_NE(creature, nullptr);
+    float furthest = 0.0f;
+    int frame = 0;
+    for (; frame < 60 * 80 && engine.timeScale() != 0.0f; ++frame) {
+        frames(1);
+        if (frame < 60 * 32)
+            furthest = std::max(furthest, glm::length(creature->transform().position()));
+    }
+    EXPECT_GT(furthest, 4.0f) << "it walked round the crossing";
+    ASSERT_EQ(engine.timeScale(), 0.0f) << "caught on the ring, the level failed";
+    EXPECT_TRUE(Game_Dailogue::instance->FailedPanel->activeSelf());
+    EXPECT_FALSE(creature->transform().getChild(0)->gameObject().activeSelf());
+    ASSERT_TRUE(EnemyAI::catcher);
+    EXPECT_TRUE(EnemyAI::catcher->camera->activeSelf());
+    EXPECT_NEAR(creature->transform().position().z, 27.0f, 2.0f);
 }
 
 }  // namespace
