@@ -225,17 +225,22 @@ void shapeEnemy(engine::Scene& s, GameObject& root) {
     const Color armour{0.35f, 0.38f, 0.32f, 1};
     const Color dark{0.15f, 0.15f, 0.17f, 1};
     const Color glow{1.0f, 0.2f, 0.1f, 1};
-    meshPart(s, root, "LegL", PrimitiveShape::Box, dark, {-0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
-    meshPart(s, root, "LegR", PrimitiveShape::Box, dark, {0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
-    meshPart(s, root, "Hull", PrimitiveShape::Box, armour, {0, 2.0f, 0}, {1.6f, 1.2f, 1.3f});
-    meshPart(s, root, "Turret", PrimitiveShape::Cylinder, armour, {0, 2.85f, 0},
-             {0.9f, 0.5f, 0.9f});
-    meshPart(s, root, "Eye", PrimitiveShape::Sphere, glow, {0, 2.9f, 0.42f}, Vec3(0.25f));
-    GameObject& gun = meshPart(s, root, "Gun", PrimitiveShape::Cylinder, dark, {0.95f, 2.1f, 0.6f},
-                               {0.2f, 1.2f, 0.2f});
-    gun.transform().setLocalEulerAngles({90, 0, 0});
-    meshPart(s, root, "Stripe", PrimitiveShape::Box, {0.9f, 0.75f, 0.1f, 1}, {0, 2.0f, 0.66f},
-             {1.61f, 0.15f, 0.02f});
+    // Drawn at 3.2 m, built at kEnemyHeight.
+    const float k = kEnemyHeight / 3.2f;
+    const auto part = [&](const char* name, PrimitiveShape shape, Color c, Vec3 at,
+                          Vec3 size) -> GameObject& {
+        return meshPart(s, root, name, shape, c, at * k, size * k);
+    };
+    part("LegL", PrimitiveShape::Box, dark, {-0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
+    part("LegR", PrimitiveShape::Box, dark, {0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
+    part("Hull", PrimitiveShape::Box, armour, {0, 2.0f, 0}, {1.6f, 1.2f, 1.3f});
+    part("Turret", PrimitiveShape::Cylinder, armour, {0, 2.85f, 0}, {0.9f, 0.5f, 0.9f});
+    part("Eye", PrimitiveShape::Sphere, glow, {0, 2.9f, 0.42f}, Vec3(0.25f));
+    part("Gun", PrimitiveShape::Cylinder, dark, {0.95f, 2.1f, 0.6f}, {0.2f, 1.2f, 0.2f})
+        .transform()
+        .setLocalEulerAngles({90, 0, 0});
+    part("Stripe", PrimitiveShape::Box, {0.9f, 0.75f, 0.1f, 1}, {0, 2.0f, 0.66f},
+         {1.61f, 0.15f, 0.02f});
 }
 
 }  // namespace content::inhabitants

@@ -70,8 +70,8 @@ AnimalLook animalLook(AnimalKind kind);
 // Builds the animal's parts under `root` (feet at the root's origin, facing +z).
 void shapeAnimal(engine::Scene& scene, engine::GameObject& root, const AnimalLook& look);
 
-// Enemy units: a walking war machine, about 3.2 m tall.
-inline constexpr float kEnemyHeight = 3.2f;
+// Enemy units: a walking war machine, taller than a house's ground floor.
+inline constexpr float kEnemyHeight = 5.0f;
 void shapeEnemy(engine::Scene& scene, engine::GameObject& root);
 
 }  // namespace content::inhabitants

@@ -185,7 +185,7 @@ GameObject& buildEnemyUnit(engine::Scene& s, const std::string& name,
         route.emplace_back(*patrol[static_cast<std::size_t>((first + i) % n)]);
     if (n > 0) o.transform().setPosition(route.front()->transform().position());
     if (n > 1) o.transform().lookAt(route[1]->transform().position());
-    auto& trigger = o.addComponent<engine::BoxCollider>(Vec3(2.6f, kEnemyHeight, 2.6f),
+    auto& trigger = o.addComponent<engine::BoxCollider>(Vec3(4.0f, kEnemyHeight, 4.0f),
                                                         Vec3(0, kEnemyHeight * 0.5f, 0));
     trigger.setIsTrigger(true);
     o.addComponent<engine::Animator>(enemyAnimator());
@@ -195,8 +195,8 @@ GameObject& buildEnemyUnit(engine::Scene& s, const std::string& name,
         .waypoints = std::move(route), .speed = 3.0f, .loop = true, .angularSpeed = 180.0f});
 
     GameObject& cam = s.createObject(name + "Camera", &o);
-    cam.transform().setLocalPosition({0, 6.0f, -10.0f});
-    cam.transform().lookAt(o.transform().position() + Vec3(0, 1.8f, 0));
+    cam.transform().setLocalPosition({0, kEnemyHeight * 1.6f, -kEnemyHeight * 2.6f});
+    cam.transform().lookAt(o.transform().position() + Vec3(0, kEnemyHeight * 0.5f, 0));
     auto& camera = cam.addComponent<engine::Camera>();
     camera.depth = 1.0f;
     cam.setActive(false);

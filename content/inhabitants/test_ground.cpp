@@ -108,8 +108,8 @@ void buildGround(engine::Scene& s, bool walk) {
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");
     const Vec3 at = paths.spawnPoints.front();
-    camera.transform().setPosition(at + Vec3(0, 7, -13));
-    camera.transform().lookAt(at + Vec3(0, 1.5f, 12));
+    camera.transform().setPosition(at + Vec3(0, 9, -14));
+    camera.transform().lookAt(at + Vec3(0, 1.0f, 14));
     camera.addComponent<engine::Camera>();
     camera.addComponent<game::CameraFollow>().target = creature;
 
@@ -144,6 +144,8 @@ CityPaths testGroundPaths() {
     auto reversed = squareLoop({0, 0, 0}, kRing - 2.0f, 3);
     std::reverse(reversed.begin(), reversed.end());
     p.patrolLoops.push_back(reversed);
+    // Up and down the north half of the central street, clear of the crossing.
+    p.patrolLoops.push_back({{-1.5f, 0, 16}, {-1.5f, 0, 27}, {1.5f, 0, 27}, {1.5f, 0, 16}});
     p.animalAreas.push_back({{38, 0, 0}, 5.0f, 12.0f});
     p.animalAreas.push_back({{-38, 0, 0}, 5.0f, 12.0f});
     p.spawnPoints.push_back({0, 0, 0});

@@ -14,8 +14,9 @@ inline constexpr const char* kTestGroundName = "inhabitants";
 inline constexpr int kTestWalkNumber = 103;
 inline constexpr const char* kTestWalkName = "inhabitants-walk";
 
-// The ground's paths: sidewalk loops round the blocks, two patrol loops on the ring street,
-// two parks, the spawn point at the central crossing.
+// The ground's paths: sidewalk loops round the blocks, two patrol loops on the ring street and
+// one up and down the north half of the central street, two parks, the spawn point at the
+// central crossing.
 CityPaths testGroundPaths();
 
 // Ground, blocks and the navigation mesh baked from them (the engine's navigation service).
