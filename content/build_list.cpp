@@ -1,5 +1,6 @@
 #include "content/build_list.hpp"
 
+#include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/inhabitants/test_ground.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
@@ -11,6 +12,7 @@ void registerScenes(engine::SceneList& list) {
     demo::registerScenes(list);
     sandbox::registerScene(list);
     inhabitants::registerScenes(list);
+    city::registerScenes(list);
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
+#include "game/city/floating_point.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_ending.hpp"
@@ -68,7 +69,7 @@ bool Attack_on_Pedestrians::alreadyEaten(engine::GameObject& victim) {
 
 void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
     Globalscript::Score += kMealScore;
-    // The score pop-up spawner joins here once the city has one.
+    if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(kMealScore);
     if (AudioHandler* audio = AudioHandler::instance.get()) audio->PlayHelp();
 
     const engine::PrefsStore& store = prefs(*this);
