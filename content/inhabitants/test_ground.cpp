@@ -1,9 +1,8 @@
 #include "content/inhabitants/test_ground.hpp"
 
-#include "content/creatures/creature_rig.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/layers.hpp"
-#include "content/sandbox/sandbox_scene.hpp"
+#include "content/level/level_rig.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -11,14 +10,10 @@
 #include "engine/navigation/nav_mesh_source.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
-#include "game/creature/camera_follow.hpp"
-#include "game/creature/dino_controller.hpp"
 #include "game/missions/script_holder.hpp"
+#include "game/state/saved_keys.hpp"
 #include "game/missions/statement_handler.hpp"
 
 namespace content::inhabitants {
@@ -59,59 +54,43 @@ std::vector<Vec3> squareLoop(const Vec3& c, float half, int perSide) {
     return out;
 }
 
-// The dinosaur in its holder at the central crossing, as a level would have it.
-GameObject& addCreature(engine::Scene& s, const Hud& hud, const Vec3& spawnAt) {
-    GameObject& holderObject = s.createObject("DinoContent");
-    auto& holder = holderObject.addComponent<game::ScriptHolder>();
-    GameObject& creature = buildCreature(s, game::Family::Dino, defaultLook(game::Family::Dino, 0));
-    holder.Players.emplace_back(creature);
-    holder.CameraTarget.emplace_back(creature);
-    GameObject& spawn = s.createObject("SpawnPoint1");
-    spawn.transform().setPosition(spawnAt);
-    holder.SpawnPoint.emplace_back(spawn);
-    GameObject& attack = labelledButton(s, *hud.attackButtons, "DinoAttack", "HIT", {0.5f, 0.5f},
-                                        {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
-    attack.setActive(false);
-    holder.Attack.emplace_back(attack);
-    creature.getComponent<game::DinoController>()->Controls = *hud.screen->Controls.get();
-    hud.screen->checkDino_Selection_QV = holderObject;
-    return creature;
+// The cries for help, which the level's sound-cue player leaves silent so far.
+void addCries(engine::Scene& s) {
+    GameObject* o = s.find("AudioHandler");
+    auto* audio = o ? o->getComponent<game::AudioHandler>() : nullptr;
+    if (!audio) return;
+    audio->Helpsound = engine::toneClip("help", 880.0f, 0.3f, 0.3f, 0.1f);
+    audio->SoundFemale = engine::toneClip("help-female", 1040.0f, 0.3f, 0.3f, 0.1f);
 }
 
-void addSounds(engine::Scene& s) {
-    auto& audio = s.createObject("AudioHandler").addComponent<game::AudioHandler>();
-    audio.Helpsound = engine::toneClip("help", 880.0f, 0.3f, 0.3f, 0.1f);
-    audio.SoundFemale = engine::toneClip("help-female", 1040.0f, 0.3f, 0.3f, 0.1f);
-    audio.Failed = engine::toneClip("failed", 220.0f, 1.0f, 0.4f, 0.3f);
+// Every playable creature eats, over the population's markers.
+void attachEaters(engine::Scene& s, const LevelRig& rig, Population& pop) {
+    for (GameObject* holderObject : {rig.dinos, rig.gorillas, rig.snakes}) {
+        if (!holderObject) continue;
+        auto* holder = holderObject->getComponent<game::FamilyContentHolder>();
+        if (!holder) continue;
+        for (const auto& creature : holder->Players)
+            if (creature) attachEater(s, *creature, pop);
+    }
 }
 
 void buildGround(engine::Scene& s, bool walk) {
-    sandbox::chooseDefaults(s);
+    chooseDefaults(s, game::keys::ENV2);
     buildTestGroundWorld(s);
     const CityPaths paths = testGroundPaths();
 
-    Hud hud = buildHud(s);
+    GameObject& spawn = s.createObject("SpawnPoint1");
+    spawn.transform().setPosition(paths.spawnPoints.front());
+    LevelRig rig = buildLevelRig(s, {&spawn});
     // Straight into play: the mission panel is left out, the controls show at once.
-    hud.dialogs.statement->gameObject().setActive(false);
-    if (GameObject* panel = hud.dialogs.statement->statementPanel.get()) panel->setActive(false);
-    GameObject& creature = addCreature(s, hud, paths.spawnPoints.front());
-    addSounds(s);
+    rig.hud.dialogs.statement->gameObject().setActive(false);
+    if (GameObject* panel = rig.hud.dialogs.statement->statementPanel.get())
+        panel->setActive(false);
+
+    addCries(s);
 
     Population pop = populateCity(s, paths, kSeed);
-    attachEater(s, creature, pop);
-
-    GameObject& sun = s.createObject("Sun");
-    sun.transform().setEulerAngles({50, -30, 0});
-    sun.addComponent<engine::Light>();
-
-    // Behind the creature, looking north along the central street to the ring.
-    GameObject& camera = s.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    const Vec3 at = paths.spawnPoints.front();
-    camera.transform().setPosition(at + Vec3(0, 9, -14));
-    camera.transform().lookAt(at + Vec3(0, 1.0f, 14));
-    camera.addComponent<engine::Camera>();
-    camera.addComponent<game::CameraFollow>().target = creature;
+    attachEaters(s, rig, pop);
 
     if (walk) engine::Input::of(s.engine()).playScript(crossRounds(2, true));
 }

@@ -9,8 +9,6 @@ namespace content::sandbox {
 inline constexpr int kNumber = 101;
 inline constexpr const char* kName = "sandbox";
 
-// Picks the dinosaur and the second city unless a choice is saved (scenes opened directly).
-void chooseDefaults(engine::Scene& scene);
 void build(engine::Scene& scene);
 void registerScene(engine::SceneList& list);
 
