@@ -13,8 +13,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/saved_keys.hpp"
 #include "game/missions/statement_handler.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace content::inhabitants {
 

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "content/build_list.hpp"
+#include "content/city/city_scenes.hpp"
 #include "content/engine_services.hpp"
+#include "content/inhabitants/city_paths.hpp"
 #include "content/inhabitants/population.hpp"
 #include "content/inhabitants/test_ground.hpp"
 #include "engine/core/log.hpp"
@@ -224,6 +226,38 @@ TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
     ASSERT_TRUE(EnemyAI::catcher);
     EXPECT_TRUE(EnemyAI::catcher->camera->activeSelf());
     EXPECT_GT(creature->transform().position().z, 10.0f) << "caught up the northern street";
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Inhabitants, BothCitiesCanBePopulatedInFullFromTheirPlans) {
+    struct Case {
+        const content::city::CityPlan& plan;
+        CityPaths::Fauna fauna;
+    };
+    for (const Case& c : {Case{content::city::firstCityPlan(), CityPaths::Fauna::Farm},
+                          Case{content::city::secondCityPlan(), CityPaths::Fauna::DinosAndDogs}}) {
+        SCOPED_TRACE(c.plan.name);
+        const CityPaths paths = content::inhabitants::pathsOf(c.plan, c.fauna);
+        EXPECT_FALSE(paths.animalAreas.empty());
+        engine::LogCapture log;
+        engine.beginHold();
+        const Population pop = content::inhabitants::populateCity(scene(), paths, 1);
+        engine.endHold();
+        EXPECT_GE(pop.pedestrians.size(), 60u);
+        EXPECT_GE(pop.animals.size(), 20u);
+        EXPECT_GE(pop.enemies.size(), 4u);
+        EXPECT_LE(pop.enemies.size(), 6u);
+        for (GameObject* e : pop.enemies)
+            for (const auto& w : e->getComponent<engine::PathMover>()->waypoints())
+                for (const Vec3& s : paths.spawnPoints)
+                    EXPECT_GE(glm::distance(w->transform().position(), s), 12.0f);
+        engine.loadSceneNow(content::inhabitants::kTestGroundName);
+    }
 }
 
 }  // namespace
