@@ -20,6 +20,8 @@ constexpr int kMinEnemies = 4;
 constexpr int kMaxEnemies = 6;
 constexpr float kPushForce = 800.0f;
 constexpr float kPassingOffset = 1.2f;
+// A walker starts no nearer than this to a spawn point.
+constexpr float kStartClearance = 8.0f;
 
 float distanceToSegment(const Vec3& a, const Vec3& b, const Vec3& p) {
     const engine::Vec2 a2(a.x, a.z), b2(b.x, b.z), p2(p.x, p.z);
@@ -102,13 +104,20 @@ void addPedestrians(engine::Scene& s, const CityPaths& paths, const PopulationCo
         const int n = route.transform().childCount();
         if (n == 0) continue;
         const int slot = i / nRoutes;
-        const int next = (slot * n / std::max(perRoute, 1) + 1) % n;
-        const Vec3 a = route.transform().getChild((next + n - 1) % n)->position();
-        const Vec3 b = route.transform().getChild(next)->position();
+        int next = (slot * n / std::max(perRoute, 1) + 1) % n;
+        Vec3 at{0.0f};
+        // Nobody starts under the creature's feet: further along the route if need be.
+        for (int tries = 0; tries < n; ++tries) {
+            const Vec3 a = route.transform().getChild((next + n - 1) % n)->position();
+            const Vec3 b = route.transform().getChild(next)->position();
+            at = glm::mix(a, b, along(rng));
+            if (!nearSpawn(paths, at, kStartClearance) || tries == n - 1) break;
+            next = (next + 1) % n;
+        }
         WalkerSpec spec;
         spec.female = i % 2 == 1;
         spec.variant = i;
-        spec.position = glm::mix(a, b, along(rng));
+        spec.position = at;
         spec.movingPoints = &route;
         spec.firstWaypoint = next;
         Pedestrian p = buildPedestrian(s, spec);

@@ -136,6 +136,10 @@ TEST_F(Inhabitants, PatrolsAndAnimalsKeepClearOfTheSpawnPoints) {
     for (GameObject* a : pop.animals)
         for (const Vec3& s : paths.spawnPoints)
             EXPECT_GT(glm::distance(a->transform().position(), s), 12.0f) << a->name();
+    for (GameObject* p : pop.pedestrians)
+        for (const Vec3& s : paths.spawnPoints)
+            EXPECT_GT(glm::distance(p->transform().position(), s), 8.0f)
+                << "no walker starts there";
     EXPECT_GE(pop.enemies.size(), 4u);
 }
 
