@@ -45,8 +45,10 @@ void NavMeshMovement::sendAgentTo(const GameObject* point) {
     if (a && point) a->setDestination(point->transform().position());
 }
 
-bool NavMeshMovement::mayThrottle(float creatureDistance) const {
+bool NavMeshMovement::restsThisFrame(float creatureDistance) const {
     if (farUpdateInterval <= 1 || creatureDistance < LookRadius + farMargin) return false;
+    const auto interval = static_cast<std::uint64_t>(farUpdateInterval);
+    if ((engine().frameCount() + throttleSlot_) % interval == 0) return false;
     const engine::Camera* camera = camera_.get();
     if (!camera) return true;
     // Out of view: behind the camera or outside a cone a little wider than its view.
@@ -63,11 +65,8 @@ void NavMeshMovement::update() {
     GameObject* creature = player.get();
     const float d =
         creature ? glm::distance(creature->transform().position(), transform().position()) : 0.0f;
-    if (creature && mayThrottle(d) &&
-        (engine().frameCount() + throttleSlot_) % static_cast<std::uint64_t>(farUpdateInterval) !=
-            0)
-        return;
-    if (Finddistance && creature) rangeTest();
+    if (creature && restsThisFrame(d)) return;
+    if (Finddistance && creature) rangeTest(d);
     waypointStep();
     if (Helpsound && Globalscript::Civilliansound) {
         Helpsound = false;
@@ -75,8 +74,7 @@ void NavMeshMovement::update() {
     }
 }
 
-void NavMeshMovement::rangeTest() {
-    const float d = glm::distance(player->transform().position(), transform().position());
+void NavMeshMovement::rangeTest(float d) {
     if (d < LookRadius && increment) {
         increment = false;
         ++incremented;

@@ -84,11 +84,13 @@ class NavMeshMovement : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
-    void rangeTest();
+    // d: the distance to the creature.
+    void rangeTest(float d);
     void waypointStep();
     void sendAgentTo(const GameObject* point);
     void dropRagdoll();
-    bool mayThrottle(float creatureDistance) const;
+    // Far from the creature and out of view, and not this walker's turn.
+    bool restsThisFrame(float creatureDistance) const;
 
     bool dying_ = false;
     std::uint64_t throttleSlot_ = 0;
