@@ -85,6 +85,12 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
         walker->startragdoll(&transform(), pushForce);
 
     checkName = victim.name();
+    countMarkers(screen);
+    missionGrowth(store, screen);
+    push(victim);
+}
+
+void Attack_on_Pedestrians::countMarkers(Game_Dailogue* screen) {
     const auto count = [&](const MarkerList& list, int& counter,
                            Handle<engine::Text> Game_Dailogue::*label) {
         const int matched = showMatching(list, checkName);
@@ -97,7 +103,9 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
     count(animals, Globalscript::animalsCount, &Game_Dailogue::animalsText);
     count(Pedestrians, Globalscript::pedestriansCount, &Game_Dailogue::pedestriansText);
     count(Dinos, Globalscript::animalsCount, &Game_Dailogue::animalsText);
+}
 
+void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, Game_Dailogue* screen) {
     int& animalsEaten = Globalscript::animalsCount;
     int& pedestriansEaten = Globalscript::pedestriansCount;
     for (int level = 1; level <= 3; ++level)
@@ -122,7 +130,9 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
             }
             targetMet();
         }
+}
 
+void Attack_on_Pedestrians::push(engine::GameObject& victim) {
     auto* body = victim.getComponent<engine::Rigidbody>();
     if (!body) return;
     const engine::Vec3 forward = transform().forward();

@@ -12,7 +12,13 @@
 #include "engine/core/handle.hpp"
 #include "game/inhabitants/markers.hpp"
 
+namespace engine {
+class PrefsStore;
+}
+
 namespace game {
+
+class Game_Dailogue;
 
 class Attack_on_Pedestrians : public engine::Behaviour {
   public:
@@ -39,6 +45,11 @@ class Attack_on_Pedestrians : public engine::Behaviour {
 
   private:
     void eat(engine::GameObject& victim);
+    // Every marker named like the victim raises its counter and is shown for 2 seconds.
+    void countMarkers(Game_Dailogue* screen);
+    // Levels 1 to 3: the creature grows, the energy refills, the target is checked.
+    void missionGrowth(const engine::PrefsStore& store, Game_Dailogue* screen);
+    void push(engine::GameObject& victim);
     // Raises checkTarget for this level once: later meals never end the level again.
     void targetMet();
     // True when this victim was already eaten in its current life (or in this very step).
