@@ -28,7 +28,7 @@ void PhysicsWorld::fixedStep(float fixedDeltaTime) {
     detail::WorldState& s = *state_;
     s.prepare(fixedDeltaTime);
     s.joints.flush(s);
-    s.simulate(fixedDeltaTime);
+    if (!s.atRest()) s.simulate(fixedDeltaTime);
     s.writeBack();
     s.collectAndDispatch();
 }
@@ -54,6 +54,10 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
                 ++s.bodies;
                 break;
         }
+    }
+    for (const auto& g : state_->groups) {
+        s.staticColliders += g->parts.size();
+        if (g->inWorld) ++s.staticGroups;
     }
     s.touchingPairs = state_->contacts.touching();
     s.events = state_->events;

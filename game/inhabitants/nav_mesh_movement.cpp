@@ -1,5 +1,6 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/call_table.hpp"
@@ -45,10 +46,8 @@ void NavMeshMovement::sendAgentTo(const GameObject* point) {
     if (a && point) a->setDestination(point->transform().position());
 }
 
-bool NavMeshMovement::restsThisFrame(float creatureDistance) const {
+bool NavMeshMovement::isUnwatched(float creatureDistance) const {
     if (farUpdateInterval <= 1 || creatureDistance < LookRadius + farMargin) return false;
-    const auto interval = static_cast<std::uint64_t>(farUpdateInterval);
-    if ((engine().frameCount() + throttleSlot_) % interval == 0) return false;
     const engine::Camera* camera = camera_.get();
     if (!camera) return true;
     // Out of view: behind the camera or outside a cone a little wider than its view.
@@ -65,7 +64,12 @@ void NavMeshMovement::update() {
     GameObject* creature = player.get();
     const float d =
         creature ? glm::distance(creature->transform().position(), transform().position()) : 0.0f;
-    if (creature && restsThisFrame(d)) return;
+    const bool unwatched = creature && isUnwatched(d);
+    // The crowd moves walkers nobody watches less often, and so do we.
+    if (engine::NavMeshAgent* a = agent.get())
+        a->setUpdateInterval(unwatched ? farUpdateInterval : 1);
+    const auto interval = static_cast<std::uint64_t>(std::max(farUpdateInterval, 1));
+    if (unwatched && (engine().frameCount() + throttleSlot_) % interval != 0) return;
     if (Finddistance && creature) rangeTest(d);
     waypointStep();
     if (Helpsound && Globalscript::Civilliansound) {

@@ -58,8 +58,9 @@ class NavMeshMovement : public engine::Behaviour {
     bool IsLive = true;
 
     // Far from the creature and out of the camera's view, the per-frame step runs only every
-    // this many frames (1: every frame). The range test stays exact: far means beyond
-    // LookRadius by more than the creature covers meanwhile.
+    // this many frames, and the crowd moves the agent only every this many steps (1: always).
+    // The range test stays exact: far means beyond LookRadius by more than the creature
+    // covers meanwhile.
     int farUpdateInterval = 4;
     float farMargin = 12.0f;
 
@@ -89,8 +90,8 @@ class NavMeshMovement : public engine::Behaviour {
     void waypointStep();
     void sendAgentTo(const GameObject* point);
     void dropRagdoll();
-    // Far from the creature and out of view, and not this walker's turn.
-    bool restsThisFrame(float creatureDistance) const;
+    // Far from the creature and out of the camera's view.
+    bool isUnwatched(float creatureDistance) const;
 
     bool dying_ = false;
     std::uint64_t throttleSlot_ = 0;

@@ -221,6 +221,8 @@ TEST_F(Walkers, FarAndOutOfViewWalkersThinkLessOften) {
     EXPECT_GE(seenSteps, 38);
     EXPECT_LE(behindSteps, 12);
     EXPECT_GE(behindSteps, 8);
+    EXPECT_EQ(agentOf(seen).updateInterval(), 1);
+    EXPECT_EQ(agentOf(behind).updateInterval(), 4) << "the crowd moves it less often too";
     // Near again, it is looked after every frame: the creature comes close behind the camera.
     creatureAt(behind.transform().position() + Vec3(0, 0, 15));
     steps(4);
@@ -231,6 +233,7 @@ TEST_F(Walkers, FarAndOutOfViewWalkersThinkLessOften) {
         behindLast = behind.distance;
     }
     EXPECT_GE(behindSteps, 19);
+    EXPECT_EQ(agentOf(behind).updateInterval(), 1);
 }
 
 }  // namespace
