@@ -4,6 +4,7 @@
 #include "content/demo/demo_scenes.hpp"
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/portrait_scene.hpp"
+#include "content/inhabitants/test_ground.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -14,6 +15,7 @@ void registerScenes(engine::SceneList& list) {
     sandbox::registerScene(list);
     gallery::registerScene(list);
     gallery::registerPortrait(list);
+    inhabitants::registerScenes(list);
     city::registerScenes(list);
 }
 
