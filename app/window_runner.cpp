@@ -1,6 +1,7 @@
 #include "app/window_runner.hpp"
 
 #include "app/game_setup.hpp"
+#include "app/input_file.hpp"
 #include "client/app.hpp"
 #include "client/display.hpp"
 #include "engine/core/engine.hpp"
@@ -15,8 +16,9 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::Engine engine;
     GameSetup setup;
-    const std::string sceneName = o.sceneGiven ? o.scene : kWindowStartScene;
-    if (auto failed = setUpGame(engine, o, sceneName, setup, err)) return *failed;
+    if (auto failed =
+            setUpGame(engine, o, o.scene.empty() ? kWindowStartScene : o.scene, setup, err))
+        return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     client::AppOptions ao;
     ao.dataDir = setup.dataDir;
@@ -35,6 +37,7 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
         err << "stomptown: the scene '" << start->name << "' failed to build (the log says why)\n";
         return 1;
     }
+    if (!startInputScript(engine, o, err)) return 2;
     return client::App(engine, ao).run(out, err);
 }
 

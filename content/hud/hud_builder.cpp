@@ -60,7 +60,6 @@ Hud buildHud(engine::Scene& s) {
     hud.screen = &nodes.component<game::Game_Dailogue>("InLevelScreen");
     hud.attackButtons = &nodes.at("Canvas/Controls/AttackButtons");
     hud.jumpButton = &nodes.component<engine::Button>("Canvas/Controls/Jump");
-    hud.failPanel = &nodes.at("Canvas/FailPanel");
     hud.attackButton = engine::loadPrefabFile(s.engine(), kAttackButtonFile);
     hud.dialogs = buildDialogs(s, hud);
     return hud;

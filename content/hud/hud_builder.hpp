@@ -1,8 +1,7 @@
 #pragma once
 // The in-level screen of the game-play scenes, read from content/scenes/hud.toml: a canvas
 // with the on-screen stick and buttons, the energy and stamina bars, the score bar, pause and
-// camera buttons, the message line, the minimap and the failure panel, registered on a
-// Game_Dailogue, and the level's GameManager.
+// camera buttons, the message line and the minimap, registered on a Game_Dailogue.
 #include <string>
 
 #include "content/hud/dialogs_builder.hpp"
@@ -22,7 +21,6 @@ struct Hud {
     engine::GameObject* attackButtons = nullptr;
     // The Jump control, for the scene to bind the grounded jump to.
     engine::Button* jumpButton = nullptr;
-    engine::GameObject* failPanel = nullptr;
     // One creature's attack button (content/prefabs/attack_button.toml).
     engine::Prefab attackButton;
     // The mission panel, objectives, dialogs, score checker and completion camera.
@@ -31,6 +29,8 @@ struct Hud {
 
 inline constexpr const char* kHudFile = "scenes/hud.toml";
 inline constexpr const char* kAttackButtonFile = "prefabs/attack_button.toml";
+// The failure panel and the GameManager, loaded by the level over the dialogs.
+inline constexpr const char* kFailPanelFile = "scenes/fail_panel.toml";
 
 // Loads the screen into the scene (throws engine::SceneFileError when a file is bad); the
 // family markers and the attack buttons are added by the scene.

@@ -30,14 +30,18 @@ TEST_F(ContentFiles, EverySceneAndPrefabFileLoads) {
             if (*file.begin() == "prefabs") {
                 engine.instantiate(engine::loadPrefabFile(engine, file));
             } else {
-                engine::loadSceneFile(engine.createEmptyScene(file.string()), file);
+                // Files that add to the in-level screen (the failure panel) go on top of it,
+                // as the level loads them.
+                engine::Scene& scene = engine.createEmptyScene(file.string());
+                if (file != content::kHudFile) engine::loadSceneFile(scene, content::kHudFile);
+                engine::loadSceneFile(scene, file);
             }
         } catch (const engine::SceneFileError& e) {
             FAIL() << e.what();
         }
         ++files;
     }
-    EXPECT_GE(files, 2) << "the HUD and the attack button at least";
+    EXPECT_GE(files, 3) << "the screen, the failure panel and the attack button at least";
 }
 
 TEST_F(ContentFiles, TheInLevelScreenWritesBackAsItWasRead) {

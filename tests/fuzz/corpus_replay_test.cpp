@@ -1,28 +1,53 @@
+// Every input kept under tests/fuzz/corpus goes through the fuzz targets' checks again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
-#include "scene_file_fuzz_target.hpp"
+#include "fuzz_checks.hpp"
 
 namespace {
 
-// Every input the fuzzer kept (crashes it found once, odd files) runs again on every build.
-TEST(SceneFileCorpus, EveryKeptInputEndsInAnErrorOrALoad) {
-    const std::filesystem::path dir = STOMPTOWN_FUZZ_CORPUS_DIR;
-    int inputs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (!entry.is_regular_file()) continue;
-        SCOPED_TRACE(entry.path().filename().string());
+namespace fs = std::filesystem;
+
+std::vector<std::pair<std::string, std::string>> corpus(const char* target) {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / target)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_NO_THROW(fuzz::runSceneFileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                bytes.size()));
-        ++inputs;
+        inputs.emplace_back(entry.path().filename().string(),
+                            std::string(std::istreambuf_iterator<char>(in), {}));
     }
-    EXPECT_GT(inputs, 0);
+    return inputs;
+}
+
+const std::uint8_t* bytesOf(const std::string& s) {
+    return reinterpret_cast<const std::uint8_t*>(s.data());
+}
+
+TEST(FuzzCorpus, CommandLineInputsPassTheirChecks) {
+    const auto inputs = corpus("command_line");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fuzz::checkCommandLine(bytesOf(bytes), bytes.size()), "") << name;
+}
+
+TEST(FuzzCorpus, SavedProgressInputsPassTheirChecks) {
+    const auto inputs = corpus("prefs_open");
+    EXPECT_FALSE(inputs.empty());
+    const fs::path scratch =
+        fs::temp_directory_path() / ("stomptown-corpus-prefs-" + std::to_string(::getpid()));
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fuzz::checkPrefsOpen(bytesOf(bytes), bytes.size(), scratch), "") << name;
+}
+
+TEST(FuzzCorpus, SceneFileInputsPassTheirChecks) {
+    const auto inputs = corpus("scene_file");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fuzz::checkSceneFile(bytesOf(bytes), bytes.size()), "") << name;
 }
 
 }  // namespace

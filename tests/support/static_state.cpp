@@ -1,9 +1,13 @@
 #include "static_state.hpp"
 
+#include "game/city/audio_handler.hpp"
+#include "game/city/floating_point.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
+#include "game/inhabitants/enemy_ai.hpp"
+#include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
@@ -40,7 +44,13 @@ void resetStatics() {
     GameManager::instance.reset();
 
     Game_Dailogue::instance.reset();
+    AudioHandler::instance.reset();
+    FloatingPoint::instance.reset();
     Game_Dailogue::checkTarget = false;
+
+    NavMeshMovement::Finddistance = false;
+    NavMeshMovement::Range = false;
+    EnemyAI::catcher.reset();
     LevelEnding::reset();
     rotateCamera::cameraCheck = false;
 }
