@@ -15,6 +15,7 @@ class GameHandler : public Game_Dailogue {
     static inline int currentscore = 0;
     // Running sum of currentscore over frames; nothing resets it.
     static inline int currentLevelscore = 0;
+    static inline engine::StaticReset staticReset{currentscore, currentLevelscore};
 
     Handle<engine::Text> SText;
     Handle<engine::Text> Level;
