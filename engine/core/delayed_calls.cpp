@@ -19,12 +19,13 @@ void DelayedCalls::push(Entry e) {
 
 void DelayedCalls::schedule(Component& target, std::string method, double due, std::int64_t frame) {
     push(Entry{
-        due, nextOrder_++, frame, target.weak_from_this(), &target, std::move(method), {}, false});
+        due, nextOrder_++, frame, Handle<Object>(target), &target, std::move(method), {}, false});
 }
 
-void DelayedCalls::scheduleAction(const std::shared_ptr<Object>& owner,
-                                  std::function<void()> action, double due, std::int64_t frame) {
-    push(Entry{due, nextOrder_++, frame, owner, owner.get(), {}, std::move(action), false});
+void DelayedCalls::scheduleAction(Object& owner, std::function<void()> action, double due,
+                                  std::int64_t frame) {
+    push(Entry{
+        due, nextOrder_++, frame, Handle<Object>(owner), &owner, {}, std::move(action), false});
 }
 
 void DelayedCalls::cancel(const Component& target, std::string_view method) {
@@ -68,7 +69,7 @@ void DelayedCalls::run(double now, std::int64_t frame) {
         Entry e = std::move(heap_.back());
         heap_.pop_back();
         if (e.cancelled) continue;
-        auto owner = e.owner.lock();
+        Object* owner = e.owner.get();
         if (!owner) continue;
         if (e.frame >= frame) {
             // Made during this frame: its earliest pass is the next frame's.

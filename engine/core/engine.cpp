@@ -104,16 +104,16 @@ void Engine::unregisterHooks(Behaviour& b) {
 }
 
 void Engine::queueStart(Behaviour& b) {
-    pendingStarts_.push_back(b.weak_from_this());
+    pendingStarts_.emplace_back(b);
 }
 
 void Engine::runPendingStarts() {
     if (pendingStarts_.empty()) return;
     // By index: a start may enable or create behaviours that join this same pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        auto p = pendingStarts_[i].lock();
+        Behaviour* p = pendingStarts_[i].get();
         if (!p) continue;
-        auto& b = static_cast<Behaviour&>(*p);
+        Behaviour& b = *p;
         // One that was disabled again before its turn is queued anew when it is re-enabled.
         if (b.started_ || !b.live_) continue;
         b.started_ = true;
@@ -167,11 +167,10 @@ void Engine::destroy(GameObject& object, float delay) {
         markForDestroy(object);
         return;
     }
-    std::weak_ptr<Object> w = object.weak_from_this();
     delayedCalls_.scheduleAction(
-        object.shared_from_this(),
-        [this, w] {
-            if (auto p = w.lock()) markForDestroy(static_cast<GameObject&>(*p));
+        object,
+        [this, target = Handle<GameObject>(object)] {
+            if (GameObject* o = target.get()) markForDestroy(*o);
         },
         time_ + delay, scheduleStamp());
 }
@@ -181,11 +180,10 @@ void Engine::destroy(Component& component, float delay) {
         markForDestroy(component);
         return;
     }
-    std::weak_ptr<Object> w = component.weak_from_this();
     delayedCalls_.scheduleAction(
-        component.shared_from_this(),
-        [this, w] {
-            if (auto p = w.lock()) markForDestroy(static_cast<Component&>(*p));
+        component,
+        [this, target = Handle<Component>(component)] {
+            if (Component* c = target.get()) markForDestroy(*c);
         },
         time_ + delay, scheduleStamp());
 }
@@ -193,13 +191,13 @@ void Engine::destroy(Component& component, float delay) {
 void Engine::markForDestroy(GameObject& object) {
     if (object.destroyMarked_ || object.dead_) return;
     object.destroyMarked_ = true;
-    destroyQueue_.push_back(object.weak_from_this());
+    destroyQueue_.emplace_back(object);
 }
 
 void Engine::markForDestroy(Component& component) {
     if (component.destroyMarked_ || component.dead_) return;
     component.destroyMarked_ = true;
-    destroyQueue_.push_back(component.weak_from_this());
+    destroyQueue_.emplace_back(component);
 }
 
 void Engine::destroyMarked() {
@@ -208,10 +206,10 @@ void Engine::destroyMarked() {
     for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& w : queue) {
-            auto p = w.lock();
+        for (const Handle<Object>& h : queue) {
+            Object* p = h.get();
             if (!p) continue;
-            if (auto* o = dynamic_cast<GameObject*>(p.get()))
+            if (auto* o = dynamic_cast<GameObject*>(p))
                 destroyObjectNow(*o);
             else
                 destroyComponentNow(static_cast<Component&>(*p));
@@ -243,6 +241,11 @@ void Engine::destroyObjectNow(GameObject& root) {
             if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b);
         }
     }
+    // Handles go empty only now, so the hooks above could still reach the whole subtree.
+    for (GameObject* o : subtree) {
+        for (Component* c : o->components_) c->endLife();
+        o->endLife();
+    }
     if (Transform* p = root.transform_.parent()) {
         p->detachChild(&root.transform_);
         root.transform_.parent_ = nullptr;
@@ -260,10 +263,8 @@ void Engine::destroyComponentNow(Component& c) {
     if (b) b->stopAllSequences();
     if (c.awoken_) c.onDestroy();
     if (b) unregisterHooks(*b);
-    auto& list = c.object_->components_;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    c.endLife();
+    c.object_->components_.take(c);
 }
 
 // ---------------------------------------------------------------- objects
@@ -439,8 +440,7 @@ std::unique_ptr<Scene> Engine::buildNow(const SceneList::Entry& entry) {
 
 void Engine::activate(Scene& scene) {
     scene.loaded_ = true;
-    std::vector<GameObject*> all;
-    for (const auto& o : scene.objects_) all.push_back(o.get());
+    const std::vector<GameObject*> all = scene.objects_.items();
     for (GameObject* o : all) o->held_ = false;
     // Every object exists before the first awake runs, so awake may look the others up.
     for (GameObject* o : all)

@@ -187,8 +187,8 @@ class Engine {
     SequenceScheduler sequences_;
 
     std::array<HookList, kFrameHookCount> hooks_;
-    std::vector<std::weak_ptr<Object>> pendingStarts_;
-    std::vector<std::weak_ptr<Object>> destroyQueue_;
+    std::vector<Handle<Behaviour>> pendingStarts_;
+    std::vector<Handle<Object>> destroyQueue_;
     int holdDepth_ = 0;
     std::vector<GameObject*> held_;
 

@@ -63,7 +63,7 @@ void UiInput::pointerDown(int pointerId, float x, float y) {
     if (target) {
         press.target = Handle<GameObject>(target);
         for (const auto& c : target->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()))
+            if (auto* h = dynamic_cast<PointerHandler*>(c))
                 if (c->isActiveAndEnabled() && h->acceptsPointer()) press.handlers.emplace_back(*c);
     }
     // Held even over nothing, so the up of this pointer is known and ignored cleanly.
