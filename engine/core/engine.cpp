@@ -87,77 +87,61 @@ void Engine::frame(float realDeltaSeconds) {
 void Engine::registerHooks(Behaviour& b) {
     static constexpr std::uint32_t bits[kFrameHookCount] = {kHookStart, kHookFixedUpdate,
                                                             kHookUpdate, kHookLateUpdate};
-    for (std::size_t h = 1; h < kFrameHookCount; ++h) {
-        if (!b.overrides(bits[h]) || b.hookSlot_[h] >= 0) continue;
-        b.hookSlot_[h] = static_cast<std::int32_t>(hooks_[h].items.size());
-        hooks_[h].items.push_back(&b);
-    }
+    for (std::size_t h = 1; h < kFrameHookCount; ++h)
+        if (b.overrides(bits[h])) hooks_[h].add(b);
 }
 
 void Engine::unregisterHooks(Behaviour& b) {
-    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
-        if (b.hookSlot_[h] < 0) continue;
-        hooks_[h].items[static_cast<std::size_t>(b.hookSlot_[h])] = nullptr;
-        ++hooks_[h].tombstones;
-        b.hookSlot_[h] = -1;
-    }
+    // The Start list too: a behaviour destroyed before its start leaves the queue.
+    for (HookList& list : hooks_) list.remove(b);
 }
 
 void Engine::queueStart(Behaviour& b) {
-    pendingStarts_.emplace_back(b);
+    hooks_[static_cast<std::size_t>(FrameHook::Start)].add(b);
 }
 
 void Engine::runPendingStarts() {
-    if (pendingStarts_.empty()) return;
+    HookList& pending = hooks_[static_cast<std::size_t>(FrameHook::Start)];
+    if (pending.empty()) return;
     // By index: a start may enable or create behaviours that join this same pass.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Behaviour* p = pendingStarts_[i].get();
-        if (!p) continue;
-        Behaviour& b = *p;
+    for (std::size_t i = 0; i < pending.slots().size(); ++i) {
+        Behaviour* b = pending.slots()[i];
+        if (!b) continue;
+        pending.remove(*b);
         // One that was disabled again before its turn is queued anew when it is re-enabled.
-        if (b.started_ || !b.live_) continue;
-        b.started_ = true;
-        if (b.overrides(kHookStart)) b.start();
+        if (b->started_ || !b->live_) continue;
+        b->started_ = true;
+        if (b->overrides(kHookStart)) b->start();
     }
-    pendingStarts_.clear();
+    pending.compact();
 }
 
 void Engine::visit(FrameHook hook) {
-    auto& list = hooks_[static_cast<std::size_t>(hook)].items;
     // Behaviours added during the pass wait for the next one.
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->live_ || !b->started_) continue;
-        switch (hook) {
-            case FrameHook::FixedUpdate:
-                b->fixedUpdate();
-                break;
-            case FrameHook::Update:
-                b->update();
-                break;
-            case FrameHook::LateUpdate:
-                b->lateUpdate();
-                break;
-            default:
-                break;
-        }
+    HookList& list = hooks_[static_cast<std::size_t>(hook)];
+    switch (hook) {
+        case FrameHook::FixedUpdate:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.fixedUpdate();
+            });
+            break;
+        case FrameHook::Update:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.update();
+            });
+            break;
+        case FrameHook::LateUpdate:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.lateUpdate();
+            });
+            break;
+        default:
+            break;
     }
 }
 
 void Engine::compactHooks() {
-    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
-        HookList& l = hooks_[h];
-        if (l.tombstones < 64 || l.tombstones * 4 < l.items.size()) continue;
-        std::size_t j = 0;
-        for (Behaviour* b : l.items) {
-            if (!b) continue;
-            b->hookSlot_[h] = static_cast<std::int32_t>(j);
-            l.items[j++] = b;
-        }
-        l.items.resize(j);
-        l.tombstones = 0;
-    }
+    for (HookList& list : hooks_) list.compactIfSparse(64);
 }
 
 // ---------------------------------------------------------------- destruction

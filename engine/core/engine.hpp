@@ -37,6 +37,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/sequence_scheduler.hpp"
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/core/type_name.hpp"
 
 namespace engine {
@@ -118,9 +119,9 @@ class Engine {
     T& require() const;
 
     // Behaviours on the visit list of a frame hook (idle objects are not on any).
+    // For FrameHook::Start, the behaviours waiting for their start().
     std::size_t hookListSize(FrameHook hook) const {
-        const auto& l = hooks_[static_cast<std::size_t>(hook)];
-        return l.items.size() - l.tombstones;
+        return hooks_[static_cast<std::size_t>(hook)].size();
     }
 
     DelayedCalls& delayedCalls() { return delayedCalls_; }
@@ -139,10 +140,7 @@ class Engine {
     void holdObject(GameObject& o) { held_.push_back(&o); }
 
   private:
-    struct HookList {
-        std::vector<Behaviour*> items;
-        std::size_t tombstones = 0;
-    };
+    using HookList = SlotList<Behaviour, detail::HookSlot>;
 
     void runPendingStarts();
     void visit(FrameHook hook);
@@ -186,8 +184,9 @@ class Engine {
     DelayedCalls delayedCalls_;
     SequenceScheduler sequences_;
 
-    std::array<HookList, kFrameHookCount> hooks_;
-    std::vector<Handle<Behaviour>> pendingStarts_;
+    std::array<HookList, kFrameHookCount> hooks_{
+        HookList{detail::HookSlot{0}}, HookList{detail::HookSlot{1}}, HookList{detail::HookSlot{2}},
+        HookList{detail::HookSlot{3}}};
     std::vector<Handle<Object>> destroyQueue_;
     int holdDepth_ = 0;
     std::vector<GameObject*> held_;

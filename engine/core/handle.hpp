@@ -42,7 +42,7 @@ class Handle {
   private:
     static const std::shared_ptr<const bool>& lifeOf(const T& target) {
         static_assert(std::is_base_of_v<Object, T>, "handles point at engine objects");
-        return static_cast<const Object&>(target).life_;
+        return static_cast<const Object&>(target).life();
     }
 
     std::weak_ptr<const bool> life_;

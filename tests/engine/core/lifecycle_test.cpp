@@ -165,6 +165,29 @@ TEST(Lifecycle, DestroyAfterDelayAndDestroyOneComponent) {
     EXPECT_TRUE(ho.expired());
 }
 
+TEST(Lifecycle, ABehaviourDestroyedBeforeItsStartLeavesTheStartQueue) {
+    struct Spawner : Behaviour {
+        Journal* j = nullptr;
+        bool done = false;
+        void lateUpdate() override {
+            if (done) return;
+            done = true;
+            // Live at once, so queued for start; gone at the end of this frame.
+            Recorder& r = addRecorder(scene(), *j, "short");
+            engine().destroy(r.gameObject());
+        }
+    };
+    Journal j;  // outlives the engine, whose objects write to it
+    Engine e;
+    e.activeScene().createObject("spawner").addComponent<Spawner>().j = &j;
+    e.frame(kFrame);
+    EXPECT_TRUE(j.has("short.awake"));
+    EXPECT_TRUE(j.has("short.destroy"));
+    EXPECT_EQ(e.hookListSize(FrameHook::Start), 0u);
+    e.frame(kFrame);
+    EXPECT_FALSE(j.has("short.start"));
+}
+
 TEST(Lifecycle, NeverDestroyedTwiceAndNoHooksWhenNeverAwoken) {
     Journal j;  // outlives the engine, whose objects write to it
     Engine e;
