@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 
 namespace engine {
 
@@ -22,14 +23,14 @@ class AnimationService : public Service {
     // Animators join when enabled and leave when disabled.
     void add(Animator& animator);
     void remove(Animator& animator);
-    std::size_t animatorCount() const { return animators_.size() - holes_; }
+    std::size_t animatorCount() const { return animators_.size(); }
 
   private:
-    void compact();
+    struct SlotOfAnimator {
+        std::int32_t& operator()(Animator& a) const;
+    };
 
-    std::vector<Animator*> animators_;
-    std::size_t holes_ = 0;
-    bool advancing_ = false;
+    SlotList<Animator, SlotOfAnimator> animators_;
 };
 
 }  // namespace engine

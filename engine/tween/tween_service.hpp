@@ -15,6 +15,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/tween/ease.hpp"
 
 namespace engine {
@@ -80,7 +81,7 @@ class TweenService : public Service {
     // Rotation tweens join while enabled.
     void add(RotationTween& shaker);
     void remove(RotationTween& shaker);
-    std::size_t shakerCount() const { return shakers_.size() - shakerHoles_; }
+    std::size_t shakerCount() const { return shakers_.size(); }
 
   private:
     void step(TweenState& t, GameObject& target, float deltaTime);
@@ -88,10 +89,13 @@ class TweenService : public Service {
     void apply(TweenState& t, GameObject& target, float fraction, bool last);
     void compact();
 
+    struct SlotOfShaker {
+        std::int32_t& operator()(RotationTween& r) const;
+    };
+
     Engine* engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::vector<RotationTween*> shakers_;
-    std::size_t shakerHoles_ = 0;
+    SlotList<RotationTween, SlotOfShaker> shakers_;
     bool advancing_ = false;
 };
 
