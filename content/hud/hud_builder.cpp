@@ -73,7 +73,8 @@ Hud buildHud(engine::Scene& s) {
     GameObject& canvas = s.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     hud.canvas = &canvas;
-    auto& screen = canvas.addComponent<game::Game_Dailogue>();
+    // On its own object: the completion step hides the canvas, not the screen's own work.
+    auto& screen = s.createObject("InLevelScreen").addComponent<game::Game_Dailogue>();
     hud.screen = &screen;
 
     // On-screen controls: the stick on the left, the named buttons on the right.
@@ -139,6 +140,7 @@ Hud buildHud(engine::Scene& s) {
     image(map, {0.1f, 0.2f, 0.1f, 0.6f}).raycastTarget = false;
     map.addComponent<engine::Minimap>();
     screen.miniMap = map;
+    hud.dialogs = buildDialogs(s, hud);
     return hud;
 }
 

@@ -4,6 +4,7 @@
 // the minimap, registered on a Game_Dailogue.
 #include <string>
 
+#include "content/hud/dialogs_builder.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -19,6 +20,8 @@ struct Hud {
     engine::GameObject* attackButtons = nullptr;
     // The Jump control, for the scene to bind the grounded jump to.
     engine::Button* jumpButton = nullptr;
+    // The mission panel, objectives, dialogs, score checker and completion camera.
+    Dialogs dialogs;
 };
 
 // Builds the screen; the family markers and the attack buttons are added by the scene.

@@ -15,6 +15,7 @@
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/missions/script_holder.hpp"
+#include "game/missions/statement_handler.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/game_manager.hpp"
 
@@ -127,6 +128,11 @@ void chooseDefaults(engine::Scene& s) {
     if (!family) store->setInt(game::keys::dino_Mode, 1);
     if (store->getInt(game::keys::ENV1) != 1 && store->getInt(game::keys::ENV2) != 1)
         store->setInt(game::keys::ENV2, 1);
+    // Challenge mode unless free mode was chosen: it shows the energy bar and the objectives.
+    if (store->getInt(game::keys::ChallengeMode) != 1 && store->getInt(game::keys::FreeMode) != 1) {
+        store->setInt(game::keys::ChallengeMode, 1);
+        store->setInt(game::keys::FreeMode, 0);
+    }
     // As the level selection does when it first opens.
     for (game::Family f : game::kFamilies)
         if (store->getInt(game::keys::forFamily(f).currentLevel) < 1)
@@ -144,6 +150,10 @@ void build(engine::Scene& s) {
     }
 
     Hud hud = buildHud(s);
+    // The sandbox has no mission: the mission panel is left out, the controls show at once.
+    hud.dialogs.statement->gameObject().setActive(false);
+    if (engine::GameObject* panel = hud.dialogs.statement->statementPanel.get())
+        panel->setActive(false);
     GameObject& dinos =
         familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
     GameObject& gorillas = familyContent<game::ScriptHolder_Two>(

@@ -40,6 +40,9 @@ GameObject* FamilyContentHolder::activeCreature() const {
 
 void FamilyContentHolder::start() {
     publish();
+    // A level entered from a paused or slowed game runs at normal speed, whether or not a
+    // creature is activated below.
+    engine().setTimeScale(1.0f);
     const int i = selectionIndex();
     if (i < 0 || i > rules_.maxIndex) return;
     GameObject* creature = at(Players, i);
@@ -71,7 +74,6 @@ void FamilyContentHolder::start() {
     if (GameObject* button = at(Attack, i)) button->setActive(true);
     if (screen)
         if (GameObject* bar = screen->StaminaBar.get()) bar->setActive(true);
-    engine().setTimeScale(1.0f);
 }
 
 }  // namespace game

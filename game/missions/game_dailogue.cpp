@@ -1,6 +1,14 @@
 #include "game/missions/game_dailogue.hpp"
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
+#include "game/missions/script_holder.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -9,11 +17,37 @@ namespace game {
 
 namespace {
 
+constexpr const char* kMainMenu = "MainMenu_ZR";
+
 void setActive(const Handle<GameObject>& h, bool on) {
     if (GameObject* o = h.get()) o->setActive(on);
 }
 
+bool chosen(const engine::PrefsStore& store, Family f) {
+    return store.getInt(keys::forFamily(f).mode) == 1;
+}
+
+// The picture of `from` on the image of `to`, when both are there.
+void copyPicture(engine::Image* to, const Handle<engine::Image>& from) {
+    if (to && from) to->sprite = from->sprite;
+}
+
 }  // namespace
+
+GameObject* chosenCreature(Family family) {
+    switch (family) {
+        case Family::Dino:
+            if (auto* h = ScriptHolder::instance.get()) return h->activeCreature();
+            break;
+        case Family::Gorilla:
+            if (auto* h = ScriptHolder_Two::instance.get()) return h->activeCreature();
+            break;
+        case Family::Snake:
+            if (auto* h = ScriptHolder_Three::instance.get()) return h->activeCreature();
+            break;
+    }
+    return nullptr;
+}
 
 void Game_Dailogue::awake() {
     if (!isScreen()) return;
@@ -21,10 +55,27 @@ void Game_Dailogue::awake() {
     const Handle<GameObject>* markers[] = {&checkDino_Selection_QV, &checkGorilla_Selection_QV,
                                            &checkSnake_Selection_QV};
     for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1)
-            setActive(*markers[static_cast<int>(f)], true);
+        if (chosen(store, f)) setActive(*markers[static_cast<int>(f)], true);
     instance = Handle<Game_Dailogue>(*this);
     Globalscript::points = 0;
+    LevelEnding::reset();
+}
+
+void Game_Dailogue::start() {
+    if (!isScreen()) return;
+    if (auto* platform = engine().service<engine::Platform>())
+        platform->setSleepTimeout(engine::ScreenSleep::NeverSleep);
+    const engine::PrefsStore& store = prefs(*this);
+    const Handle<engine::Image>* stamina[] = {&dinoStamina, &gorillaStamina, &snakeStamina};
+    const Handle<engine::Image>* bars[] = {&dinoBar, &gorillaBar, &snakeBar};
+    for (Family f : kFamilies) {
+        if (!chosen(store, f)) continue;
+        setUpObjectives(f);
+        engine::Image* staminaImage =
+            StaminaBar ? StaminaBar->getComponent<engine::Image>() : nullptr;
+        copyPicture(staminaImage, *stamina[static_cast<int>(f)]);
+        copyPicture(HealthBar.get(), *bars[static_cast<int>(f)]);
+    }
 }
 
 void Game_Dailogue::ClearUI() {
@@ -35,6 +86,121 @@ void Game_Dailogue::ClearUI() {
 void Game_Dailogue::ShowUI() {
     for (auto* h : {&CameraButton, &Controls, &ScoreBar, &PauseButton, &StaminaBar})
         setActive(*h, true);
+}
+
+void Game_Dailogue::DailoguePause() {
+    // Free mode has no completion: its coins are credited when the player pauses, each time
+    // only what was scored since the last credit.
+    engine::PrefsStore& store = prefs(*this);
+    if (store.getInt(keys::FreeMode) == 1) LevelEnding::credit(store, GameHandler::currentscore);
+    setActive(PausePanel, true);
+    ClearUI();
+    engine().setTimeScale(0.0f);
+}
+
+void Game_Dailogue::Pause_btn() {
+    setActive(PausePanel, true);
+}
+
+void Game_Dailogue::Resume_btn() {
+    ShowUI();
+    engine().setTimeScale(1.0f);
+    setActive(PausePanel, false);
+}
+
+void Game_Dailogue::Failed() {
+    if (!LevelEnding::tryShow(LevelOutcome::Failed, "the failure dialog")) return;
+    engine().setTimeScale(0.0f);
+    setActive(FailedPanel, true);
+}
+
+void Game_Dailogue::Restart() {
+    playButtonSound();
+    engine().loadScene(scene().buildIndex());
+    if (Globalscript::currentlevel >= 2 && Globalscript::currentlevel <= 11) {
+        Globalscript::currentlevel -= 1;
+        Globalscript::Score -= static_cast<float>(GameHandler::currentLevelscore);
+    }
+    engine().setTimeScale(1.0f);
+}
+
+void Game_Dailogue::Btn_Main() {
+    playButtonSound();
+    engine().setTimeScale(1.0f);
+    engine().loadScene(kMainMenu);
+    engine::PrefsStore& store = prefs(*this);
+    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, 0);
+}
+
+void Game_Dailogue::Btn_Next() {
+    setActive(CompletePanel, false);
+    setActive(UIcanvas, true);
+    const engine::PrefsStore& store = prefs(*this);
+    for (Family f : kFamilies)
+        if (chosen(store, f)) nextButton(f);
+}
+
+void Game_Dailogue::showSuccessEffect() {
+    const engine::PrefsStore& store = prefs(*this);
+    for (Family f : kFamilies) {
+        if (!chosen(store, f)) continue;
+        GameObject* creature = chosenCreature(f);
+        if (!creature) continue;
+        const auto& children = creature->transform().children();
+        if (children.size() > 1) children[1]->gameObject().setActive(true);
+    }
+}
+
+void Game_Dailogue::checkSuccess() {
+    if (Globalscript::busesCount < Globalscript::totalTarget ||
+        Globalscript::buildingsCount < Globalscript::totalTarget1)
+        return;
+    if (!LevelEnding::tryEnd(LevelOutcome::Completed, "the mission targets' success")) return;
+    showSuccessEffect();
+    ClearUI();
+    invoke("Complete", 3.0f);
+}
+
+void Game_Dailogue::Complete() {
+    if (!LevelEnding::tryShow(LevelOutcome::Completed, "the completion step")) return;
+    engine().setTimeScale(0.3f);
+    setActive(CompletePanel, true);
+    setActive(canvasCamera, true);
+    setActive(UIcanvas, false);
+    rotateCamera::cameraCheck = true;
+    engine::PrefsStore& store = prefs(*this);
+    for (Family f : kFamilies)
+        if (chosen(store, f)) unlockNextLevel(f);
+    LevelEnding::credit(store, GameHandler::currentscore);
+}
+
+void Game_Dailogue::playButtonSound() {
+    if (!Buttonsound) return;
+    auto* source = getComponent<engine::AudioSource>();
+    if (!source) source = &gameObject().addComponent<engine::AudioSource>();
+    source->playOneShot(Buttonsound);
+}
+
+const engine::CallTable& Game_Dailogue::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<Game_Dailogue>(
+        Behaviour::callTable(), {{"ClearUI", &Game_Dailogue::ClearUI},
+                                 {"ShowUI", &Game_Dailogue::ShowUI},
+                                 {"DailoguePause", &Game_Dailogue::DailoguePause},
+                                 {"Pause_btn", &Game_Dailogue::Pause_btn},
+                                 {"Resume_btn", &Game_Dailogue::Resume_btn},
+                                 {"Failed", &Game_Dailogue::Failed},
+                                 {"Restart", &Game_Dailogue::Restart},
+                                 {"Btn_Main", &Game_Dailogue::Btn_Main},
+                                 {"Btn_Next", &Game_Dailogue::Btn_Next},
+                                 {"checkSuccess", &Game_Dailogue::checkSuccess},
+                                 {"Complete", &Game_Dailogue::Complete},
+                                 {"dinoLeveling", &Game_Dailogue::dinoLeveling},
+                                 {"gorillaLeveling", &Game_Dailogue::gorillaLeveling},
+                                 {"snakeLeveling", &Game_Dailogue::snakeLeveling},
+                                 {"dinoNextButton", &Game_Dailogue::dinoNextButton},
+                                 {"gorillaNextButton", &Game_Dailogue::gorillaNextButton},
+                                 {"snakeNextButton", &Game_Dailogue::snakeNextButton}});
+    return table;
 }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 #pragma once
 // The in-level screen of a game-play scene: the registry of the labels, bars, counters and
 // control groups through which the creature, the props, the eating step, the mission targets
-// and the level rules write what the player sees. One per game-play scene, published in
-// `instance` when it is created.
+// and the level rules write what the player sees, and the level's dialogs (pause, failure,
+// completion) with the ladder rules behind their buttons. One per game-play scene, published
+// in `instance` when it is created.
+//
+// game_dailogue.cpp: creation, start, the controls, the dialogs and their buttons.
+// game_dailogue_levels.cpp: the objective set-up, the unlock, the next-level rules and the
+// loading sequences.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -12,6 +18,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/state/family.hpp"
 
 namespace game {
 
@@ -52,6 +59,14 @@ class Game_Dailogue : public engine::Behaviour {
     Handle<engine::Text> totalTargetText, totalTarget1Text;
     Handle<engine::Text> pointsText;
 
+    // Dialogs. The completion camera is inactive during play; UIcanvas is the in-level
+    // interface that the completion step hides (the dialogs stand outside it).
+    Handle<GameObject> canvasCamera;
+    Handle<GameObject> UIcanvas;
+    Handle<GameObject> CompletePanel;
+    Handle<GameObject> FailedPanel;
+    Handle<GameObject> PausePanel;
+
     // Loading and sound.
     Handle<GameObject> load;
     Handle<engine::Image> filling;
@@ -59,13 +74,45 @@ class Game_Dailogue : public engine::Behaviour {
     Handle<engine::Text> loadingText;
     std::shared_ptr<const engine::AudioClip> Buttonsound;
 
-    // The creation step: marks the level's family, publishes the screen, clears the points.
+    // The creation step: marks the level's family, publishes the screen, clears the points and
+    // opens the new level's one ending.
     void awake() override;
+    // Keeps the screen awake, sets up the chosen family's objectives and bar pictures.
+    void start() override;
 
     // Hides (in this order) the camera button, the controls, the score bar, the pause button
     // and the stamina bar; ShowUI shows the same five in the same order.
     void ClearUI();
     void ShowUI();
+
+    // The pause button: in free mode credits the level score not credited yet, then shows the
+    // pause dialog, hides the controls and stops time.
+    void DailoguePause();
+    // Shows the pause dialog and nothing else.
+    void Pause_btn();
+    void Resume_btn();
+    // The failure dialog (time stopped), once per level and only if the level has not ended
+    // otherwise.
+    void Failed();
+    void Restart();
+    void Btn_Main();
+    void Btn_Next();
+    // Completes the level 3 seconds after the last mission target needed is destroyed.
+    void checkSuccess();
+    // The completion step (slow motion, dialog, orbiting camera, unlock, coins), once per
+    // level and only if the level has not failed.
+    void Complete();
+
+    // Objective set-up of the family's current level.
+    void dinoLeveling();
+    void gorillaLeveling();
+    void snakeLeveling();
+    // Next-level rules.
+    void dinoNextButton();
+    void gorillaNextButton();
+    void snakeNextButton();
+
+    const engine::CallTable& callTable() const override;
 
   protected:
     // A screen registers itself; a checker (GameHandler) shares the screen's references and
@@ -75,11 +122,29 @@ class Game_Dailogue : public engine::Behaviour {
     explicit Game_Dailogue(Role role) : role_(role) {}
     bool isScreen() const { return role_ == Role::Screen; }
 
+    // Activates child 1 of the chosen creature of every chosen family.
+    void showSuccessEffect();
+
     // The background load in progress.
     std::shared_ptr<engine::SceneLoad> asyn;
 
   private:
+    void setUpObjectives(Family family);
+    void unlockNextLevel(Family family);
+    void nextButton(Family family);
+    void playButtonSound();
+
+    // The loading-bar sequence to a game-play scene, and the slider load to the creature
+    // selection.
+    engine::Sequence LoadScene();
+    engine::Sequence LoadScene2();
+    engine::Sequence LoadScene1();
+    engine::Sequence loadingBar(int sceneNumber);
+
     Role role_;
 };
+
+// The chosen creature of a family in the running level (through its content holder), if any.
+GameObject* chosenCreature(Family family);
 
 }  // namespace game

@@ -2,6 +2,9 @@
 // The level score checker of a game-play scene. It is a Game_Dailogue for the references and
 // operations it shares (the controls hidden by ClearUI, the completion step's objects) but a
 // checker, not the scene's screen: the screen's creation and start steps never run for it.
+//
+// Every frame it turns the running score into the whole-number level score on screen and, in
+// a challenge level whose eating objective was met (checkTarget), ends the level in success.
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
 
@@ -13,12 +16,23 @@ class GameHandler : public Game_Dailogue {
 
     // The level score: the floor of Globalscript::Score, refreshed every frame.
     static inline int currentscore = 0;
-    // Running sum of currentscore over frames; nothing resets it.
+    // The level score of the level being played, kept per level (0 at its start): what a
+    // restart takes back from the running score.
     static inline int currentLevelscore = 0;
     static inline engine::StaticReset staticReset{currentscore, currentLevelscore};
 
     Handle<engine::Text> SText;
     Handle<engine::Text> Level;
+
+    void start() override;
+    void update() override;
+
+    // The success step: success effect, controls hidden, completion 3 seconds later.
+    void ScoreChecker();
+    // The completion step, reached by name from ScoreChecker.
+    void success();
+
+    const engine::CallTable& callTable() const override;
 };
 
 }  // namespace game

@@ -146,6 +146,25 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
     EXPECT_TRUE(at(dinos.Players, 0).activeSelf());
 }
 
+// A level entered from a paused (0) or slowed (0.3) game runs at normal speed even when the
+// holder activates no creature.
+TEST_F(HolderTest, TheLevelRunsAtNormalSpeedOnEveryPath) {
+    struct Case {
+        int index, creatures;
+        float scale;
+    };
+    const Case cases[] = {{12, 12, 0.0f}, {-1, 12, 0.3f}, {9, 4, 0.0f}, {0, 1, 0.3f}};
+    for (const Case& c : cases) {
+        resetStatics();
+        store.setInt(keys::CurrentLevel, 1);
+        Dino_Selection_ZR::playerSelectionIndex = c.index;
+        engine.setTimeScale(c.scale);
+        level<ScriptHolder>(c.creatures);
+        frames(1);
+        EXPECT_EQ(engine.timeScale(), 1.0f) << c.index << " of " << c.creatures;
+    }
+}
+
 TEST_F(HolderTest, MinimapMarkersFollowModeAndLevel) {
     struct Case {
         int challenge, level;

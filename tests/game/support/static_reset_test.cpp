@@ -10,6 +10,8 @@
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/missions/game_handler.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
 
 namespace game::test {
@@ -53,6 +55,8 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     MainScript_ZR::score = 900;
     GameHandler::currentLevelscore = 77;
     Game_Dailogue::checkTarget = true;
+    rotateCamera::cameraCheck = true;
+    ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "test"));
 
     resetStatics();
     for (const auto& [name, set] : instances) EXPECT_FALSE(set()) << name;
@@ -62,6 +66,8 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     EXPECT_EQ(MainScript_ZR::score, 0);
     EXPECT_EQ(GameHandler::currentLevelscore, 0);
     EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(rotateCamera::cameraCheck);
+    EXPECT_FALSE(LevelEnding::ended());
 }
 
 }  // namespace

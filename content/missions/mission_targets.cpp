@@ -1,0 +1,133 @@
+#include "content/missions/mission_targets.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/prefab.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/tween/rotation_tween.hpp"
+#include "engine/ui/minimap.hpp"
+#include "game/city/audio_handler.hpp"
+#include "game/missions/mission_beacon.hpp"
+#include "game/missions/mission_success.hpp"
+
+namespace content::missions {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveShape;
+using engine::Vec3;
+
+constexpr Color kSignal{0.35f, 1.0f, 0.3f, 1};
+constexpr Vec3 kBusSize{2.6f, 3.2f, 10.0f};
+constexpr Vec3 kBuildingSize{8.0f, 14.0f, 8.0f};
+
+// A box of the given size standing on its origin, as triangles.
+std::shared_ptr<const engine::TriangleMesh> boxMesh(const Vec3& size) {
+    const float x = size.x / 2, z = size.z / 2, y = size.y;
+    std::vector<Vec3> v{{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z},
+                        {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
+    std::vector<std::uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
+    return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
+}
+
+GameObject& shape(engine::Scene& s, GameObject& parent, const std::string& name,
+                  PrimitiveShape kind, Color color, const Vec3& centre, const Vec3& size) {
+    GameObject& o = s.createObject(name, &parent);
+    o.transform().setLocalPosition(centre);
+    o.transform().setLocalScale(size);
+    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(kind), color);
+    return o;
+}
+
+engine::Prefab explosion() {
+    return {"BuildingExplosion", [](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("BuildingExplosion");
+                o.transform().setLocalScale(Vec3(6.0f));
+                o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Sphere),
+                                                     Color{1.0f, 0.5f, 0.1f, 1});
+                return o;
+            }};
+}
+
+// What buses and buildings share: the standing body, the wobble, the signal and the marker.
+template <class Target>
+Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
+               const Vec3& size, Color body) {
+    GameObject& o = s.createObject(name, &group);
+    o.transform().setPositionAndRotation(place.position, place.rotation);
+    shape(s, o, name + "Body", PrimitiveShape::Box, body, {0, size.y / 2, 0}, size);
+    o.addComponent<engine::MeshCollider>(boxMesh(size));
+    o.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& wobble = o.addComponent<engine::RotationTween>();
+    wobble.axis = {0, 0, 1};
+    wobble.angle = 4.0f;
+    wobble.period = 0.25f;
+    wobble.setEnabled(false);
+    auto& marker = o.addComponent<engine::MinimapMarker>();
+    marker.color = kSignal;
+
+    GameObject& beacon = shape(s, o, name + "Signal", PrimitiveShape::Sphere, kSignal,
+                               {0, size.y + 2.0f, 0}, Vec3(1.6f));
+    beacon.addComponent<game::MissionBeacon>();
+    shape(s, o, name + "Mast", PrimitiveShape::Cylinder, kSignal, {0, size.y + 0.8f, 0},
+          {0.2f, 1.6f, 0.2f});
+
+    auto& t = o.addComponent<Target>();
+    t.BuildingExplosionEffect = explosion();
+    t.collapseSound.addListener([] {
+        if (game::AudioHandler* audio = game::AudioHandler::instance.get())
+            audio->playHousesounds();
+    });
+    return t;
+}
+
+}  // namespace
+
+Place placeOf(const GameObject& marker) {
+    return {marker.transform().position(), marker.transform().rotation()};
+}
+
+game::missionSuccess& signalBus(engine::Scene& s, GameObject& group, const Place& place) {
+    return target<game::missionSuccess>(s, group, place, "SignalBus", kBusSize,
+                                        {0.95f, 0.8f, 0.1f, 1});
+}
+
+game::missionSuccess1& signalBuilding(engine::Scene& s, GameObject& group, const Place& place) {
+    return target<game::missionSuccess1>(s, group, place, "SignalBuilding", kBuildingSize,
+                                         {0.6f, 0.55f, 0.7f, 1});
+}
+
+MissionTargets placeMissionTargets(engine::Scene& s, const std::array<GameObject*, kGroups>& groups,
+                                   const ReservedPlaces& places) {
+    for (int g = 0; g < kGroups; ++g)
+        if (!groups[static_cast<std::size_t>(g)])
+            throw std::invalid_argument("mission targets: group " + std::to_string(g) +
+                                        " (leveling[" + std::to_string(g) + "]) is missing");
+    // Which bus stands and building lots each group takes.
+    struct Share {
+        std::vector<int> stands, lots;
+    };
+    const Share shares[kGroups] = {{{0}, {}}, {{1, 2}, {}}, {{}, {0}}, {{}, {1, 2}}, {{3}, {3, 4}}};
+    MissionTargets out;
+    for (int g = 0; g < kGroups; ++g) {
+        GameObject& group = *groups[static_cast<std::size_t>(g)];
+        group.setActive(false);
+        for (int i : shares[g].stands)
+            out.buses.push_back(
+                &signalBus(s, group, places.busStands[static_cast<std::size_t>(i)]));
+        for (int i : shares[g].lots)
+            out.buildings.push_back(
+                &signalBuilding(s, group, places.buildingLots[static_cast<std::size_t>(i)]));
+    }
+    return out;
+}
+
+}  // namespace content::missions

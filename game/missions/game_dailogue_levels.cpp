@@ -1,0 +1,253 @@
+// The in-level screen's ladder rules: the objective set-up when a level starts, the unlock at
+// completion, the next-level rules and the loading sequences they start.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/frontend/dino_selection_zr.hpp"
+#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/snake_selection_zr.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/missions/level_progression.hpp"
+#include "game/missions/mission_table.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kFirstCity = 4;
+constexpr int kSecondCity = 5;
+constexpr const char* kCreatureSelection = "Player_Selection_ZR";
+constexpr const char* kMainMenu = "MainMenu_ZR";
+
+// The display elements the objective set-up switches.
+enum class Part {
+    Group0,
+    Group1,
+    Group2,
+    Group3,
+    Group4,
+    Animals,
+    People,
+    Buses,
+    Buildings,
+    Counter0,
+    Counter1,
+    PointsBar
+};
+
+struct SetupRow {
+    std::initializer_list<Part> on;
+    std::initializer_list<Part> off;
+    // Eating levels reset the points goal; they also show it.
+    bool eating;
+    bool labelTarget;
+    bool labelTarget1;
+};
+
+using P = Part;
+const std::array<SetupRow, kChallengeLevels>& setupRows() {
+    static const std::array<SetupRow, kChallengeLevels> rows{{
+        {{P::Animals, P::Counter0}, {P::Counter1}, true, true, false},
+        {{P::People, P::Counter1}, {P::Counter0}, true, false, true},
+        {{P::Animals, P::People, P::Counter1, P::Counter0}, {}, true, true, true},
+        {{P::Group0, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, false, true, false},
+        {{P::Group1, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, false, true, false},
+        {{P::Group2, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, false, true},
+        {{P::Group3, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, false, true},
+        {{P::Group0, P::Group2, P::Buses, P::Buildings, P::Counter1, P::Counter0},
+         {P::PointsBar},
+         false,
+         true,
+         true},
+        {{P::Group4, P::Buses, P::Buildings, P::Counter1, P::Counter0},
+         {P::PointsBar},
+         false,
+         true,
+         true},
+        {{P::Group1, P::Group3, P::Buses, P::Buildings, P::Counter1, P::Counter0},
+         {P::PointsBar},
+         false,
+         true,
+         true},
+    }};
+    return rows;
+}
+
+GameObject* element(const std::vector<Handle<GameObject>>& list, int i) {
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(i)].get();
+}
+
+GameObject* element(const Game_Dailogue& s, Part p) {
+    const int i = static_cast<int>(p);
+    if (p <= Part::Group4) return element(s.leveling, i);
+    if (p <= Part::Buildings) return element(s.targets, i - static_cast<int>(Part::Animals));
+    if (p <= Part::Counter1) return element(s.checkTargets, i - static_cast<int>(Part::Counter0));
+    return s.pointsBar.get();
+}
+
+void setActive(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void write(const Handle<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.get()) t->text = text;
+}
+
+int& checkAnimalOf(Family f) {
+    switch (f) {
+        case Family::Gorilla:
+            return Gorilla_Selection_ZR::checkAnimal;
+        case Family::Snake:
+            return Snake_Selection_ZR::checkAnimal;
+        case Family::Dino:
+            break;
+    }
+    return Dino_Selection_ZR::checkAnimal;
+}
+
+}  // namespace
+
+void Game_Dailogue::dinoLeveling() {
+    setUpObjectives(Family::Dino);
+}
+void Game_Dailogue::gorillaLeveling() {
+    setUpObjectives(Family::Gorilla);
+}
+void Game_Dailogue::snakeLeveling() {
+    setUpObjectives(Family::Snake);
+}
+
+void Game_Dailogue::setUpObjectives(Family family) {
+    const engine::PrefsStore& store = prefs(*this);
+    if (store.getInt(keys::ChallengeMode) != 1) {
+        // Free mode: no objectives; the targets keep what the last challenge level left.
+        for (GameObject* o :
+             {StaminaBar.get(), levelingBar.get(), infoButton.get(), pointsBar.get(),
+              element(leveling, 1), element(leveling, 3), element(targets, 2), element(targets, 3),
+              element(checkTargets, 1), element(checkTargets, 0)})
+            setActive(o, false);
+        return;
+    }
+    const int level = store.getInt(keys::forFamily(family).currentLevel);
+    const auto mission = missionRow(level);
+    if (!mission) return;
+    const SetupRow& row = setupRows()[static_cast<std::size_t>(level - 1)];
+    for (Part p : row.on) setActive(element(*this, p), true);
+    for (Part p : row.off) setActive(element(*this, p), false);
+    if (row.eating) Globalscript::totalPoints = 0;
+    Globalscript::totalTarget = mission->totalTarget;
+    Globalscript::totalTarget1 = mission->totalTarget1;
+    if (row.labelTarget) write(totalTargetText, std::to_string(Globalscript::totalTarget));
+    if (row.labelTarget1) write(totalTarget1Text, std::to_string(Globalscript::totalTarget1));
+    write(pointsText, fmt::format("{} / {}", Globalscript::points, Globalscript::totalPoints));
+}
+
+void Game_Dailogue::unlockNextLevel(Family family) {
+    engine::PrefsStore& store = prefs(*this);
+    const keys::FamilyKeys& k = keys::forFamily(family);
+    const int unlocked = store.getInt(k.levelLock);
+    const int after = unlockedAfterCompleting(store.getInt(k.currentLevel), unlocked);
+    if (after != unlocked) store.setInt(k.levelLock, after);
+}
+
+void Game_Dailogue::dinoNextButton() {
+    nextButton(Family::Dino);
+}
+void Game_Dailogue::gorillaNextButton() {
+    nextButton(Family::Gorilla);
+}
+void Game_Dailogue::snakeNextButton() {
+    nextButton(Family::Snake);
+}
+
+void Game_Dailogue::nextButton(Family family) {
+    engine().setTimeScale(1.0f);
+    playButtonSound();
+    Globalscript::currentlevel += 1;
+    Globalscript::spawnPonits += 1;
+    if (Globalscript::spawnPonits >= 9) Globalscript::spawnPonits = 0;
+
+    engine::PrefsStore& store = prefs(*this);
+    const std::string_view levelKey = keys::forFamily(family).currentLevel;
+    const int level = store.getInt(levelKey);
+    const int next = nextLevel(level, engine().random());
+    store.setInt(levelKey, next);
+    if (level == 10) {
+        if (family == Family::Gorilla) engine::log().info("new val:{}", next);
+    } else if (auto creature = suggestedCreature(family, store)) {
+        startSequence(LoadScene1());
+        checkAnimalOf(family) = *creature;
+        return;
+    }
+
+    const bool firstCity = store.getInt(keys::ENV1) == 1;
+    const bool secondCity = store.getInt(keys::ENV2) == 1;
+    if (firstCity) startSequence(LoadScene());
+    if (secondCity) startSequence(LoadScene2());
+    if (!firstCity && !secondCity) {
+        // Without a city there is nowhere to go on to: leave for the menu rather than strand
+        // the player on a finished level without controls.
+        engine::log().error(
+            "no city is chosen (neither ENV1 nor ENV2 is 1); back to the main menu");
+        engine().loadScene(kMainMenu);
+    }
+}
+
+engine::Sequence Game_Dailogue::LoadScene() {
+    return loadingBar(kFirstCity);
+}
+
+engine::Sequence Game_Dailogue::LoadScene2() {
+    return loadingBar(kSecondCity);
+}
+
+engine::Sequence Game_Dailogue::loadingBar(int sceneNumber) {
+    engine().setTimeScale(1.0f);
+    if (GameObject* panel = load.get()) panel->setActive(true);
+    asyn = engine().loadSceneAsync(sceneNumber);
+    if (!asyn) co_return;
+    asyn->allowSceneActivation = false;
+    const std::shared_ptr<engine::SceneLoad> pending = asyn;
+    while (!pending->isDone()) {
+        if (engine::Image* bar = filling.get()) bar->setFillAmount(pending->progress());
+        if (pending->progress() >= 0.9f) {
+            if (engine::Image* bar = filling.get()) bar->setFillAmount(1.0f);
+            pending->allowSceneActivation = true;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Sequence Game_Dailogue::LoadScene1() {
+    co_await engine::nextFrame();
+    asyn = engine().loadSceneAsync(kCreatureSelection);
+    if (!asyn) co_return;
+    asyn->allowSceneActivation = false;
+    const std::shared_ptr<engine::SceneLoad> pending = asyn;
+    engine::log().info("Pro :{}", pending->progress());
+    // The slider and its percentage show where the scene puts them, from now on.
+    if (engine::Slider* slider = loadingSlider.get()) slider->gameObject().setActive(true);
+    if (engine::Text* text = loadingText.get()) text->gameObject().setActive(true);
+    // Counted here as well, so that a scene without the slider still switches after 10 s.
+    float value = loadingSlider ? loadingSlider->value() : 0.0f;
+    while (!pending->isDone()) {
+        value = std::min(1.0f, value + 0.1f * engine().deltaTime());
+        if (engine::Slider* slider = loadingSlider.get()) slider->setValue(value);
+        write(loadingText, fmt::format("<size=35>{:.0f}%</size>", value * 100.0f));
+        if (pending->progress() >= 0.9f && value == 1.0f) pending->allowSceneActivation = true;
+        co_await engine::nextFrame();
+    }
+}
+
+}  // namespace game

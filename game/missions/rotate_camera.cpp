@@ -1,0 +1,38 @@
+#include "game/missions/rotate_camera.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kDegreesPerSecond = 20.0f * 3.0f;
+
+}  // namespace
+
+void rotateCamera::start() {
+    cameraCheck = false;
+    if (GameObject* main = engine().findWithTag("MainCamera"))
+        if (auto* camera = main->getComponent<engine::Camera>()) camera->setEnabled(false);
+}
+
+void rotateCamera::update() {
+    if (cameraCheck) {
+        if (auto* camera = getComponent<engine::Camera>()) camera->setEnabled(false);
+        return;
+    }
+    const engine::PrefsStore& store = prefs(*this);
+    for (Family f : kFamilies) {
+        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (GameObject* creature = chosenCreature(f))
+            transform().rotateAround(creature->transform().position(), engine::kUp,
+                                     kDegreesPerSecond * engine().deltaTime());
+    }
+}
+
+}  // namespace game
