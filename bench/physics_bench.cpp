@@ -63,6 +63,7 @@ struct OurScene {
     void step() { engine.frame(kDt); }
 
     Engine engine;
+    PhysicsWorld& physics = engine.addService<PhysicsWorld>();
 };
 
 struct StayCounter : Behaviour {
@@ -249,7 +250,7 @@ void BM_StepPhases(benchmark::State& state) {
     for (auto _ : state) {
         const double before = phase[0] + phase[1] + phase[2] + phase[3];
         OurScene scene;
-        detail::WorldState& w = PhysicsWorld::of(scene.engine).state();
+        detail::WorldState& w = scene.engine.require<PhysicsWorld>().state();
         for (int i = 0; i < kSteps; ++i) {
             auto t0 = Clock::now();
             w.prepare(kDt);
@@ -280,7 +281,7 @@ BENCHMARK(BM_StepPhases)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 void BM_ContactDispatch(benchmark::State& state) {
     OurScene scene(true);
     for (int i = 0; i < 200; ++i) scene.step();
-    auto& world = PhysicsWorld::of(scene.engine);
+    auto& world = scene.engine.require<PhysicsWorld>();
     const auto before = world.stats();
     const auto start = Clock::now();
     for (auto _ : state) world.state().collectAndDispatch();

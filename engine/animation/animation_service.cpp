@@ -5,11 +5,6 @@
 
 namespace engine {
 
-AnimationService& AnimationService::install(Engine& engine) {
-    if (auto* s = engine.service<AnimationService>()) return *s;
-    return engine.addService<AnimationService>();
-}
-
 std::int32_t& AnimationService::SlotOfAnimator::operator()(Animator& a) const {
     return a.serviceSlot_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Advances every active and enabled animator once per frame by the scaled frame time, in the
 // order they were enabled. The application adds it at start-up (before building scenes):
-// AnimationService::install(engine).
+// engine.addService<AnimationService>().
 #include <cstddef>
 #include <vector>
 
@@ -15,8 +15,7 @@ class Engine;
 
 class AnimationService : public Service {
   public:
-    // The engine's animation service, added if it has none yet.
-    static AnimationService& install(Engine& engine);
+    static constexpr int kServiceOrder = serviceOrder::kAnimation;
 
     void advance(float deltaTime) override;
 

@@ -57,9 +57,7 @@ void Engine::frame(float realDeltaSeconds) {
         inFixedStep_ = true;
         runPendingStarts();
         visit(FrameHook::FixedUpdate);
-        // By index: a hook may add a service on first use.
-        for (std::size_t i = 0; i < frameServices_.size(); ++i)
-            frameServices_[i]->fixedStep(fixedDeltaTime_);
+        for (const FrameService& s : frameServices_) s.service->fixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         ++fixedStepCount_;
     }
@@ -71,7 +69,7 @@ void Engine::frame(float realDeltaSeconds) {
     const auto stamp = static_cast<std::int64_t>(frameCount_);
     delayedCalls_.run(time_, stamp);
     sequences_.run(time_, stamp);
-    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->advance(deltaTime_);
+    for (const FrameService& s : frameServices_) s.service->advance(deltaTime_);
 
     runPendingStarts();
     visit(FrameHook::LateUpdate);
@@ -142,6 +140,37 @@ void Engine::visit(FrameHook hook) {
 
 void Engine::compactHooks() {
     for (HookList& list : hooks_) list.compactIfSparse(64);
+}
+
+// ---------------------------------------------------------------- services
+
+void Engine::checkServiceChange(const std::type_info& type) const {
+    // The passes walk the service list; it must not change under them.
+    if (inFrame_)
+        throw std::logic_error("the " + typeName(type) +
+                               " service is added or removed during a frame; services are set "
+                               "up between frames");
+}
+
+void Engine::addFrameService(FrameService entry) {
+    for (const FrameService& s : frameServices_)
+        if (s.order == entry.order)
+            throw std::logic_error("frame services " + typeName(*s.type) + " and " +
+                                   typeName(*entry.type) + " both declare order " +
+                                   std::to_string(entry.order));
+    auto at = std::upper_bound(frameServices_.begin(), frameServices_.end(), entry.order,
+                               [](int order, const FrameService& s) { return order < s.order; });
+    frameServices_.insert(at, entry);
+}
+
+void Engine::removeFrameService(const Service* service) {
+    std::erase_if(frameServices_, [&](const FrameService& s) { return s.service == service; });
+}
+
+std::vector<Service*> Engine::frameServices() const {
+    std::vector<Service*> out;
+    for (const FrameService& s : frameServices_) out.push_back(s.service);
+    return out;
 }
 
 // ---------------------------------------------------------------- destruction
@@ -437,7 +466,7 @@ void Engine::unloadScene(Scene& scene) {
         for (GameObject* r : scene.rootObjects()) destroyObjectNow(*r);
         scene.dropDead();
     }
-    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->sceneUnloaded(scene);
+    for (const FrameService& s : frameServices_) s.service->sceneUnloaded(scene);
 }
 
 void Engine::unloadAll(bool keepPersistent) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -37,8 +38,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-    world_ = &PhysicsWorld::of(engine());
-    world_->state().colliderEnabled(*this);
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->state().colliderEnabled(*this);
+    else
+        log().error("collider '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Collider::onDisable() {

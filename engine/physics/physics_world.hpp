@@ -35,13 +35,11 @@ struct WorldState;
 
 class PhysicsWorld : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kPhysics;
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The engine's physics world, added on first use.
-    static PhysicsWorld& of(Engine& engine);
 
     Vec3 gravity() const;
     void setGravity(const Vec3& g);

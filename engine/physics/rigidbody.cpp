@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/world_state.hpp"
@@ -22,8 +24,11 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
-    world_ = &PhysicsWorld::of(engine());
-    world_->state().rigidbodyEnabled(*this);
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->state().rigidbodyEnabled(*this);
+    else
+        log().error("rigidbody '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Rigidbody::onDisable() {

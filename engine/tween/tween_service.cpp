@@ -9,11 +9,6 @@
 
 namespace engine {
 
-TweenService& TweenService::install(Engine& engine) {
-    if (auto* s = engine.service<TweenService>()) return *s;
-    return engine.addService<TweenService>(engine);
-}
-
 std::shared_ptr<TweenState> TweenService::start(GameObject& target, std::uint8_t channels,
                                                 const Vec3& to, float seconds, Ease ease) {
     // Finished tweens go now too, so that starts between frames do not pile them up.

@@ -5,7 +5,7 @@
 // frame N+1; one whose object is inactive waits; one whose object is destroyed ends.
 //
 // The application adds the service at start-up (before building scenes):
-// TweenService::install(engine). Game code uses the Tween functions (tween.hpp).
+// engine.addService<TweenService>(engine). Game code uses the Tween functions (tween.hpp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,9 +64,8 @@ struct TweenState {
 
 class TweenService : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kTween;
     explicit TweenService(Engine& engine) : engine_(&engine) {}
-    // The engine's tween service, added if it has none yet.
-    static TweenService& install(Engine& engine);
 
     // Starts a tween of `channels` towards `to`, replacing the object's tweens on those channels.
     std::shared_ptr<TweenState> start(GameObject& target, std::uint8_t channels, const Vec3& to,

@@ -56,6 +56,7 @@ class DinoController : public engine::Behaviour {
     Handle<GameObject> point;
     Handle<GameObject> AttackingEffect;
 
+    void awake() override;
     void start() override;
 
     // The per-physics-step entry, called by the creature input.
@@ -75,6 +76,9 @@ class DinoController : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
+    // Found at awake; services outlive the scenes.
+    engine::PhysicsWorld* physics_ = nullptr;
+
     void CheckGroundStatus();
     void ApplyExtraTurnRotation();
     void HandleAirborneMovement(const Vec3& move, bool jump);

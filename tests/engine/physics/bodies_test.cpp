@@ -78,6 +78,7 @@ TEST_F(PhysicsTest, FrozenHeightIgnoresUpwardVelocityWrites) {
     for (const Case& c : {Case{116, true}, Case{RigidbodyConstraints::FreezeRotation, false}}) {
         SCOPED_TRACE(c.constraints);
         Engine e;
+        e.addService<PhysicsWorld>();
         GameObject& o = e.activeScene().createObject("creature");
         o.transform().setPosition(Vec3(0.0f, 3.0f, 0.0f));
         o.addComponent<CapsuleCollider>(0.5f, 2.0f);

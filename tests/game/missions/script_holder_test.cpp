@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
@@ -175,6 +176,7 @@ TEST_F(HolderTest, MinimapMarkersFollowModeAndLevel) {
                           {1, 2, false, false},
                           {1, 2, true, true},
                           {1, 4, true, false}};
+    engine.addService<engine::UiRegistry>();
     for (const Case& c : cases) {
         store.setInt(keys::dino_Mode, 1);
         store.setInt(keys::ChallengeMode, c.challenge);
