@@ -17,6 +17,13 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/world_state.hpp"
 
+namespace engine {
+// Opens the world's internal state to the phase timings below.
+struct PhysicsPhaseTimer {
+    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
+};
+}  // namespace engine
+
 namespace {
 
 using namespace engine;
@@ -250,7 +257,7 @@ void BM_StepPhases(benchmark::State& state) {
     for (auto _ : state) {
         const double before = phase[0] + phase[1] + phase[2] + phase[3];
         OurScene scene;
-        detail::WorldState& w = scene.engine.require<PhysicsWorld>().state();
+        detail::WorldState& w = PhysicsPhaseTimer::state(scene.engine.require<PhysicsWorld>());
         for (int i = 0; i < kSteps; ++i) {
             auto t0 = Clock::now();
             w.prepare(kDt);
@@ -284,7 +291,7 @@ void BM_ContactDispatch(benchmark::State& state) {
     auto& world = scene.engine.require<PhysicsWorld>();
     const auto before = world.stats();
     const auto start = Clock::now();
-    for (auto _ : state) world.state().collectAndDispatch();
+    for (auto _ : state) PhysicsPhaseTimer::state(world).collectAndDispatch();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const auto after = world.stats();
     const double events = static_cast<double>(after.events - before.events);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/engine_key.hpp"
 #include "engine/core/sequence.hpp"
 
 namespace engine {
@@ -82,8 +83,8 @@ class Behaviour : public Component {
     template <class T>
     static constexpr std::uint32_t hooksOf();
 
-    // Internal: drops a finished sequence.
-    void forgetSequence(SequenceState* s);
+    // Engine-internal: drops a finished sequence.
+    void forgetSequence(SequenceState* s, EngineKey);
 
   private:
     friend class GameObject;

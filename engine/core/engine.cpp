@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -82,19 +83,19 @@ void Engine::frame(float realDeltaSeconds) {
     inFrame_ = false;
 }
 
-void Engine::registerHooks(Behaviour& b) {
+void Engine::registerHooks(Behaviour& b, EngineKey) {
     static constexpr std::uint32_t bits[kFrameHookCount] = {kHookStart, kHookFixedUpdate,
                                                             kHookUpdate, kHookLateUpdate};
     for (std::size_t h = 1; h < kFrameHookCount; ++h)
         if (b.overrides(bits[h])) hooks_[h].add(b);
 }
 
-void Engine::unregisterHooks(Behaviour& b) {
+void Engine::unregisterHooks(Behaviour& b, EngineKey) {
     // The Start list too: a behaviour destroyed before its start leaves the queue.
     for (HookList& list : hooks_) list.remove(b);
 }
 
-void Engine::queueStart(Behaviour& b) {
+void Engine::queueStart(Behaviour& b, EngineKey) {
     hooks_[static_cast<std::size_t>(FrameHook::Start)].add(b);
 }
 
@@ -251,7 +252,7 @@ void Engine::destroyObjectNow(GameObject& root) {
             if (c.dead_) continue;
             c.dead_ = true;
             if (c.awoken_) c.onDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b, EngineKey());
         }
     }
     // Handles go empty only now, so the hooks above could still reach the whole subtree.
@@ -275,7 +276,7 @@ void Engine::destroyComponentNow(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) b->stopAllSequences();
     if (c.awoken_) c.onDestroy();
-    if (b) unregisterHooks(*b);
+    if (b) unregisterHooks(*b, EngineKey());
     c.endLife();
     c.object_->components_.take(c);
 }
@@ -294,14 +295,18 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+Engine::BuildHold::BuildHold(Engine& engine) : engine_(&engine) {
+    engine.beginHold();
+}
+
+void Engine::BuildHold::end() {
+    if (!engine_) return;
+    std::exchange(engine_, nullptr)->endHold();
+}
+
 GameObject& Engine::build(const Prefab& prefab, Scene& target,
                           const std::function<void(GameObject&)>& place) {
-    struct Hold {
-        Engine& e;
-        ~Hold() { e.endHold(); }
-    };
-    beginHold();
-    Hold hold{*this};
+    BuildHold hold(*this);
     GameObject* o = nullptr;
     if (prefab) {
         o = &prefab.build(target);

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.hpp"
+#include "engine/core/engine_key.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
@@ -112,6 +113,22 @@ class Engine {
     void destroy(GameObject& object, float delay = 0.0f);
     void destroy(Component& component, float delay = 0.0f);
 
+    // Holds the hooks of the objects created in running scenes while it lives (until end()
+    // or the end of its scope), as a prefab's build does, so their awake and onEnable see
+    // every field the builder set. Holds nest; the outermost releases the batch.
+    class BuildHold {
+      public:
+        explicit BuildHold(Engine& engine);
+        ~BuildHold() { end(); }
+        BuildHold(const BuildHold&) = delete;
+        BuildHold& operator=(const BuildHold&) = delete;
+        void end();
+
+      private:
+        Engine* engine_;
+    };
+    [[nodiscard]] BuildHold holdHooks() { return BuildHold(*this); }
+
     // Services, found by type. Each is added once, between frames, by whoever sets the engine
     // up (the application, the headless runner, a test fixture); nothing adds one on first use.
     // Frame services (derived from Service) run in the order of their kServiceOrder (see
@@ -141,21 +158,20 @@ class Engine {
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     SequenceScheduler& sequences() { return sequences_; }
 
-    // Internal: objects call these as their state changes.
-    void registerHooks(Behaviour& b);
-    void unregisterHooks(Behaviour& b);
-    void queueStart(Behaviour& b);
-    void markForDestroy(GameObject& object);
-    void markForDestroy(Component& component);
-    // Holds hooks of objects created inside a build (scene or prefab) until it ends.
-    void beginHold() { ++holdDepth_; }
-    void endHold();
-    bool holding() const { return holdDepth_ > 0; }
-    void holdObject(GameObject& o) { held_.push_back(&o); }
+    // Engine-internal (see engine_key.hpp): objects call these as their state changes.
+    void registerHooks(Behaviour& b, EngineKey);
+    void unregisterHooks(Behaviour& b, EngineKey);
+    void queueStart(Behaviour& b, EngineKey);
+    bool holding(EngineKey) const { return holdDepth_ > 0; }
+    void holdObject(GameObject& o, EngineKey) { held_.push_back(&o); }
 
   private:
     using HookList = SlotList<Behaviour, detail::HookSlot>;
 
+    void markForDestroy(GameObject& object);
+    void markForDestroy(Component& component);
+    void beginHold() { ++holdDepth_; }
+    void endHold();
     void runPendingStarts();
     void visit(FrameHook hook);
     void compactHooks();

@@ -41,7 +41,7 @@ void GameObject::attach(std::unique_ptr<Component> c, std::uint32_t hookMask) {
     Component& ref = components_.push(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
         b->hookMask_ = hookMask;
-        engine().registerHooks(*b);
+        engine().registerHooks(*b, EngineKey());
     }
     refreshComponent(ref);
 }
@@ -56,7 +56,8 @@ void GameObject::refreshComponent(Component& c) {
     const bool shouldLive = running() && c.enabledSelf();
     if (shouldLive && !c.live_) {
         c.live_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) engine().queueStart(*b);
+        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_)
+            engine().queueStart(*b, EngineKey());
         c.onEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;

@@ -25,9 +25,9 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     GameObject& ref = objects_.push(std::make_unique<GameObject>(*this, std::move(name)));
     if (!loaded_) {
         ref.held_ = true;
-    } else if (engine_->holding()) {
+    } else if (engine_->holding(EngineKey())) {
         ref.held_ = true;
-        engine_->holdObject(ref);
+        engine_->holdObject(ref, EngineKey());
     }
     if (parent) ref.transform().setParent(&parent->transform(), false);
     return ref;

@@ -12,7 +12,7 @@ namespace engine {
 
 Collider::~Collider() {
     // Normally unlinked by onDisable; this covers a world that outlived the usual order.
-    if (world_) world_->state().colliderGone(*this);
+    if (world_) world_->state(PhysicsKey()).colliderGone(*this);
 }
 
 void Collider::setCenter(const Vec3& c) {
@@ -27,7 +27,7 @@ void Collider::setIsTrigger(bool on) {
 }
 
 void Collider::changed() {
-    if (world_) world_->state().colliderChanged(*this);
+    if (world_) world_->state(PhysicsKey()).colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -40,20 +40,20 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::onEnable() {
     world_ = engine().service<PhysicsWorld>();
     if (world_)
-        world_->state().colliderEnabled(*this);
+        world_->state(PhysicsKey()).colliderEnabled(*this);
     else
         log().error("collider '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Collider::onDisable() {
     if (!world_) return;
-    world_->state().colliderDisabled(*this);
+    world_->state(PhysicsKey()).colliderDisabled(*this);
     world_ = nullptr;
 }
 
 void Collider::onDestroy() {
     // Pairs it still has (it may have left the world just before) end now.
-    if (auto* w = engine().service<PhysicsWorld>()) w->state().colliderDestroyed(*this);
+    if (auto* w = engine().service<PhysicsWorld>()) w->state(PhysicsKey()).colliderDestroyed(*this);
 }
 
 Transform& RaycastHit::transform() const {

@@ -33,6 +33,16 @@ namespace detail {
 struct WorldState;
 }
 
+// The key to the world's internal state: colliders and bodies report their changes there, and
+// only they (and a benchmark that times the step's phases) can make one.
+class PhysicsKey {
+  private:
+    PhysicsKey() = default;
+    friend class Collider;
+    friend class Rigidbody;
+    friend struct PhysicsPhaseTimer;
+};
+
 class PhysicsWorld : public Service {
   public:
     static constexpr int kServiceOrder = serviceOrder::kPhysics;
@@ -61,8 +71,8 @@ class PhysicsWorld : public Service {
     };
     Stats stats() const;
 
-    // Internal: colliders and bodies report their changes here.
-    detail::WorldState& state() { return *state_; }
+    // Engine-internal: colliders and bodies report their changes here.
+    detail::WorldState& state(PhysicsKey) { return *state_; }
 
   private:
     std::unique_ptr<detail::WorldState> state_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "recorder.hpp"
 
 namespace engine::test {
@@ -186,6 +188,29 @@ TEST(Lifecycle, ABehaviourDestroyedBeforeItsStartLeavesTheStartQueue) {
     EXPECT_EQ(e.hookListSize(FrameHook::Start), 0u);
     e.frame(kFrame);
     EXPECT_FALSE(j.has("short.start"));
+}
+
+// Game code cannot make the key that the engine's internal calls ask for.
+static_assert(!std::is_default_constructible_v<EngineKey>);
+
+TEST(Lifecycle, ABuildHoldKeepsHooksUntilItsOutermostEnd) {
+    Journal j;  // outlives the engine, whose objects write to it
+    Engine e;
+    {
+        auto outer = e.holdHooks();
+        addRecorder(e.activeScene(), j, "a");
+        {
+            auto inner = e.holdHooks();
+            addRecorder(e.activeScene(), j, "b");
+        }
+        EXPECT_TRUE(j.lines.empty()) << "an inner hold releases nothing";
+        outer.end();
+        EXPECT_EQ(j.lines,
+                  (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
+        outer.end();  // a second end, and the scope's, change nothing
+    }
+    addRecorder(e.activeScene(), j, "c");
+    EXPECT_TRUE(j.has("c.awake")) << "no hold is left behind";
 }
 
 TEST(Lifecycle, NeverDestroyedTwiceAndNoHooksWhenNeverAwoken) {

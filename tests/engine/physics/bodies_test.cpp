@@ -1,8 +1,13 @@
 // Rigid bodies: static until given a body, forces, frozen axes, type changes, removal.
+#include <type_traits>
+
 #include "physics_fixture.hpp"
 
 namespace engine::test {
 namespace {
+
+// Only colliders and bodies can make the key to the world's internal state.
+static_assert(!std::is_default_constructible_v<PhysicsKey>);
 
 TEST_F(PhysicsTest, PropWithoutBodyStaysThenFallsOnceGivenOne) {
     ground();
