@@ -18,33 +18,34 @@ void DelayedCalls::push(Entry e) {
 }
 
 void DelayedCalls::schedule(Component& target, std::string method, double due, std::int64_t frame) {
-    push(Entry{
-        due, nextOrder_++, frame, Handle<Object>(target), &target, std::move(method), {}, false});
+    push(Entry{due, nextOrder_++, frame, Handle<Object>(target), std::move(method), {}, false});
 }
 
 void DelayedCalls::scheduleAction(Object& owner, std::function<void()> action, double due,
                                   std::int64_t frame) {
-    push(Entry{
-        due, nextOrder_++, frame, Handle<Object>(owner), &owner, {}, std::move(action), false});
+    push(Entry{due, nextOrder_++, frame, Handle<Object>(owner), {}, std::move(action), false});
 }
 
 void DelayedCalls::cancel(const Component& target, std::string_view method) {
     for (auto* list : {&heap_, &deferred_})
         for (Entry& e : *list)
-            if (e.ownerKey == &target && !e.action && e.method == method) e.cancelled = true;
+            if (e.owner.address() == static_cast<const Object*>(&target) && !e.action &&
+                e.method == method)
+                e.cancelled = true;
 }
 
 void DelayedCalls::cancelAll(const Component& target) {
     for (auto* list : {&heap_, &deferred_})
         for (Entry& e : *list)
-            if (e.ownerKey == &target && !e.action) e.cancelled = true;
+            if (e.owner.address() == static_cast<const Object*>(&target) && !e.action)
+                e.cancelled = true;
 }
 
 bool DelayedCalls::isPending(const Component& target, std::string_view method) const {
     for (const auto* list : {&heap_, &deferred_})
         for (const Entry& e : *list)
-            if (!e.cancelled && e.ownerKey == &target && !e.action && e.method == method &&
-                !e.owner.expired())
+            if (!e.cancelled && e.owner.address() == static_cast<const Object*>(&target) &&
+                !e.action && e.method == method && !e.owner.expired())
                 return true;
     return false;
 }

@@ -39,7 +39,6 @@ class DelayedCalls {
         std::uint64_t order;
         std::int64_t frame;
         Handle<Object> owner;
-        const Object* ownerKey;
         std::string method;
         std::function<void()> action;
         bool cancelled = false;

@@ -31,6 +31,8 @@ class Handle {
     T& operator*() const { return *get(); }
     explicit operator bool() const { return !life_.expired(); }
     bool expired() const { return life_.expired(); }
+    // Where the target was, for telling handles apart; never a way to reach it.
+    const void* address() const { return ptr_; }
     void reset() { *this = Handle(); }
 
     // Handles are equal when they were made from the same target (or are both empty).

@@ -65,8 +65,9 @@ class SlotList {
     // join during the pass wait for the next; one that leaves is skipped from then on.
     template <class F>
     void visit(F&& f) {
-        ++passes_;
         const std::size_t n = items_.size();
+        if (n == 0) return;
+        ++passes_;
         for (std::size_t i = 0; i < n; ++i)
             if (T* item = items_[i]) f(*item);
         --passes_;
