@@ -14,8 +14,11 @@ std::int32_t& detail::SlotOfRenderer::operator()(MeshRenderer& r) const {
 }
 
 void RenderBatch::gatherMatrices(std::vector<Mat4>& out) const {
-    out.resize(renderers.size());
-    for (std::size_t i = 0; i < renderers.size(); ++i) out[i] = renderers[i]->worldMatrix();
+    // Size and items read once: worldMatrix() is opaque to the loop.
+    const std::size_t n = renderers.size();
+    MeshRenderer* const* items = renderers.data();
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = items[i]->worldMatrix();
 }
 
 RenderWorld::~RenderWorld() {
