@@ -18,8 +18,8 @@
 #include "engine/physics/world_state.hpp"
 
 namespace engine {
-// Opens the world's internal state to the phase timings below.
-struct PhysicsPhaseTimer {
+// Opens the world's internal state to the measurements below.
+struct PhysicsBenchAccess {
     static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
 };
 }  // namespace engine
@@ -66,7 +66,9 @@ const Layout& layout() {
 // ---------------------------------------------------------------- our world
 
 struct OurScene {
-    explicit OurScene(bool listeners = false);
+    // grouped: small statics share compounds, as in play; otherwise one Bullet object each,
+    // as bare Bullet holds them.
+    explicit OurScene(bool listeners = false, bool grouped = true);
     void step() { engine.frame(kDt); }
 
     Engine engine;
@@ -78,7 +80,8 @@ struct StayCounter : Behaviour {
     int stays = 0;
 };
 
-OurScene::OurScene(bool listeners) {
+OurScene::OurScene(bool listeners, bool grouped) {
+    PhysicsBenchAccess::state(physics).groupStatics = grouped;
     Scene& s = engine.activeScene();
     GameObject& ground = s.createObject("ground");
     ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
@@ -223,7 +226,7 @@ BENCHMARK(BM_StepOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 void BM_StepOverhead(benchmark::State& state) {
     double ours = 0.0, bare = 0.0;
     for (auto _ : state) {
-        OurScene a;
+        OurScene a(false, state.range(0) != 0);
         BareScene b(true);
         for (int i = 0; i < kSteps; ++i) {
             const auto t0 = Clock::now();
@@ -249,7 +252,7 @@ void BM_StepOverhead(benchmark::State& state) {
     state.counters["bullet_ms_per_step"] = 1000.0 * bare / steps;
     state.counters["overhead_pct"] = 100.0 * (ours - bare) / bare;
 }
-BENCHMARK(BM_StepOverhead)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_StepOverhead)->ArgName("grouped")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10);
 
 // Where our step's time goes, phase by phase.
 void BM_StepPhases(benchmark::State& state) {
@@ -257,7 +260,7 @@ void BM_StepPhases(benchmark::State& state) {
     for (auto _ : state) {
         const double before = phase[0] + phase[1] + phase[2] + phase[3];
         OurScene scene;
-        detail::WorldState& w = PhysicsPhaseTimer::state(scene.engine.require<PhysicsWorld>());
+        detail::WorldState& w = PhysicsBenchAccess::state(scene.engine.require<PhysicsWorld>());
         for (int i = 0; i < kSteps; ++i) {
             auto t0 = Clock::now();
             w.prepare(kDt);
@@ -291,7 +294,7 @@ void BM_ContactDispatch(benchmark::State& state) {
     auto& world = scene.engine.require<PhysicsWorld>();
     const auto before = world.stats();
     const auto start = Clock::now();
-    for (auto _ : state) PhysicsPhaseTimer::state(world).collectAndDispatch();
+    for (auto _ : state) PhysicsBenchAccess::state(world).collectAndDispatch();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const auto after = world.stats();
     const double events = static_cast<double>(after.events - before.events);

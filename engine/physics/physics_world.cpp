@@ -22,7 +22,8 @@ void PhysicsWorld::fixedStep(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0.0f) return;
     detail::WorldState& s = *state_;
     s.prepare(fixedDeltaTime);
-    s.simulate(fixedDeltaTime);
+    s.joints.flush(s);
+    if (!s.atRest()) s.simulate(fixedDeltaTime);
     s.writeBack();
     s.collectAndDispatch();
 }
@@ -48,6 +49,10 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
                 ++s.bodies;
                 break;
         }
+    }
+    for (const auto& g : state_->groups) {
+        s.staticColliders += g->parts.size();
+        if (g->inWorld) ++s.staticGroups;
     }
     s.touchingPairs = state_->contacts.touching();
     s.events = state_->events;

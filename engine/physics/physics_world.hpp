@@ -33,14 +33,15 @@ namespace detail {
 struct WorldState;
 }
 
-// The key to the world's internal state: colliders and bodies report their changes there, and
-// only they (and a benchmark that times the step's phases) can make one.
+// The key to the world's internal state: colliders, joints and bodies report their changes
+// there, and only they (and benchmarks that measure its parts) can make one.
 class PhysicsKey {
   private:
     PhysicsKey() = default;
     friend class Collider;
+    friend class Joint;
     friend class Rigidbody;
-    friend struct PhysicsPhaseTimer;
+    friend struct PhysicsBenchAccess;
 };
 
 class PhysicsWorld : public Service {
@@ -64,6 +65,7 @@ class PhysicsWorld : public Service {
 
     struct Stats {
         std::size_t staticColliders = 0;  // static world and triggers without a body
+        std::size_t staticGroups = 0;     // compounds holding small static solids
         std::size_t bodies = 0;           // rigid bodies in Bullet
         std::size_t attached = 0;         // triggers and meshes that move with a body
         std::size_t touchingPairs = 0;    // collider pairs that reported after the last step

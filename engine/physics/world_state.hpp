@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision_filter.hpp"
 #include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/joint_set.hpp"
 #include "engine/physics/physics_entry.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -39,8 +42,9 @@ struct WorldState {
     void rigidbodyDisabled(Rigidbody& rb);
     void rigidbodyForced(Rigidbody& rb);
 
-    // One fixed step, in this order.
+    // One fixed step, in this order. simulate is skipped when the world is at rest.
     void prepare(float dt);
+    bool atRest() const;
     void simulate(float dt);
     void writeBack();
     void collectAndDispatch();
@@ -50,6 +54,8 @@ struct WorldState {
 
     // The body a collider moves with, as simulated (or as it will be, once queued).
     Rigidbody* bodyOf(const Collider& c) const;
+    // The Bullet body of a Rigidbody while it is in the world, else null (joint_set.cpp).
+    btRigidBody* simulatedBody(const Rigidbody& rb) const;
     void setGravity(const Vec3& g);
 
     // Structure (world_state.cpp).
@@ -64,6 +70,19 @@ struct WorldState {
     void queueSubtree(GameObject& root);
     void joinBody(PhysicsEntry& body, Collider& c);
     void leaveBody(Collider& c);
+
+    // Static groups (static_groups.cpp). joinGroup is false for a collider that must stand
+    // alone (a trigger, a mesh, a large one, one that moved).
+    bool joinGroup(Collider& c);
+    void leaveGroup(Collider& c);
+    PhysicsEntry& groupAt(const Vec3& point);
+    // Contacts Bullet keeps for a group whose child `removed` left and child `last` took its
+    // index: those of the piece end, those of the moved one follow it.
+    void remapGroupContacts(const PhysicsEntry& group, int removed, int last);
+    // Bounds and Bullet membership of the groups that changed.
+    void refreshGroups();
+    // Pieces whose transform changed since the last step leave their group.
+    void releaseMovedPieces();
     PhysicsEntry& bodyEntry(Rigidbody& rb);
 
     // Building Bullet objects (entry_build.cpp).
@@ -93,6 +112,8 @@ struct WorldState {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
+    // After the world: it is torn down first, once the bodies have let go of their joints.
+    JointSet joints;
 
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     // The step length the drag rates were last converted for.
@@ -116,6 +137,20 @@ struct WorldState {
     std::vector<Handle<Rigidbody>> forcedBodies;
     std::vector<PhysicsEntry*> rebuilds;
     std::size_t deadCount = 0;
+
+    // Static groups, by cell of the ground plane; outside `entries` so the per-step passes do
+    // not visit them.
+    std::vector<std::unique_ptr<PhysicsEntry>> groups;
+    std::unordered_map<std::uint64_t, PhysicsEntry*> groupByCell;
+    std::vector<PhysicsEntry*> dirtyGroups;
+    // The transforms of grouped pieces report here when they move.
+    TransformChangeList pieceMoves;
+    // Off: every static collider stands alone (benchmarks compare both).
+    bool groupStatics = true;
+    // Kinematic bodies and shapes moving with a body in Bullet: they keep the world awake.
+    int movers = 0;
+    // Something in Bullet changed during this step's preparation.
+    bool touched = false;
 
     ContactTracker contacts;
     std::uint64_t events = 0;
