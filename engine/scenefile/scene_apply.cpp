@@ -35,12 +35,7 @@ void setField(Component& c, const PlanField& f, const std::vector<Made>& made) {
 }  // namespace
 
 LoadedNodes SceneFileApply::apply(Scene& scene, const ScenePlan& plan) {
-    Engine& engine = scene.engine();
-    engine.beginHold();
-    struct Release {
-        Engine& e;
-        ~Release() { e.endHold(); }
-    } release{engine};
+    const Engine::BuildHold hold = scene.engine().holdHooks();
 
     LoadedNodes out;
     out.file_ = plan.file;
