@@ -37,7 +37,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     auto* scene =
         cli.add_option("--scene", o.scene,
                        "Scene to start in: build-list number or name (the window opens on "
-                       "sandbox unless given)")
+                       "the main menu unless given)")
             ->capture_default_str();
     auto* seconds = cli.add_option("--seconds", o.seconds, "Simulated seconds to run (headless)")
                         ->check(CLI::PositiveNumber);

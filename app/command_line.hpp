@@ -18,7 +18,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
-    // Whether --scene was given: the window opens on the sandbox otherwise.
+    // Whether --scene was given: the window opens on the main menu otherwise.
     bool sceneGiven = false;
     // The window client.
     int windowWidth = 1280;

@@ -80,7 +80,7 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     game::test::TempDir dir("client-shot");
     const auto png = dir.path() / "sandbox.png";
     const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --screenshot " +
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --scene sandbox --screenshot " +
               png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
