@@ -52,6 +52,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--fps", o.fps, "Frames per simulated second (headless)")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    cli.add_option("--input", o.inputScript,
+                   "Scripted input: lines of '<seconds> axis|button <name> "
+                   "<value>'");
     std::string window;
     auto* windowSize =
         cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
+    // Scripted input (see input_file.hpp).
+    std::optional<std::filesystem::path> inputScript;
     // Whether --scene was given: the window opens on the main menu otherwise.
     bool sceneGiven = false;
     // The window client.

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "app/game_setup.hpp"
+#include "app/input_file.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/state/globalscript.hpp"
 
 namespace app {
 
@@ -26,6 +28,11 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
     const auto began = std::chrono::steady_clock::now();
     engine.loadSceneNow(start->name);
+    const double built =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(),
+                       built * 1000.0);
+    if (!startInputScript(engine, o, err)) return 2;
     std::string scenes = engine.activeScene().name();
     for (long long f = 1; f <= frames; ++f) {
         engine.frame(dt);
@@ -46,6 +53,7 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     out << fmt::format(
         "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: {}\n",
         frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes);
+    out << fmt::format("level score: {:g}\n", static_cast<double>(game::Globalscript::Score));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/window_runner.hpp"
 
 #include "app/game_setup.hpp"
+#include "app/input_file.hpp"
 #include "client/app.hpp"
 #include "client/display.hpp"
 #include "engine/core/engine.hpp"
@@ -32,6 +33,7 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     }
     if (o.seconds && !ao.frames) ao.frames = static_cast<long long>(*o.seconds * 60.0);
     engine.loadSceneNow(start->name);
+    if (!startInputScript(engine, o, err)) return 2;
     return client::App(engine, ao).run(out, err);
 }
 

@@ -1,5 +1,7 @@
 #include "static_state.hpp"
 
+#include "game/city/audio_handler.hpp"
+#include "game/city/floating_point.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
@@ -40,6 +42,8 @@ void resetStatics() {
     GameManager::instance.reset();
 
     Game_Dailogue::instance.reset();
+    AudioHandler::instance.reset();
+    FloatingPoint::instance.reset();
     Game_Dailogue::checkTarget = false;
     LevelEnding::reset();
     rotateCamera::cameraCheck = false;

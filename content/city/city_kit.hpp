@@ -1,0 +1,91 @@
+#pragma once
+// Helpers the two city planners share: a seeded random source that gives the same numbers on
+// every platform, the street grid, and a plan under construction that keeps reserved places
+// free of props.
+#include <cstdint>
+#include <vector>
+
+#include "content/city/city_plan.hpp"
+
+namespace content::city {
+
+// Surface heights of the ground slabs (tops). All level: in the first city the creature's
+// height is locked, so it could not climb even a kerb. The terrain under them stays 2 cm lower.
+inline constexpr float kStreetTop = 0.02f;
+inline constexpr float kSidewalkTop = kStreetTop;
+inline constexpr float kGardenTop = kStreetTop;
+
+class CityRandom {
+  public:
+    explicit CityRandom(std::uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
+    std::uint32_t next();
+    // In [0, 1).
+    float unit();
+    float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
+    // In [lo, hi).
+    int range(int lo, int hi);
+    bool chance(float p) { return unit() < p; }
+
+  private:
+    std::uint32_t state_;
+};
+
+// A square grid of blocks with streets between and around them; block (0, 0) is at -x, -z.
+struct StreetGrid {
+    int blocks = 5;
+    float blockSize = 38.0f;
+    float street = 9.0f;
+    float sidewalk = 2.5f;
+
+    float pitch() const { return blockSize + street; }
+    float halfExtent() const { return (static_cast<float>(blocks) * pitch() + street) * 0.5f; }
+    // Centre line of street i (0..blocks), along either axis.
+    float streetCentre(int i) const;
+    // Lower corner and centre of block (bx, bz), sidewalk included.
+    float blockMin(int b) const { return streetCentre(b) + street * 0.5f; }
+    engine::Vec3 blockCentre(int bx, int bz) const;
+    engine::Vec3 intersection(int i, int j) const;
+};
+
+class PlanBuilder {
+  public:
+    PlanBuilder(CityPlan& plan, std::uint32_t seed) : random(seed), plan_(plan) {}
+
+    CityRandom random;
+    CityPlan& plan() { return plan_; }
+
+    void slab(const char* name, const engine::Vec3& centre, const engine::Vec3& size,
+              Slab::Use use);
+    // Streets on the grid lines, one terrain slab under all, and a pavement ring per block.
+    void streetsAndSidewalks(const StreetGrid& grid);
+
+    // Keeps a circle free: later props inside it are skipped.
+    void reserve(const engine::Vec3& at, float radius);
+    bool isFree(const engine::Vec3& at, float clearance = 0.0f) const;
+
+    // Adds a prop unless its place is reserved; returns whether it was added.
+    bool prop(PropKind kind, const engine::Vec3& at, float yaw, float score, int style = 0,
+              const engine::Vec3& size = engine::Vec3(1.0f));
+    // Props of one kind every `spacing` metres from a to b (yaw given), ends included.
+    int row(PropKind kind, const engine::Vec3& a, const engine::Vec3& b, float spacing, float yaw,
+            float score, int style = 0);
+    // Fence segments round a rectangle, with a gap centred on its front (+z) side.
+    int fenceRing(PropKind kind, const engine::Vec3& centre, float width, float depth, float score,
+                  float gap, int style = 0);
+
+    // A pavement loop round every block and patrol loops round the outer streets and round
+    // pairs of blocks.
+    void routes(const StreetGrid& grid);
+    // Ten spawn points on distinct inner crossings, reserved.
+    void spawnPoints(const StreetGrid& grid);
+
+  private:
+    struct Reserved {
+        engine::Vec3 at;
+        float radius;
+    };
+    CityPlan& plan_;
+    std::vector<Reserved> reserved_;
+};
+
+}  // namespace content::city

@@ -1,0 +1,61 @@
+#include "content/city/city_templates.hpp"
+
+#include "content/city/prop_looks.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace content::city {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// Thrown up and a little forward by the blast.
+void launch(GameObject& o, float mass, const Vec3& velocity) {
+    auto& rb = o.addComponent<engine::Rigidbody>();
+    rb.setMass(mass);
+    rb.setVelocity(velocity);
+}
+
+}  // namespace
+
+engine::Prefab gasCylinderTemplate() {
+    return {"GasCyclinder", [](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("GasCyclinder");
+                applyLook(s, o, gasCylinderLook());
+                o.addComponent<engine::BoxCollider>(Vec3(0.5f, 1.0f, 0.5f), Vec3(0, 0.5f, 0));
+                launch(o, 1.0f, {0.0f, 7.0f, 1.0f});
+                return o;
+            }};
+}
+
+engine::Prefab fireTemplate() {
+    return {"fire", [](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("fire");
+                applyLook(s, o, fireLook());
+                return o;
+            }};
+}
+
+engine::Prefab explodedCarTemplate() {
+    return {"ExplodedCar", [](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("ExplodedCar");
+                applyLook(s, o, explodedCarLook());
+                o.addComponent<engine::BoxCollider>(Vec3(1.8f, 1.2f, 4.0f), Vec3(0, 0.6f, 0));
+                launch(o, 3.0f, {0.0f, 5.0f, 0.0f});
+                return o;
+            }};
+}
+
+engine::Prefab buildingExplosionTemplate(const Vec3& size) {
+    return {"BuildingExplosionEffect", [size](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("BuildingExplosionEffect");
+                applyLook(s, o, buildingDustLook(size));
+                return o;
+            }};
+}
+
+}  // namespace content::city

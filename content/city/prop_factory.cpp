@@ -1,0 +1,156 @@
+#include "content/city/prop_factory.hpp"
+
+#include <string>
+
+#include "content/city/city_templates.hpp"
+#include "content/city/prop_looks.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/tween/rotation_tween.hpp"
+#include "game/city/barrel.hpp"
+#include "game/city/box.hpp"
+#include "game/city/building.hpp"
+#include "game/city/busstop.hpp"
+#include "game/city/cars.hpp"
+#include "game/city/corn.hpp"
+#include "game/city/electricitypole.hpp"
+#include "game/city/embralla.hpp"
+#include "game/city/gas_pipeline.hpp"
+#include "game/city/metal_fence.hpp"
+#include "game/city/street_lightpole.hpp"
+#include "game/city/tree.hpp"
+#include "game/city/wall_hited.hpp"
+#include "game/city/wood_fence.hpp"
+
+namespace content::city {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+void box(GameObject& o, const Vec3& size) {
+    o.addComponent<engine::BoxCollider>(size, Vec3(0.0f, size.y * 0.5f, 0.0f));
+}
+
+template <class P>
+void knocked(GameObject& o, float score) {
+    o.addComponent<P>().score = score;
+}
+
+// A closed box of triangles standing on its base, for the building's shell.
+std::shared_ptr<const engine::TriangleMesh> shell(const Vec3& size) {
+    const float x = size.x * 0.5f, z = size.z * 0.5f, y = size.y;
+    std::vector<Vec3> v{{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z},
+                        {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
+    std::vector<std::uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
+    return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
+}
+
+void building(GameObject& o, const PlacedProp& p) {
+    o.addComponent<engine::MeshCollider>(shell(p.size));
+    auto& shake = o.addComponent<engine::RotationTween>();
+    shake.axis = {0.0f, 0.0f, 1.0f};
+    shake.angle = 2.0f;
+    shake.period = 0.25f;
+    shake.setEnabled(false);
+    auto& b = o.addComponent<game::Building>();
+    b.Score = p.score;
+    b.BuildingExplosionEffect = buildingExplosionTemplate(p.size);
+}
+
+}  // namespace
+
+GameObject& buildProp(engine::Scene& s, const PlacedProp& p, int index) {
+    GameObject& o = s.createObject(std::string(kindName(p.kind)) + std::to_string(index));
+    o.transform().setPosition(p.position);
+    o.transform().setEulerAngles({0.0f, p.yaw, 0.0f});
+    switch (p.kind) {
+        case PropKind::WoodFence:
+            applyLook(s, o, woodFenceLook(p.style));
+            box(o, {2.0f, 1.0f, 0.15f});
+            knocked<game::WoodFence>(o, p.score);
+            break;
+        case PropKind::corn:
+            applyLook(s, o, cornLook(p.style));
+            box(o, {0.3f, 1.9f, 0.3f});
+            o.addComponent<game::corn>().score = p.score;
+            break;
+        case PropKind::MetalFence:
+            applyLook(s, o, metalFenceLook(p.style));
+            box(o, {2.0f, 1.25f, 0.12f});
+            knocked<game::MetalFence>(o, p.score);
+            break;
+        case PropKind::StreetLightpole:
+            applyLook(s, o, streetLightpoleLook(p.style));
+            box(o, {0.3f, 5.0f, 0.3f});
+            knocked<game::StreetLightpole>(o, p.score);
+            break;
+        case PropKind::Tree:
+            applyLook(s, o, treeLook(p.style));
+            box(o, {0.6f, 3.0f, 0.6f});
+            knocked<game::Tree>(o, p.score);
+            break;
+        case PropKind::Electricitypole:
+            applyLook(s, o, electricitypoleLook(p.style));
+            box(o, {0.4f, 8.0f, 0.4f});
+            o.addComponent<game::Electricitypole>();
+            break;
+        case PropKind::Embralla:
+            applyLook(s, o, embrallaLook(p.style));
+            box(o, {1.2f, 2.6f, 1.2f});
+            o.addComponent<game::Embralla>();
+            break;
+        case PropKind::GasPipeline:
+            applyLook(s, o, gasPipelineLook(p.style));
+            box(o, {3.0f, 1.1f, 0.5f});
+            knocked<game::GasPipeline>(o, p.score);
+            break;
+        case PropKind::Barrel: {
+            applyLook(s, o, barrelLook(p.style));
+            box(o, {0.6f, 0.9f, 0.6f});
+            auto& b = o.addComponent<game::Barrel>();
+            b.score = p.score;
+            b.GasCyclinder = gasCylinderTemplate();
+            b.fire = fireTemplate();
+            break;
+        }
+        case PropKind::Box:
+            applyLook(s, o, boxLook(p.style));
+            box(o, Vec3(0.7f + 0.1f * static_cast<float>(p.style % 3)));
+            knocked<game::Box>(o, p.score);
+            break;
+        case PropKind::Busstop:
+            applyLook(s, o, busstopLook(p.style));
+            box(o, {3.2f, 2.4f, 1.6f});
+            o.addComponent<game::Busstop>();
+            break;
+        case PropKind::Cars: {
+            applyLook(s, o, carsLook(p.style));
+            box(o, {1.8f, 1.5f, 4.0f});
+            auto& car = o.addComponent<game::Cars>();
+            car.score = p.score;
+            car.ExplodedCar = explodedCarTemplate();
+            break;
+        }
+        case PropKind::wallHited: {
+            applyLook(s, o, wallHitedLook(p.style));
+            box(o, {0.98f, 1.2f, 0.4f});
+            // Enemies walking into a loose piece set it falling.
+            auto& zone =
+                o.addComponent<engine::BoxCollider>(Vec3(1.2f, 1.4f, 0.9f), Vec3(0.0f, 0.7f, 0.0f));
+            zone.setIsTrigger(true);
+            o.addComponent<game::wallHited>().Score = p.score;
+            break;
+        }
+        case PropKind::Building:
+            applyLook(s, o, buildingLook(p.size, p.style));
+            building(o, p);
+            break;
+    }
+    return o;
+}
+
+}  // namespace content::city

@@ -1,0 +1,137 @@
+#include "content/level/level_rig.hpp"
+
+#include "content/creatures/creature_rig.hpp"
+#include "content/level/popup_pool.hpp"
+#include "content/level/sound_clips.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/creature/camera_follow.hpp"
+#include "game/creature/dino_controller.hpp"
+#include "game/missions/script_holder.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/support/game_manager.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// The level content holder of one family with one creature and one attack button.
+template <class Holder>
+GameObject& familyContent(engine::Scene& s, const char* name, game::Family family, const Hud& hud,
+                          const std::vector<GameObject*>& spawns) {
+    GameObject& holderObject = s.createObject(name);
+    holderObject.setActive(false);
+    auto& holder = holderObject.addComponent<Holder>();
+    GameObject& creature = buildCreature(s, family, defaultLook(family, 0));
+    holder.Players.emplace_back(creature);
+    holder.CameraTarget.emplace_back(creature);
+    for (GameObject* p : spawns) holder.SpawnPoint.emplace_back(*p);
+
+    GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack", "HIT",
+                                        {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
+    attack.setActive(false);
+    auto& button = attack.addComponent<engine::Button>();
+    engine::Handle<game::DinoController> controller(creature.getComponent<game::DinoController>());
+    button.onClick.addListener([controller] {
+        if (game::DinoController* c = controller.get()) c->AttackSimple();
+    });
+    holder.Attack.emplace_back(attack);
+    // The grounded jump is a control of the scene: the Jump button calls it on press.
+    if (hud.jumpButton)
+        hud.jumpButton->onPointerDown.addListener([controller] {
+            if (game::DinoController* c = controller.get()) c->HandleGroundedMovement(true);
+        });
+    auto& dino = *creature.getComponent<game::DinoController>();
+    dino.Controls = *hud.screen->Controls.get();
+    return holderObject;
+}
+
+// Points the follow camera at the creature the level activated, before the camera starts.
+class FollowChosenCreature : public engine::Behaviour {
+  public:
+    void start() override {
+        auto* follow = getComponent<game::CameraFollow>();
+        if (!follow) return;
+        GameObject* chosen = nullptr;
+        if (auto* h = game::ScriptHolder::instance.get()) chosen = h->activeCreature();
+        if (auto* h = game::ScriptHolder_Two::instance.get(); h && !chosen)
+            chosen = h->activeCreature();
+        if (auto* h = game::ScriptHolder_Three::instance.get(); h && !chosen)
+            chosen = h->activeCreature();
+        if (!chosen) return;
+        follow->target = *chosen;
+        // Behind and above the creature, looking along its facing.
+        const Vec3 at = chosen->transform().position();
+        const Vec3 back = -chosen->transform().forward();
+        transform().setPosition(at + back * 12.0f + Vec3(0, 8, 0));
+        transform().lookAt(at + Vec3(0, 1.5f, 0));
+    }
+};
+
+}  // namespace
+
+void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
+    auto* store = s.engine().service<engine::PrefsStore>();
+    if (!store) return;
+    bool family = false;
+    for (game::Family f : game::kFamilies)
+        family |= store->getInt(game::keys::forFamily(f).mode) == 1;
+    if (!family) store->setInt(game::keys::dino_Mode, 1);
+    if (store->getInt(game::keys::ENV1) != 1 && store->getInt(game::keys::ENV2) != 1)
+        store->setInt(cityKey, 1);
+    // Challenge mode unless free mode was chosen: it shows the energy bar and the objectives.
+    if (store->getInt(game::keys::ChallengeMode) != 1 && store->getInt(game::keys::FreeMode) != 1) {
+        store->setInt(game::keys::ChallengeMode, 1);
+        store->setInt(game::keys::FreeMode, 0);
+    }
+    // As the level selection does when it first opens.
+    for (game::Family f : game::kFamilies)
+        if (store->getInt(game::keys::forFamily(f).currentLevel) < 1)
+            store->setInt(game::keys::forFamily(f).currentLevel, 1);
+}
+
+LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns) {
+    LevelRig rig;
+    rig.hud = buildHud(s);
+    const Hud& hud = rig.hud;
+    rig.dinos =
+        &familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
+    rig.gorillas = &familyContent<game::ScriptHolder_Two>(s, "GorillaContent",
+                                                          game::Family::Gorilla, hud, spawns);
+    rig.snakes = &familyContent<game::ScriptHolder_Three>(s, "SnakeContent", game::Family::Snake,
+                                                          hud, spawns);
+    hud.screen->checkDino_Selection_QV = *rig.dinos;
+    hud.screen->checkGorilla_Selection_QV = *rig.gorillas;
+    hud.screen->checkSnake_Selection_QV = *rig.snakes;
+
+    addSoundCuePlayer(s);
+    addPopupPool(s, *hud.canvas);
+
+    GameObject& failPanel =
+        uiElement(s, *hud.canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
+    failPanel.addComponent<engine::Image>().color = {0, 0, 0, 0.7f};
+    failPanel.setActive(false);
+    auto& manager = s.createObject("GameManager").addComponent<game::GameManager>();
+    manager.failDialog = failPanel;
+
+    GameObject& sun = s.createObject("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    sun.addComponent<engine::Light>();
+
+    GameObject& camera = s.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 10, -10});
+    camera.addComponent<engine::Camera>();
+    camera.addComponent<FollowChosenCreature>();
+    camera.addComponent<game::CameraFollow>();
+    rig.camera = &camera;
+    return rig;
+}
+
+}  // namespace content
