@@ -9,6 +9,8 @@
 #include "game/frontend/level_selection.hpp"
 #include "game/frontend/selection_mode.hpp"
 #include "game/missions/mission_table.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace content::menus {
 
@@ -133,6 +135,14 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
 }  // namespace
 
 void buildLevelSelection(engine::Scene& s) {
+    // Opened straight from the command line with no family chosen, the scene would show
+    // nothing to press: it takes the dinosaurs, as the family screen preselects them.
+    if (auto* store = s.engine().service<engine::PrefsStore>()) {
+        bool chosen = false;
+        for (game::Family f : game::kFamilies)
+            chosen |= store->getInt(game::keys::forFamily(f).mode) == 1;
+        if (!chosen) store->setInt(game::keys::dino_Mode, 1);
+    }
     Backdrop backdrop = buildBackdrop(s);
     backdrop.toonCity->setActive(false);
     backdrop.camera->transform().setLocalPosition({-45, 22, 0});

@@ -24,13 +24,13 @@ constexpr const char* kFeedBack = "https://stomptown.example.org/feedback";
 
 void buildMainMenu(engine::Scene& s) {
     Backdrop backdrop = buildBackdrop(s);
-    backdrop.camera->transform().setLocalPosition({3.5f, 2.6f, -9});
-    backdrop.camera->transform().setLocalEulerAngles({6, -8, 0});
-    // The hero of the title screen.
+    backdrop.camera->transform().setLocalPosition({-6.0f, 3.0f, -22});
+    backdrop.camera->transform().setLocalEulerAngles({-4, 0, 0});
+    // The hero of the title screen, to the right of the title band, facing the player.
     GameObject& hero = showroomModel(s, game::Family::Dino, 0);
-    hero.transform().setPosition({0.5f, 0, -1});
-    hero.transform().setEulerAngles({0, 200, 0});
-    hero.transform().setLocalScale(engine::Vec3(1.6f));
+    hero.transform().setPosition({-2.0f, 0, -15.5f});
+    hero.transform().setEulerAngles({0, 215, 0});
+    hero.transform().setLocalScale(engine::Vec3(2.0f));
     hero.setActive(true);
 
     MenuSounds sounds = addMenuSounds(s);
