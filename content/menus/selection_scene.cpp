@@ -75,9 +75,9 @@ void buildSelection(engine::Scene& s) {
     envScreen.envSelection = env;
     title(s, env, "CHOOSE YOUR CITY", "Where will your creature stomp today?");
     envScreen.coinsText = coinBadge(s, env);
-    Card toon = choiceCard(s, env, "ToonCity", "TOON CITY", "Bright streets, wide squares",
+    Card toon = choiceCard(s, env, "ToonCityCard", "TOON CITY", "Bright streets, wide squares",
                            {-340, 20}, {0.95f, 0.6f, 0.4f, 1});
-    Card urban = choiceCard(s, env, "UrbanCity", "URBAN CITY", "Towers, traffic, no way out",
+    Card urban = choiceCard(s, env, "UrbanCityCard", "URBAN CITY", "Towers, traffic, no way out",
                             {340, 20}, {0.45f, 0.5f, 0.58f, 1});
     calls(*toon.button, envScreen, "ENV1Selection");
     calls(*urban.button, envScreen, "ENV2Selection");

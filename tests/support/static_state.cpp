@@ -2,9 +2,12 @@
 
 #include "game/city/audio_handler.hpp"
 #include "game/city/floating_point.hpp"
+#include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
+#include "game/frontend/level_selection.hpp"
+#include "game/frontend/setting_panel.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
@@ -37,6 +40,16 @@ void resetStatics() {
     Snake_Selection_ZR::playerSelectionIndex = 0;
     Snake_Selection_ZR::checkAnimal = 0;
     MainScript_ZR::score = 0;
+    MainScript_ZR::instance.reset();
+    Dino_Selection_ZR::HorseSelection_ins.reset();
+    Check_Daily_Reward::RewardDayNo = 0;
+    Check_Daily_Reward::DailyRewardAvailable = true;
+    Check_Daily_Reward::CurrentDayNo = 0;
+    Level_Selection_Dino_ZR::checkFreeMode = false;
+    Level_Selection_Gorrila_ZR::checkFreeMode = false;
+    Level_Selection_Snake_ZR::checkFreeMode = false;
+    SettingPanel::issound = false;
+    SettingPanel::ismusic = false;
     GameHandler::currentscore = 0;
     GameHandler::currentLevelscore = 0;
     GameManager::instance.reset();
