@@ -7,6 +7,7 @@
 #include "client/display.hpp"
 #include "client/event_feeder.hpp"
 #include "client/frame_stats.hpp"
+#include "client/quality_apply.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -42,7 +43,11 @@ int App::run(std::ostream& out, std::ostream& err) {
     }
     const bool automated = options_.frames.has_value();
     WindowOptions wo = options_.window;
-    if (automated) wo.vsync = false;
+    if (automated) {
+        wo.vsync = false;
+        // Pictures of automated runs stay the same on every machine.
+        wo.multisamples = 0;
+    }
     std::string why;
     std::unique_ptr<Window> window = Window::open(wo, why);
     if (!window) {
@@ -63,6 +68,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;
+    QualityApplier quality(!automated && wo.vsync);
     bool overlay = options_.overlay;
 
     using Clock = std::chrono::steady_clock;
@@ -77,6 +83,8 @@ int App::run(std::ostream& out, std::ostream& err) {
                         {static_cast<float>(dw), static_cast<float>(dh)});
         engine::UiInput::of(engine_).setScreenSize(dw, dh);
 
+        if (options_.beforeFrame) options_.beforeFrame(frame);
+        quality.apply(engine_.service<engine::Platform>(), *scene);
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

@@ -155,6 +155,24 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
     EXPECT_LT(share(990, 130, 1070, 310, white), 0.05f);
 }
 
+TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
+    game::test::TempDir dir("client-walk");
+    const Output run = shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
+                                    " --data-dir " +
+                             (dir.path() / "data").string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    // Every screen of the way was clicked through, in order, and the first city started.
+    std::size_t at = 0;
+    for (const char* step : {"click ClaimButton", "click PlayButton", "on MainMenu_ZR",
+                             "click ToonCityCard", "click GoToonCity", "click Next",
+                             "on Player_Selection_ZR", "on Level_Selection",
+                             "level started: FirstCity"}) {
+        const std::size_t found = run.text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
+        at = found;
+    }
+}
+
 TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
     game::test::TempDir dir("client-nodisplay");
     const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
