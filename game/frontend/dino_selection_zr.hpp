@@ -3,7 +3,8 @@
 // the camera gliding to it, its price or its play controls, buying with coins, and going on to
 // the level selection. Its statics carry the choice into the game-play scene.
 //
-// Ownership is "SelectedHorse" + k = 1 (dinosaur 0 is always owned); the prices are fixed.
+// A dinosaur is owned when its ownership key is 1 (dinosaur 0 always is); the prices are
+// fixed.
 #include <array>
 #include <memory>
 #include <vector>

@@ -2,6 +2,7 @@
 // The gorilla screen of the selection scene (see priced_selection.hpp). Its statics carry the
 // player's choice into the game-play scene and outlive every scene.
 #include "game/frontend/priced_selection.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace game {
 
@@ -30,7 +31,7 @@ class Gorilla_Selection_ZR : public PricedSelection {
     std::string priceKey(int i) const override;
     std::string_view seededFlag() const override;
     std::string_view modeKey() const override;
-    std::string_view logName() const override { return "Animal"; }
+    std::string_view logName() const override { return keys::AnimalStem; }
 };
 
 }  // namespace game

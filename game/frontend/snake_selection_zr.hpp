@@ -2,6 +2,7 @@
 // The snake screen of the selection scene (see priced_selection.hpp). Its statics carry the
 // player's choice into the game-play scene and outlive every scene.
 #include "game/frontend/priced_selection.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace game {
 
@@ -27,7 +28,7 @@ class Snake_Selection_ZR : public PricedSelection {
     std::string priceKey(int i) const override;
     std::string_view seededFlag() const override;
     std::string_view modeKey() const override;
-    std::string_view logName() const override { return "Animal_Snake"; }
+    std::string_view logName() const override { return keys::Animal_SnakeStem; }
 };
 
 }  // namespace game

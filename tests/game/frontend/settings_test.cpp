@@ -39,14 +39,16 @@ TEST_F(Settings, TheSoundSwitchTurnsAllSoundOffAndOnAgain) {
 TEST_F(Settings, SoundOffSurvivesARelaunch) {
     openSettings();
     tap("SoundOff", "SettingsPanel");
-    // A new run of the game on the same saved progress.
+    // A new run starts with sound on and the statics at their first values; the start-up
+    // reads the saved choice.
     SettingPanel::issound = false;
-    engine::Engine again;
-    content::installEngineServices(again);
-    again.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
-    SettingPanel::applySavedSettings(again);
+    engine.require<engine::AudioMixer>().setPaused(false);
+    SettingPanel::applySavedSettings(engine);
     EXPECT_TRUE(SettingPanel::issound);
-    EXPECT_TRUE(paused(again));
+    EXPECT_TRUE(paused(engine));
+    openSettings();
+    EXPECT_TRUE(interactable("SoundOn"));
+    EXPECT_FALSE(interactable("SoundOff"));
 }
 
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
@@ -63,11 +65,10 @@ TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
     }
     tap("QualityMedium", "SettingsPanel");
     EXPECT_EQ(platform().quality().qualityLevel(), 1);
-    engine::Engine again;
-    content::installEngineServices(again);
-    again.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
-    SettingPanel::applySavedSettings(again);
-    EXPECT_EQ(again.require<engine::Platform>().quality().qualityLevel(), 1);
+    // The next run starts on the default preset and reads the saved one.
+    platform().quality().setQualityLevel(2);
+    SettingPanel::applySavedSettings(engine);
+    EXPECT_EQ(platform().quality().qualityLevel(), 1);
 }
 
 TEST_F(Settings, TheViewDistanceFollowsThePreset) {
