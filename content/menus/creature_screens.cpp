@@ -85,8 +85,8 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     panel.getComponent<engine::Image>()->raycastTarget = false;
     f.root = &panel;
     GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 170}, palette::kBackdrop);
-    text(s, top, "Title", std::string("CHOOSE YOUR ") + familyTitle(family), 64, kCentre,
-         {0, 10}, {1100, 90});
+    text(s, top, "Title", std::string("CHOOSE YOUR ") + familyTitle(family), 64, kCentre, {0, 10},
+         {1100, 90});
     f.coins = &coinBadge(s, panel);
     GameObject& captionBar =
         box(s, panel, "CaptionBar", kBottom, {0, 190}, {700, 80}, palette::kBackdrop);
@@ -94,21 +94,22 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     const ButtonStyle arrow{{130, 160}, palette::kSecondary, 80};
     f.left = &button(s, panel, "Previous", "<", kLeft, {60, 0}, arrow);
     f.right = &button(s, panel, "Next", ">", kRight, {-60, 0}, arrow);
-    f.back = &button(s, panel, "Back", "BACK", kTopLeft, {30, -40}, {{240, 90}, palette::kNeutral, 38});
+    f.back =
+        &button(s, panel, "Back", "BACK", kTopLeft, {30, -40}, {{240, 90}, palette::kNeutral, 38});
 
-    GameObject& tag = box(s, panel, "PriceTag", kBottom, {-380, 60}, {330, 100}, palette::kBackdrop);
+    GameObject& tag =
+        box(s, panel, "PriceTag", kBottom, {-380, 60}, {330, 100}, palette::kBackdrop);
     box(s, tag, "Coin", kLeft, {20, 0}, {54, 54}, palette::kGold)
         .getComponent<engine::Image>()
         ->raycastTarget = false;
     f.price = &text(s, tag, "Price", "0", 46, kRight, {-20, 0}, {240, 100}, palette::kGold,
                     engine::TextAlignment::MiddleRight);
     f.priceTag = &tag;
-    f.message = &text(s, panel, "NotEnoughCoins",
-                      "Not enough coins: complete levels to earn more.", 38, kBottom, {0, 300},
-                      {1300, 60}, palette::kWarn);
+    f.message = &text(s, panel, "NotEnoughCoins", "Not enough coins: complete levels to earn more.",
+                      38, kBottom, {0, 300}, {1300, 60}, palette::kWarn);
     f.message->gameObject().setActive(false);
-    f.loading = loadingPanel(s, canvas, std::string(familyTitle(family)) + "Loading",
-                             "LOADING THE LEVELS");
+    f.loading =
+        loadingPanel(s, canvas, std::string(familyTitle(family)) + "Loading", "LOADING THE LEVELS");
     panel.setActive(false);
     return f;
 }
@@ -146,7 +147,8 @@ CreatureScreen dinoScreen(engine::Scene& s, GameObject& canvas, const Backdrop& 
     screen.messageBox = *f.message;
     screen.amountToPurchase = *f.price;
     screen.amountBox = *f.priceTag;
-    for (int k = 1; k < kCreaturesPerFamily; ++k) screen.totalAmount.push_back(game::Dino_Selection_ZR::kPrices[k]);
+    for (int k = 1; k < kCreaturesPerFamily; ++k)
+        screen.totalAmount.push_back(game::Dino_Selection_ZR::kPrices[k]);
     screen.PlayerSelectionPanel = *f.root;
     calls(*f.left, screen, "ShowPrevious");
     calls(*f.right, screen, "ShowNext");
@@ -173,15 +175,33 @@ CreatureScreen dinoScreen(engine::Scene& s, GameObject& canvas, const Backdrop& 
                     [h, k] {
                         if (auto* d = h.get()) {
                             switch (k) {
-                                case 1: d->BuyPlayer(0); break;
-                                case 2: d->BuyPlayer2(0); break;
-                                case 3: d->BuyPlayer3(0); break;
-                                case 4: d->BuyPlayer4(0); break;
-                                case 5: d->BuyPlayer5(0); break;
-                                case 6: d->BuyPlayer6(0); break;
-                                case 7: d->BuyPlayer7(0); break;
-                                case 8: d->BuyPlayer8(0); break;
-                                default: d->BuyPlayer9(0); break;
+                                case 1:
+                                    d->BuyPlayer(0);
+                                    break;
+                                case 2:
+                                    d->BuyPlayer2(0);
+                                    break;
+                                case 3:
+                                    d->BuyPlayer3(0);
+                                    break;
+                                case 4:
+                                    d->BuyPlayer4(0);
+                                    break;
+                                case 5:
+                                    d->BuyPlayer5(0);
+                                    break;
+                                case 6:
+                                    d->BuyPlayer6(0);
+                                    break;
+                                case 7:
+                                    d->BuyPlayer7(0);
+                                    break;
+                                case 8:
+                                    d->BuyPlayer8(0);
+                                    break;
+                                default:
+                                    d->BuyPlayer9(0);
+                                    break;
                             }
                         }
                     }),
@@ -208,8 +228,8 @@ CreatureScreen dinoScreen(engine::Scene& s, GameObject& canvas, const Backdrop& 
 
 template <class Screen>
 CreatureScreen pricedScreen(engine::Scene& s, GameObject& canvas, game::Family family,
-                            const Backdrop& backdrop, const MenuSounds& sounds,
-                            GameObject& backTo, std::vector<int> prices) {
+                            const Backdrop& backdrop, const MenuSounds& sounds, GameObject& backTo,
+                            std::vector<int> prices) {
     Frame f = buildFrame(s, canvas, family);
     auto& screen = f.root->addComponent<Screen>();
     std::vector<engine::Handle<GameObject>> models;
@@ -232,8 +252,8 @@ CreatureScreen pricedScreen(engine::Scene& s, GameObject& canvas, game::Family f
     const ButtonStyle big{{420, 110}, palette::kPrimary, 52};
     engine::Button& go = button(s, *f.root, "PlayButton", "SELECT", kBottom, {0, 50}, big);
     calls(go, screen, "SelectButton");
-    engine::Button& buy = button(s, *f.root, "BuyButton", "BUY", kBottom, {0, 50},
-                                 {{420, 110}, palette::kGood, 52});
+    engine::Button& buy =
+        button(s, *f.root, "BuyButton", "BUY", kBottom, {0, 50}, {{420, 110}, palette::kGood, 52});
     calls(buy, screen, "buyButton");
     engine::Button& first = button(s, *f.root, "ShowOwned", "FIRST ONE", kBottom, {380, 60},
                                    {{300, 100}, palette::kSecondary, 36});

@@ -6,10 +6,10 @@
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "game/frontend/level_selection.hpp"
 #include "game/frontend/selection_mode.hpp"
 #include "game/missions/mission_table.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::menus {
@@ -36,7 +36,8 @@ GameObject& notice(engine::Scene& s, GameObject& canvas, const std::string& name
     GameObject* dim = nullptr;
     GameObject& b = dialog(s, canvas, name, "NOT YET", {1000, 420}, &dim);
     text(s, b, name + "Text", line, 36, kCentre, {0, 20}, {900, 100}, palette::kMuted);
-    engine::Button& ok = button(s, b, name + "Ok", "OK", kBottom, {0, 40}, {{300, 100}, palette::kPrimary, 44});
+    engine::Button& ok =
+        button(s, b, name + "Ok", "OK", kBottom, {0, 40}, {{300, 100}, palette::kPrimary, 44});
     engine::Handle<GameObject> h(dim);
     clicks(then(ok,
                 [h] {
@@ -96,7 +97,8 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
     engine::Button& locked = button(s, panel, "LockedButton", "LOCKED", kBottom, {0, 60},
                                     {{420, 110}, palette::kNeutral, 52});
     locked.interactable = false;
-    GameObject& hint = box(s, panel, "LockedHint", kBottom, {0, 190}, {700, 56}, palette::kBackdrop);
+    GameObject& hint =
+        box(s, panel, "LockedHint", kBottom, {0, 190}, {700, 56}, palette::kBackdrop);
     hint.getComponent<engine::Image>()->raycastTarget = false;
     text(s, hint, "HintText", "Complete the level before to open it", 30, kCentre, {0, 0},
          {700, 56}, palette::kMuted);
@@ -115,12 +117,12 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
     auto& free = freeBox.addComponent<engine::Button>();
     calls(free, screen, "freeMode");
     screen.freemode = freeBox;
-    engine::Button& back = button(s, panel, "Back", "BACK", kTopLeft, {30, -40},
-                                  {{240, 90}, palette::kNeutral, 38});
+    engine::Button& back =
+        button(s, panel, "Back", "BACK", kTopLeft, {30, -40}, {{240, 90}, palette::kNeutral, 38});
     calls(back, screen, "ButtonBack");
 
-    LoadingPanel loading = loadingPanel(s, canvas, std::string(familyHeading(family)) + "Loading",
-                                        "LOADING LEVEL");
+    LoadingPanel loading =
+        loadingPanel(s, canvas, std::string(familyHeading(family)) + "Loading", "LOADING LEVEL");
     screen.loadingPannel = *loading.panel;
     screen.filling = *loading.bar;
     screen.showMessage = notice(s, canvas, std::string(familyHeading(family)) + "FreeLocked",
@@ -153,8 +155,8 @@ void buildLevelSelection(engine::Scene& s) {
         familyPanel<game::Level_Selection_Dino_ZR>(s, canvas, game::Family::Dino, backdrop, sounds);
     GameObject& gorillas = familyPanel<game::Level_Selection_Gorrila_ZR>(
         s, canvas, game::Family::Gorilla, backdrop, sounds);
-    GameObject& snakes = familyPanel<game::Level_Selection_Snake_ZR>(
-        s, canvas, game::Family::Snake, backdrop, sounds);
+    GameObject& snakes = familyPanel<game::Level_Selection_Snake_ZR>(s, canvas, game::Family::Snake,
+                                                                     backdrop, sounds);
 
     auto& mode = s.createObject("LevelSelectionMode").addComponent<game::Level_Selection_Mode_ZR>();
     mode.toonCity = *backdrop.toonCity;

@@ -7,8 +7,7 @@ namespace content::menus {
 
 GameObject& buildDailyRewardPanel(engine::Scene& scene, GameObject& canvas,
                                   const MenuSounds& sounds);
-GameObject& buildSettingsPanel(engine::Scene& scene, GameObject& canvas,
-                               const MenuSounds& sounds);
+GameObject& buildSettingsPanel(engine::Scene& scene, GameObject& canvas, const MenuSounds& sounds);
 GameObject& buildExitDialog(engine::Scene& scene, GameObject& canvas, game::MainScript_ZR& menu);
 
 }  // namespace content::menus

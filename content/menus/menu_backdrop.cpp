@@ -16,13 +16,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-GameObject& block(engine::Scene& s, GameObject* parent, const std::string& name, Vec3 at,
-                  Vec3 size, Color color) {
+GameObject& block(engine::Scene& s, GameObject* parent, const std::string& name, Vec3 at, Vec3 size,
+                  Color color) {
     GameObject& o = s.createObject(name, parent);
     o.transform().setLocalPosition(at);
     o.transform().setLocalScale(size);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
-                                         color);
+    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box), color);
     return o;
 }
 

@@ -36,8 +36,8 @@ GameObject& cover(engine::Scene& s, GameObject& parent, const std::string& name,
 }
 
 engine::Text& text(engine::Scene& s, GameObject& parent, const std::string& name,
-                   const std::string& content, float fontSize, Vec2 anchor, Vec2 offset,
-                   Vec2 size, Color color, engine::TextAlignment align) {
+                   const std::string& content, float fontSize, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color, engine::TextAlignment align) {
     GameObject& o = uiElement(s, parent, name, anchor, offset, size).gameObject();
     auto& t = o.addComponent<engine::Text>();
     t.text = content;
@@ -56,8 +56,8 @@ engine::Button& button(engine::Scene& s, GameObject& parent, const std::string& 
     GameObject& base =
         box(s, o, name + "Base", kBottom, {0, 0}, {style.size.x, 8}, {0, 0, 0, 0.25f});
     base.getComponent<engine::Image>()->raycastTarget = false;
-    engine::Text& t = text(s, o, name + "Label", label, style.fontSize, kCentre, {0, 2},
-                           style.size, palette::kText);
+    engine::Text& t = text(s, o, name + "Label", label, style.fontSize, kCentre, {0, 2}, style.size,
+                           palette::kText);
     (void)t;
     return o.addComponent<engine::Button>();
 }
@@ -83,8 +83,8 @@ engine::Button& then(engine::Button& b, std::function<void()> action) {
 }
 
 engine::Text& coinBadge(engine::Scene& s, GameObject& parent) {
-    GameObject& badge = box(s, parent, "CoinBadge", kTopRight, {-36, -30}, {300, 84},
-                            {0.05f, 0.06f, 0.1f, 0.85f});
+    GameObject& badge =
+        box(s, parent, "CoinBadge", kTopRight, {-36, -30}, {300, 84}, {0.05f, 0.06f, 0.1f, 0.85f});
     box(s, badge, "Coin", kLeft, {18, 0}, {52, 52}, palette::kGold)
         .getComponent<engine::Image>()
         ->raycastTarget = false;
@@ -106,10 +106,10 @@ LoadingPanel loadingPanel(engine::Scene& s, GameObject& parent, const std::strin
     LoadingPanel lp;
     GameObject& p = cover(s, parent, name, {0.03f, 0.04f, 0.08f, 0.97f});
     text(s, p, name + "Heading", heading, 64, kCentre, {0, 90}, {1400, 90});
-    text(s, p, name + "Hint", "Tip: eat pedestrians and animals to refill your energy.",
-         28, kCentre, {0, -120}, {1500, 50}, palette::kMuted);
-    GameObject& back = box(s, p, name + "BarBack", kCentre, {0, -20}, {900, 34},
-                           {0.15f, 0.17f, 0.25f, 1});
+    text(s, p, name + "Hint", "Tip: eat pedestrians and animals to refill your energy.", 28,
+         kCentre, {0, -120}, {1500, 50}, palette::kMuted);
+    GameObject& back =
+        box(s, p, name + "BarBack", kCentre, {0, -20}, {900, 34}, {0.15f, 0.17f, 0.25f, 1});
     GameObject& fill = box(s, back, name + "Bar", kCentre, {0, 0}, {0, 0}, palette::kPrimary);
     fill.getComponent<engine::RectTransform>()->stretch(5);
     lp.bar = fill.getComponent<engine::Image>();
@@ -124,8 +124,8 @@ LoadingPanel loadingPanel(engine::Scene& s, GameObject& parent, const std::strin
 GameObject& dialog(engine::Scene& s, GameObject& parent, const std::string& name,
                    const std::string& heading, Vec2 size, GameObject** coverOut) {
     GameObject& dim = cover(s, parent, name, palette::kDim);
-    GameObject& edge = box(s, dim, name + "Edge", kCentre, {0, 0}, size + Vec2(8, 8),
-                           palette::kCardEdge);
+    GameObject& edge =
+        box(s, dim, name + "Edge", kCentre, {0, 0}, size + Vec2(8, 8), palette::kCardEdge);
     GameObject& b = box(s, edge, name + "Box", kCentre, {0, 0}, size, palette::kCard);
     text(s, b, name + "Heading", heading, 56, kTop, {0, -24}, {size.x - 40, 80});
     dim.setActive(false);
@@ -139,8 +139,8 @@ engine::UiNavigator& navigable(engine::Scene& s, GameObject& screen, int layer,
     nav.layer = layer;
     if (back) nav.back = *back;
     // The ring: four bars around the highlighted button.
-    GameObject& ring = uiElement(s, screen, screen.name() + "Highlight", kCentre, {0, 0}, {0, 0})
-                           .gameObject();
+    GameObject& ring =
+        uiElement(s, screen, screen.name() + "Highlight", kCentre, {0, 0}, {0, 0}).gameObject();
     const struct {
         Vec2 anchor;
         bool wide;

@@ -36,8 +36,8 @@ inline constexpr Color kHighlight{1.0f, 0.93f, 0.35f, 1.0f};
 }  // namespace palette
 
 inline constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f},
-    kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f},
-    kBottomRight{1.0f, 0.0f}, kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
+    kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f},
+    kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
 
 // The click every menu control plays, on a sound object of its own in the scene.
 struct MenuSounds {
@@ -54,8 +54,8 @@ GameObject& box(engine::Scene& scene, GameObject& parent, const std::string& nam
 // A rectangle over the whole parent.
 GameObject& cover(engine::Scene& scene, GameObject& parent, const std::string& name, Color color);
 engine::Text& text(engine::Scene& scene, GameObject& parent, const std::string& name,
-                   const std::string& content, float fontSize, Vec2 anchor, Vec2 offset,
-                   Vec2 size, Color color = palette::kText,
+                   const std::string& content, float fontSize, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color = palette::kText,
                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter);
 
 struct ButtonStyle {

@@ -3,10 +3,10 @@
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/selection_screens.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "game/frontend/env_selection_zr.hpp"
 #include "game/frontend/load_scene.hpp"
 #include "game/frontend/selection_mode.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::menus {
@@ -22,11 +22,13 @@ struct Card {
 Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
                 const std::string& heading, const std::string& line, Vec2 offset, Color swatch) {
     Card c;
-    GameObject& glow = box(s, parent, name + "Glow", kCentre, offset, {600, 500}, palette::kHighlight);
+    GameObject& glow =
+        box(s, parent, name + "Glow", kCentre, offset, {600, 500}, palette::kHighlight);
     glow.getComponent<engine::Image>()->raycastTarget = false;
     glow.setActive(false);
     c.glow = &glow;
-    engine::Button& b = button(s, parent, name, "", kCentre, offset, {{580, 480}, palette::kCard, 10});
+    engine::Button& b =
+        button(s, parent, name, "", kCentre, offset, {{580, 480}, palette::kCard, 10});
     box(s, b.gameObject(), name + "Picture", kTop, {0, -20}, {540, 290}, swatch)
         .getComponent<engine::Image>()
         ->raycastTarget = false;
@@ -94,8 +96,8 @@ void buildSelection(engine::Scene& s) {
     engine::Button& envContinue = button(s, env, "Continue", "CONTINUE", kBottomRight, {-40, 50},
                                          {{320, 90}, palette::kSecondary, 38});
     calls(envContinue, envScreen, "nextButton");
-    engine::Button& envBack = button(s, env, "Back", "BACK", kTopLeft, {30, -40},
-                                     {{240, 90}, palette::kNeutral, 38});
+    engine::Button& envBack =
+        button(s, env, "Back", "BACK", kTopLeft, {30, -40}, {{240, 90}, palette::kNeutral, 38});
     calls(envBack, envScreen, "backButton");
     navigable(s, env, 0, &envBack).first = *toon.button;
 
@@ -108,10 +110,10 @@ void buildSelection(engine::Scene& s) {
     envScreen.modeSelection = mode;
     title(s, mode, "CHOOSE YOUR FAMILY", "Three kinds of giant, ten creatures each");
     family.coinsText = coinBadge(s, mode);
-    Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Stomp and breathe fire",
-                           {-620, 20}, {0.35f, 0.65f, 0.35f, 1});
-    Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Smash with a hammer punch",
-                              {0, 20}, {0.45f, 0.38f, 0.35f, 1});
+    Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Stomp and breathe fire", {-620, 20},
+                           {0.35f, 0.65f, 0.35f, 1});
+    Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Smash with a hammer punch", {0, 20},
+                              {0.45f, 0.38f, 0.35f, 1});
     Card snake = choiceCard(s, mode, "Snakes", "SNAKES", "Fast, long and hungry", {620, 20},
                             {0.4f, 0.7f, 0.3f, 1});
     calls(*dino.button, family, "Dino_Selection_ZR");
@@ -120,8 +122,8 @@ void buildSelection(engine::Scene& s) {
     mode.addComponent<FamilyGlow>().glows = {*dino.glow, *gorilla.glow, *snake.glow};
     engine::Button& modeNext = button(s, mode, "Next", "NEXT", kBottom, {0, 50}, go);
     calls(modeNext, family, "nextButton");
-    engine::Button& modeBack = button(s, mode, "Back", "BACK", kTopLeft, {30, -40},
-                                      {{240, 90}, palette::kNeutral, 38});
+    engine::Button& modeBack =
+        button(s, mode, "Back", "BACK", kTopLeft, {30, -40}, {{240, 90}, palette::kNeutral, 38});
     calls(modeBack, family, "backButton");
     navigable(s, mode, 0, &modeBack).first = modeNext;
     mode.setActive(false);
@@ -139,8 +141,7 @@ void buildSelection(engine::Scene& s) {
 
     // The waiting panels, above the screens.
     envScreen.loading_panal = waitingPanel(s, canvas, "CityLoading", "GETTING THE CITY READY");
-    family.loadingadpanal =
-        waitingPanel(s, canvas, "FamilyLoading", "WAKING UP YOUR CREATURES");
+    family.loadingadpanal = waitingPanel(s, canvas, "FamilyLoading", "WAKING UP YOUR CREATURES");
 
     auto& skip = s.createObject("SelectionPanels").addComponent<game::selectionPanels>();
     skip.envPanel = env;

@@ -14,12 +14,12 @@ namespace content::menus {
 namespace {
 
 using Names = std::array<const char*, kCreaturesPerFamily>;
-constexpr Names kDinoNames{"Rexy",     "Raptor",  "Spike",   "Trike", "Crest",
-                           "Stomper",  "Frill",   "Thunder", "Ember", "Titan"};
-constexpr Names kGorillaNames{"Kong",   "Silverback", "Bruiser", "Granite", "Jungle King",
-                              "Frost",  "Magma",      "Shadow",  "Boulder", "Colossus"};
-constexpr Names kSnakeNames{"Slither", "Cobra",  "Viper",   "Python", "Mamba",
-                            "Adder",   "Krait",  "Boa",     "Taipan", "Leviathan"};
+constexpr Names kDinoNames{"Rexy",    "Raptor", "Spike",   "Trike", "Crest",
+                           "Stomper", "Frill",  "Thunder", "Ember", "Titan"};
+constexpr Names kGorillaNames{"Kong",  "Silverback", "Bruiser", "Granite", "Jungle King",
+                              "Frost", "Magma",      "Shadow",  "Boulder", "Colossus"};
+constexpr Names kSnakeNames{"Slither", "Cobra", "Viper", "Python", "Mamba",
+                            "Adder",   "Krait", "Boa",   "Taipan", "Leviathan"};
 
 // A colour around the hue wheel, bright enough under the menu light.
 engine::Color hue(float turn, float saturation, float value) {
@@ -28,12 +28,18 @@ engine::Color hue(float turn, float saturation, float value) {
     const float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
     const float m = value - c;
     float r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1.0f};
 }
 

@@ -148,8 +148,7 @@ bool LevelSelection::loadCity() {
         startSequence(LoadScene1());
         return loadRunning(asyn);
     }
-    engine::log().error(
-        "no city is chosen (neither ENV1 nor ENV2 is 1); the level is not started");
+    engine::log().error("no city is chosen (neither ENV1 nor ENV2 is 1); the level is not started");
     setActive(noCityMessage, true);
     return false;
 }

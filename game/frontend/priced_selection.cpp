@@ -77,9 +77,8 @@ void PricedSelection::priceFor(int i) {
     engine::Text* label = priceLabel().get();
     if (!label) return;
     label->gameObject().setActive(true);
-    if (engine::GameObject* tag = label->transform().parent()
-                                      ? &label->transform().parent()->gameObject()
-                                      : nullptr)
+    if (engine::GameObject* tag =
+            label->transform().parent() ? &label->transform().parent()->gameObject() : nullptr)
         tag->setActive(true);
     if (owned(i)) {
         label->text = "Purchased";

@@ -90,12 +90,12 @@ void SettingPanel::QualityFun(int num) {
 
 const engine::CallTable& SettingPanel::callTable() const {
     using S = SettingPanel;
-    static const engine::CallTable table = engine::CallTable::of<S>(
-        Behaviour::callTable(), {{"Soundfun", &S::Soundfun},
-                                 {"Musicfun", &S::Musicfun},
-                                 {"Low", &S::Low},
-                                 {"Medium", &S::Medium},
-                                 {"High", &S::High}});
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(), {{"Soundfun", &S::Soundfun},
+                                                          {"Musicfun", &S::Musicfun},
+                                                          {"Low", &S::Low},
+                                                          {"Medium", &S::Medium},
+                                                          {"High", &S::High}});
     return table;
 }
 

@@ -91,14 +91,11 @@ int main(int argc, char** argv) {
     engine.loadSceneNow("MainMenu_ZR");
 
     // What a first run presses, in order.
-    const std::vector<Step> steps{{"ClaimButton", "DailyRewardPanel"},
-                                  {"CloseButton", "DailyRewardPanel"},
-                                  {"PlayButton", "MainScreen"},
-                                  {"ToonCityCard", "EnvSelection"},
-                                  {"GoToonCity", "EnvSelection"},
-                                  {"Next", "ModeSelection"},
-                                  {"PlayButton", "DINOSAURSPanel"},
-                                  {"PlayButton", "DINOSAUR LEVELS"}};
+    const std::vector<Step> steps{
+        {"ClaimButton", "DailyRewardPanel"}, {"CloseButton", "DailyRewardPanel"},
+        {"PlayButton", "MainScreen"},        {"ToonCityCard", "EnvSelection"},
+        {"GoToonCity", "EnvSelection"},      {"Next", "ModeSelection"},
+        {"PlayButton", "DINOSAURSPanel"},    {"PlayButton", "DINOSAUR LEVELS"}};
     std::size_t next = 0;
     long long waited = 0;
     int ready = 0;
@@ -146,8 +143,8 @@ int main(int argc, char** argv) {
         if (++ready == 20 && shots) pushScreenshotKey();
         if (ready < 40) return;
         const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
-        std::cout << "click " << s.button << " at " << r.center().x << "," << r.center().y
-                  << " on " << engine.activeScene().name() << std::endl;
+        std::cout << "click " << s.button << " at " << r.center().x << "," << r.center().y << " on "
+                  << engine.activeScene().name() << std::endl;
         push(SDL_MOUSEBUTTONDOWN, r.center().x, r.center().y);
         push(SDL_MOUSEBUTTONUP, r.center().x, r.center().y);
         ++next;

@@ -1,7 +1,7 @@
 // The level selection scene: locked cards, wraps, the saved level clamped, the jump to the
 // highest level, free mode at 9 and 10 unlocked levels, a double press, no city chosen.
-#include "engine/core/log.hpp"
 #include "game/frontend/level_selection.hpp"
+#include "engine/core/log.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
 

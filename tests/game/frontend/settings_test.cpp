@@ -54,9 +54,7 @@ TEST_F(Settings, SoundOffSurvivesARelaunch) {
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
     openSettings();
     auto& panel = *engine.activeScene().findComponent<SettingPanel>();
-    const struct {
-        int asked, level;
-    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-3, 0}};
+    const struct { int asked, level; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         panel.QualityFun(c.asked);
