@@ -45,6 +45,18 @@ const char* familyTitle(game::Family f) {
     return "DINOSAURS";
 }
 
+const char* familySingular(game::Family f) {
+    switch (f) {
+        case game::Family::Gorilla:
+            return "GORILLA";
+        case game::Family::Snake:
+            return "SNAKE";
+        case game::Family::Dino:
+            break;
+    }
+    return "DINOSAUR";
+}
+
 GameObject& buildShowroom(engine::Scene& s, game::Family family,
                           std::vector<engine::Handle<GameObject>>& models) {
     GameObject& room = s.createObject(std::string(familyTitle(family)) + "Showroom");
@@ -59,6 +71,7 @@ GameObject& buildShowroom(engine::Scene& s, game::Family family,
         model.transform().setParent(&room.transform(), false);
         model.transform().setLocalPosition(standOf(i));
         model.transform().setLocalEulerAngles({0, 205, 0});
+        model.transform().setLocalScale(engine::Vec3(1.4f));
         models.emplace_back(model);
     }
     room.setActive(false);
@@ -84,9 +97,10 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     GameObject& panel = cover(s, canvas, std::string(familyTitle(family)) + "Panel", {0, 0, 0, 0});
     panel.getComponent<engine::Image>()->raycastTarget = false;
     f.root = &panel;
-    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 170}, palette::kBackdrop);
-    text(s, top, "Title", std::string("CHOOSE YOUR ") + familyTitle(family), 64, kCentre, {0, 10},
-         {1100, 90});
+    // The bar leaves a line under the title for the not-enough-coins message.
+    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 240}, palette::kBackdrop);
+    text(s, top, "Title", std::string("CHOOSE YOUR ") + familySingular(family), 64, kTop,
+         {0, -35}, {1100, 90});
     f.coins = &coinBadge(s, panel);
     GameObject& captionBar =
         box(s, panel, "CaptionBar", kBottom, {0, 190}, {700, 80}, palette::kBackdrop);
@@ -106,7 +120,7 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
                     engine::TextAlignment::MiddleRight);
     f.priceTag = &tag;
     f.message = &text(s, panel, "NotEnoughCoins", "Not enough coins: complete levels to earn more.",
-                      38, kBottom, {0, 300}, {1300, 60}, palette::kWarn);
+                      38, kTop, {0, -160}, {1300, 60}, palette::kWarn);
     f.message->gameObject().setActive(false);
     f.loading =
         loadingPanel(s, canvas, std::string(familyTitle(family)) + "Loading", "LOADING THE LEVELS");
@@ -283,7 +297,7 @@ engine::Vec3 standOf(int index) {
 }
 
 engine::Vec3 viewOf(int index) {
-    return standOf(index) + engine::Vec3(0.0f, 2.4f, -7.5f);
+    return standOf(index) + engine::Vec3(0.0f, 1.6f, -6.5f);
 }
 
 CreatureScreen buildCreatureScreen(engine::Scene& s, GameObject& canvas, game::Family family,

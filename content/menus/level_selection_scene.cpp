@@ -100,7 +100,7 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
     GameObject& hint =
         box(s, panel, "LockedHint", kBottom, {0, 190}, {700, 56}, palette::kBackdrop);
     hint.getComponent<engine::Image>()->raycastTarget = false;
-    text(s, hint, "HintText", "Complete the level before to open it", 30, kCentre, {0, 0},
+    text(s, hint, "HintText", "Complete the level before it to open it", 30, kCentre, {0, 0},
          {700, 56}, palette::kMuted);
     screen.Buttons = {play.gameObject(), ready, locked.gameObject(), hint};
 

@@ -3,11 +3,30 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/platform/platform.hpp"
 #include "game/frontend/button_effects.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/setting_panel.hpp"
 
 namespace content::menus {
+
+namespace {
+
+// Marks the preset in force among the three quality buttons.
+class QualityMarks : public engine::Behaviour {
+  public:
+    std::vector<engine::Handle<engine::Image>> buttons;
+    void update() override {
+        const auto* platform = engine().service<engine::Platform>();
+        if (!platform) return;
+        const int level = platform->quality().qualityLevel();
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (engine::Image* img = buttons[i].get())
+                img->color = static_cast<int>(i) == level ? palette::kGood : palette::kSecondary;
+    }
+};
+
+}  // namespace
 
 GameObject& buildDailyRewardPanel(engine::Scene& s, GameObject& canvas, const MenuSounds& sounds) {
     GameObject* panel = nullptr;
@@ -77,6 +96,7 @@ GameObject& buildSettingsPanel(engine::Scene& s, GameObject& canvas, const MenuS
     settings.soundOFF = off.gameObject();
 
     text(s, b, "QualityHeading", "GRAPHICS", 36, kTop, {0, -330}, {600, 50}, palette::kMuted);
+    auto& marks = panel->addComponent<QualityMarks>();
     const char* names[] = {"LOW", "MEDIUM", "HIGH"};
     const char* methods[] = {"Low", "Medium", "High"};
     for (int i = 0; i < 3; ++i) {
@@ -84,6 +104,7 @@ GameObject& buildSettingsPanel(engine::Scene& s, GameObject& canvas, const MenuS
                                    {-330.0f + 330.0f * static_cast<float>(i), -400},
                                    {{300, 90}, palette::kSecondary, 38});
         clicks(calls(q, settings, methods[i]), sounds);
+        marks.buttons.emplace_back(q.gameObject().getComponent<engine::Image>());
     }
     engine::Button& music =
         button(s, b, "Music", "MUSIC", kBottom, {-200, 40}, {{340, 90}, palette::kNeutral, 38});

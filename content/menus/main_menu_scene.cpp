@@ -28,9 +28,9 @@ void buildMainMenu(engine::Scene& s) {
     backdrop.camera->transform().setLocalEulerAngles({-4, 0, 0});
     // The hero of the title screen, to the right of the title band, facing the player.
     GameObject& hero = showroomModel(s, game::Family::Dino, 0);
-    hero.transform().setPosition({-2.0f, 0, -15.5f});
+    hero.transform().setPosition({2.5f, 0, -9.0f});
     hero.transform().setEulerAngles({0, 215, 0});
-    hero.transform().setLocalScale(engine::Vec3(2.0f));
+    hero.transform().setLocalScale(engine::Vec3(1.8f));
     hero.setActive(true);
 
     MenuSounds sounds = addMenuSounds(s);

@@ -19,8 +19,15 @@ struct Card {
     GameObject* glow = nullptr;
 };
 
+// A flat picture on a card: rectangles given as (x, y, w, h) from the picture's lower left.
+struct Shape {
+    float x, y, w, h;
+    Color color;
+};
+
 Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
-                const std::string& heading, const std::string& line, Vec2 offset, Color swatch) {
+                const std::string& heading, const std::string& line, Vec2 offset, Color swatch,
+                std::initializer_list<Shape> picture) {
     Card c;
     GameObject& glow =
         box(s, parent, name + "Glow", kCentre, offset, {600, 500}, palette::kHighlight);
@@ -29,9 +36,12 @@ Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
     c.glow = &glow;
     engine::Button& b =
         button(s, parent, name, "", kCentre, offset, {{580, 480}, palette::kCard, 10});
-    box(s, b.gameObject(), name + "Picture", kTop, {0, -20}, {540, 290}, swatch)
-        .getComponent<engine::Image>()
-        ->raycastTarget = false;
+    GameObject& pic = box(s, b.gameObject(), name + "Picture", kTop, {0, -20}, {540, 290}, swatch);
+    pic.getComponent<engine::Image>()->raycastTarget = false;
+    for (const Shape& sh : picture)
+        box(s, pic, name + "Shape", kBottomLeft, {sh.x, sh.y}, {sh.w, sh.h}, sh.color)
+            .getComponent<engine::Image>()
+            ->raycastTarget = false;
     text(s, b.gameObject(), name + "Heading", heading, 52, kBottom, {0, 90}, {560, 70});
     text(s, b.gameObject(), name + "Line", line, 28, kBottom, {0, 40}, {560, 44}, palette::kMuted);
     c.button = &b;
@@ -78,9 +88,21 @@ void buildSelection(engine::Scene& s) {
     title(s, env, "CHOOSE YOUR CITY", "Where will your creature stomp today?");
     envScreen.coinsText = coinBadge(s, env);
     Card toon = choiceCard(s, env, "ToonCityCard", "TOON CITY", "Bright streets, wide squares",
-                           {-340, 20}, {0.95f, 0.6f, 0.4f, 1});
+                           {-340, 20}, {0.55f, 0.78f, 0.95f, 1},
+                           {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
+                            {40, 40, 80, 120, {0.95f, 0.55f, 0.45f, 1}},
+                            {140, 40, 70, 170, {0.98f, 0.85f, 0.4f, 1}},
+                            {230, 40, 90, 100, {0.5f, 0.75f, 0.95f, 1}},
+                            {340, 40, 70, 150, {0.6f, 0.85f, 0.55f, 1}},
+                            {430, 40, 80, 110, {0.95f, 0.55f, 0.45f, 1}}});
     Card urban = choiceCard(s, env, "UrbanCityCard", "URBAN CITY", "Towers, traffic, no way out",
-                            {340, 20}, {0.45f, 0.5f, 0.58f, 1});
+                            {340, 20}, {0.62f, 0.68f, 0.75f, 1},
+                            {{0, 0, 540, 40, {0.3f, 0.3f, 0.33f, 1}},
+                             {30, 40, 70, 230, {0.38f, 0.4f, 0.45f, 1}},
+                             {120, 40, 90, 180, {0.45f, 0.47f, 0.52f, 1}},
+                             {230, 40, 60, 250, {0.33f, 0.35f, 0.4f, 1}},
+                             {310, 40, 100, 160, {0.42f, 0.44f, 0.5f, 1}},
+                             {430, 40, 80, 210, {0.36f, 0.38f, 0.43f, 1}}});
     calls(*toon.button, envScreen, "ENV1Selection");
     calls(*urban.button, envScreen, "ENV2Selection");
     envScreen.GLOW = {*toon.glow, *urban.glow};
@@ -111,11 +133,29 @@ void buildSelection(engine::Scene& s) {
     title(s, mode, "CHOOSE YOUR FAMILY", "Three kinds of giant, ten creatures each");
     family.coinsText = coinBadge(s, mode);
     Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Stomp and breathe fire", {-620, 20},
-                           {0.35f, 0.65f, 0.35f, 1});
+                           {0.55f, 0.78f, 0.95f, 1},
+                           {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
+                            {150, 60, 220, 110, {0.3f, 0.6f, 0.3f, 1}},
+                            {340, 130, 110, 80, {0.8f, 0.4f, 0.2f, 1}},
+                            {80, 90, 80, 40, {0.3f, 0.6f, 0.3f, 1}},
+                            {170, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}},
+                            {300, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}}});
     Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Smash with a hammer punch", {0, 20},
-                              {0.45f, 0.38f, 0.35f, 1});
+                              {0.55f, 0.78f, 0.95f, 1},
+                              {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
+                               {190, 60, 160, 150, {0.32f, 0.27f, 0.27f, 1}},
+                               {225, 200, 90, 70, {0.25f, 0.2f, 0.2f, 1}},
+                               {130, 70, 60, 120, {0.32f, 0.27f, 0.27f, 1}},
+                               {350, 70, 60, 120, {0.32f, 0.27f, 0.27f, 1}},
+                               {200, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}},
+                               {290, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}}});
     Card snake = choiceCard(s, mode, "Snakes", "SNAKES", "Fast, long and hungry", {620, 20},
-                            {0.4f, 0.7f, 0.3f, 1});
+                            {0.55f, 0.78f, 0.95f, 1},
+                            {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
+                             {60, 40, 300, 36, {0.3f, 0.65f, 0.25f, 1}},
+                             {330, 40, 40, 110, {0.3f, 0.65f, 0.25f, 1}},
+                             {330, 140, 120, 50, {0.9f, 0.8f, 0.2f, 1}},
+                             {20, 40, 60, 20, {0.3f, 0.65f, 0.25f, 1}}});
     calls(*dino.button, family, "Dino_Selection_ZR");
     calls(*gorilla.button, family, "Gorilla_Selection_ZR");
     calls(*snake.button, family, "Snake_Selection_ZR");

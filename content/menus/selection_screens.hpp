@@ -21,6 +21,6 @@ CreatureScreen buildCreatureScreen(engine::Scene& scene, GameObject& canvas, gam
 // Where creature `index` stands in every showroom, and the camera's viewpoint of it.
 engine::Vec3 standOf(int index);
 engine::Vec3 viewOf(int index);
-inline constexpr engine::Vec3 kViewAngles{10.0f, 0.0f, 0.0f};
+inline constexpr engine::Vec3 kViewAngles{6.0f, 0.0f, 0.0f};
 
 }  // namespace content::menus

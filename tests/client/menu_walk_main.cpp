@@ -1,9 +1,11 @@
 // The game's menus in a real window, walked by mouse clicks from the main menu to a started
 // level: each click is an SDL mouse event at the centre of the button on screen, so it goes
 // the whole way a player's click goes (window events, the UI's hit test, the button).
-//   menu_walk --data-dir DIR [--shots]
+//   menu_walk --data-dir DIR [--shots] [--steps NAME@UNDER,NAME@UNDER,...]
 // Prints each step and "level started: <scene>" and exits 0, or names the step that failed
 // and exits 1. With --shots a screenshot is saved into DIR before each click and at the end.
+// --steps clicks other buttons instead (a tour of the screens for pictures) and ends a second
+// after the last one.
 #include <SDL.h>
 
 #include <cstring>
@@ -78,9 +80,22 @@ void pushScreenshotKey() {
 int main(int argc, char** argv) {
     std::filesystem::path dir = ".";
     bool shots = false;
+    std::vector<Step> tour;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--data-dir") && i + 1 < argc) dir = argv[++i];
         if (!std::strcmp(argv[i], "--shots")) shots = true;
+        if (!std::strcmp(argv[i], "--steps") && i + 1 < argc) {
+            std::string list = argv[++i];
+            for (std::size_t at = 0; at <= list.size();) {
+                std::size_t end = list.find(',', at);
+                if (end == std::string::npos) end = list.size();
+                const std::string item = list.substr(at, end - at);
+                const std::size_t sep = item.find('@');
+                tour.push_back({item.substr(0, sep),
+                                sep == std::string::npos ? "" : item.substr(sep + 1)});
+                at = end + 1;
+            }
+        }
     }
     engine::setLogToStderr(false);
     engine::Engine engine;
@@ -91,11 +106,12 @@ int main(int argc, char** argv) {
     engine.loadSceneNow("MainMenu_ZR");
 
     // What a first run presses, in order.
-    const std::vector<Step> steps{
+    const std::vector<Step> walk{
         {"ClaimButton", "DailyRewardPanel"}, {"CloseButton", "DailyRewardPanel"},
         {"PlayButton", "MainScreen"},        {"ToonCityCard", "EnvSelection"},
         {"GoToonCity", "EnvSelection"},      {"Next", "ModeSelection"},
         {"PlayButton", "DINOSAURSPanel"},    {"PlayButton", "DINOSAUR LEVELS"}};
+    const std::vector<Step>& steps = tour.empty() ? walk : tour;
     std::size_t next = 0;
     long long waited = 0;
     int ready = 0;
@@ -110,6 +126,14 @@ int main(int argc, char** argv) {
     options.beforeFrame = [&](long long frame) {
         auto& platform = engine.require<engine::Platform>();
         if (platform.isQuitRequested()) return;
+        if (next == steps.size() && !tour.empty()) {
+            if (++waited == 60 && shots) pushScreenshotKey();
+            if (waited == 62) {
+                result = 0;
+                platform.quit(0);
+            }
+            return;
+        }
         if (next == steps.size()) {
             // The level has started once the game-play scene's in-level screen is up.
             if (startedAt < 0 && engine.activeScene().buildIndex() == 4 &&
@@ -138,10 +162,10 @@ int main(int argc, char** argv) {
             }
             return;
         }
-        // A short pause before each click, as the slides and tweens settle; the picture of
-        // the screen is taken halfway.
-        if (++ready == 20 && shots) pushScreenshotKey();
-        if (ready < 40) return;
+        // A pause before each click, as the slides and camera glides settle; the picture of
+        // the screen is taken just before the click.
+        if (++ready == 70 && shots) pushScreenshotKey();
+        if (ready < 75) return;
         const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
         std::cout << "click " << s.button << " at " << r.center().x << "," << r.center().y << " on "
                   << engine.activeScene().name() << std::endl;
