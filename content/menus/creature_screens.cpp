@@ -99,8 +99,8 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     f.root = &panel;
     // The bar leaves a line under the title for the not-enough-coins message.
     GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 240}, palette::kBackdrop);
-    text(s, top, "Title", std::string("CHOOSE YOUR ") + familySingular(family), 64, kTop,
-         {0, -35}, {1100, 90});
+    text(s, top, "Title", std::string("CHOOSE YOUR ") + familySingular(family), 64, kTop, {0, -35},
+         {1100, 90});
     f.coins = &coinBadge(s, panel);
     GameObject& captionBar =
         box(s, panel, "CaptionBar", kBottom, {0, 190}, {700, 80}, palette::kBackdrop);

@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
                 if (end == std::string::npos) end = list.size();
                 const std::string item = list.substr(at, end - at);
                 const std::size_t sep = item.find('@');
-                tour.push_back({item.substr(0, sep),
-                                sep == std::string::npos ? "" : item.substr(sep + 1)});
+                tour.push_back(
+                    {item.substr(0, sep), sep == std::string::npos ? "" : item.substr(sep + 1)});
                 at = end + 1;
             }
         }
