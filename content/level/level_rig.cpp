@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.hpp"
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
+#include "game/frontend/setting_panel.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/game_manager.hpp"
@@ -127,7 +128,9 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");
     camera.transform().setPosition({0, 10, -10});
-    camera.addComponent<engine::Camera>();
+    auto& view = camera.addComponent<engine::Camera>();
+    // The view distance of the quality preset chosen in the settings.
+    camera.addComponent<game::camera_quality_set>().cam = view;
     camera.addComponent<FollowChosenCreature>();
     camera.addComponent<game::CameraFollow>();
     rig.camera = &camera;

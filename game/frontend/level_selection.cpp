@@ -127,6 +127,7 @@ void LevelSelection::ChallengeMode() {
 
 void LevelSelection::freeMode() {
     if (!freeModeFlag()) {
+        playClick(*this, buttonSound);
         setActive(showMessage, true);
         return;
     }

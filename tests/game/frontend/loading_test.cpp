@@ -91,6 +91,20 @@ TEST_F(Loading, ASecondPressWhileALoadRunsIsIgnored) {
     EXPECT_TRUE(log.contains("already loading"));
 }
 
+TEST_F(Loading, TheLoadingScreenTypesItsLineOneCharacterAtATime) {
+    Load_Scene& l = loader();
+    auto& label = engine.activeScene().createObject("Line").addComponent<engine::Text>();
+    l.dailog = label;
+    l.sentences = "Stomp!";
+    l.TypingSpeed = 0.1f;
+    l.startChating();
+    EXPECT_EQ(label.text, "S");
+    seconds(0.25f);
+    EXPECT_EQ(label.text, "Sto");
+    seconds(1);
+    EXPECT_EQ(label.text, "Stomp!");
+}
+
 TEST_F(Loading, PanelDelayHidesAfterItsTimeOfScaledTime) {
     open("MainMenu_ZR");
     GameObject& panel = engine.activeScene().createObject("Panel");
