@@ -71,7 +71,6 @@ GameObject& buildShowroom(engine::Scene& s, game::Family family,
         model.transform().setParent(&room.transform(), false);
         model.transform().setLocalPosition(standOf(i));
         model.transform().setLocalEulerAngles({0, 205, 0});
-        model.transform().setLocalScale(engine::Vec3(1.4f));
         models.emplace_back(model);
     }
     room.setActive(false);
@@ -297,7 +296,7 @@ engine::Vec3 standOf(int index) {
 }
 
 engine::Vec3 viewOf(int index) {
-    return standOf(index) + engine::Vec3(0.0f, 1.6f, -6.5f);
+    return standOf(index) + engine::Vec3(0.0f, 1.9f, -7.5f);
 }
 
 CreatureScreen buildCreatureScreen(engine::Scene& s, GameObject& canvas, game::Family family,

@@ -47,8 +47,8 @@ TEST_F(FirstRun, FromTheMainMenuToLevelOneInChallengeMode) {
     tap("Next", "ModeSelection");
     seconds(8.5f);
     ASSERT_TRUE(shown("DINOSAURSPanel"));
-    EXPECT_TRUE(shown("Rexy"));
-    EXPECT_EQ(label("Caption", "DINOSAURSPanel"), "Rexy  1 / 10");
+    EXPECT_TRUE(shown("Rex"));
+    EXPECT_EQ(label("Caption", "DINOSAURSPanel"), "Rex  1 / 10");
 
     // The creature: dinosaur 0, owned.
     tap("PlayButton", "DINOSAURSPanel");

@@ -78,10 +78,10 @@ TEST_F(Keyboard, LeftAndRightBrowseTheDinosaursThemselves) {
     store.setInt(keys::ENV1, 1);
     open("Player_Selection_ZR");
     key(engine::Key::RightArrow);
-    EXPECT_TRUE(shown("Raptor"));
+    EXPECT_TRUE(shown("Ember"));
     key(engine::Key::LeftArrow);
     key(engine::Key::LeftArrow);
-    EXPECT_TRUE(shown("Titan"));
+    EXPECT_TRUE(shown("Sovereign"));
     EXPECT_EQ(highlighted("DINOSAURSPanel"), "") << "left and right leave the highlight alone";
     key(engine::Key::Escape);
     EXPECT_TRUE(shown("ModeSelection"));

@@ -138,7 +138,7 @@ TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
     openOn(Family::Dino, 0, 0);
     tap("Previous", "DINOSAURSPanel");
     EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 9);
-    EXPECT_TRUE(shown("Titan"));
+    EXPECT_TRUE(shown("Sovereign"));
     EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
     tap("Next", "DINOSAURSPanel");
     EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 0);
@@ -164,8 +164,8 @@ TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
 
 TEST_F(Showroom, ASuggestionOpensOnTheSuggestedCreatureWithItsPrice) {
     openOn(Family::Gorilla, 2, 0);
-    EXPECT_TRUE(shown("Silverback") == false);
-    EXPECT_TRUE(shown("Bruiser")) << "gorilla 2 is the one shown";
+    EXPECT_TRUE(shown("Cocoa") == false);
+    EXPECT_TRUE(shown("Goldmane")) << "gorilla 2 is the one shown";
     EXPECT_EQ(modelsShown("GORILLASShowroom"), 1);
     EXPECT_EQ(label("Price", "GORILLASPanel"), "10000");
     EXPECT_TRUE(shown("BuyButton", "GORILLASPanel"));
