@@ -15,14 +15,11 @@ namespace {
 constexpr float kAxisPress = 0.5f;
 constexpr float kRowTolerance = 24.0f;
 
-// Every live navigator, for finding the one that listens.
-std::vector<UiNavigator*>& navigators() {
-    static std::vector<UiNavigator*> all;
-    return all;
-}
-std::uint64_t nextSerial = 0;
-// The frame in which a navigator of this engine last acted.
+// Per engine (it outlives the scenes): the live navigators, for finding the one that listens,
+// and the frame in which one last acted.
 struct NavigationFrame {
+    std::vector<UiNavigator*> live;
+    std::uint64_t nextSerial = 0;
     bool acted = false;
     std::uint64_t frame = 0;
 };
@@ -58,9 +55,15 @@ Vec2 centreOf(const Button& b) {
 
 }  // namespace
 
+bool UiNavigator::actedThisFrame(Engine& e) {
+    const auto* n = e.service<NavigationFrame>();
+    return n && n->acted && n->frame == e.frameCount();
+}
+
 void UiNavigator::onEnable() {
-    navigators().push_back(this);
-    enabledSerial_ = ++nextSerial;
+    NavigationFrame& nav = navigationOf(engine());
+    nav.live.push_back(this);
+    enabledSerial_ = ++nav.nextSerial;
     enabledFrame_ = engine().frameCount();
     bindMenuControls(Input::of(engine()));
     // The first reading of the axes after showing is not a press.
@@ -70,14 +73,16 @@ void UiNavigator::onEnable() {
 }
 
 void UiNavigator::onDisable() {
-    std::erase(navigators(), this);
+    if (auto* nav = engine().service<NavigationFrame>()) std::erase(nav->live, this);
     highlight(nullptr);
 }
 
 bool UiNavigator::listening() const {
     if (!isActiveAndEnabled()) return false;
-    for (const UiNavigator* n : navigators()) {
-        if (n == this || &n->engine() != &engine() || !n->isActiveAndEnabled()) continue;
+    const auto* nav = engine().service<NavigationFrame>();
+    if (!nav) return true;
+    for (const UiNavigator* n : nav->live) {
+        if (n == this || !n->isActiveAndEnabled()) continue;
         if (n->layer > layer || (n->layer == layer && n->enabledSerial_ > enabledSerial_))
             return false;
     }
@@ -168,7 +173,8 @@ void UiNavigator::update() {
     if (frame == enabledFrame_ || !listening()) return;
     NavigationFrame& acted = navigationOf(engine());
     if (acted.acted && acted.frame == frame) return;
-    acted = {true, frame};
+    acted.acted = true;
+    acted.frame = frame;
     if (esc) return cancel();
     if (ok) return submit();
     if (down || (right && !leftRightFree)) return move(1);

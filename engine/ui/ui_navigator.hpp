@@ -41,6 +41,10 @@ class UiNavigator : public Behaviour {
     // Whether this navigator is the one listening now.
     bool listening() const;
 
+    // Whether a navigator of this engine handled a press in the current frame (other key
+    // handlers leave that press alone).
+    static bool actedThisFrame(Engine& engine);
+
     // Moves the highlight by `step` buttons (wrapping) and shows it.
     void move(int step);
     // Presses the highlighted button (highlighting the first one if none is).
