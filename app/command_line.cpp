@@ -62,6 +62,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", o.screenshot,
                    "Save the last frame as a PNG and exit (after --frames, default 30)");
 
+    cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
+        ->check(CLI::Range(0, 2));
+    cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);

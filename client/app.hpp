@@ -23,6 +23,8 @@ struct AppOptions {
     std::filesystem::path fontFile = kDefaultFontFile;
     // The F3 overlay from the first frame.
     bool overlay = false;
+    // The interface over the world; off for pictures of the world alone.
+    bool drawUi = true;
 };
 
 class App {

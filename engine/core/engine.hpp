@@ -19,6 +19,7 @@
 // Starts still pending run before each of the passes 3, 4 and 8, so an object created during a
 // frame starts before its first fixedUpdate, update or lateUpdate. Hooks run in creation order.
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,11 @@ class Engine {
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far time has run past the last fixed step, as a share of a step (0..1): a frame is
+    // drawn that far from the pose of the step before towards the last one.
+    float fixedStepFraction() const {
+        return static_cast<float>(std::clamp(fixedAccumulator_ / fixedDeltaTime_, 0.0, 1.0));
+    }
     bool inFrame() const { return inFrame_; }
     // Stamp for work scheduled now: it may run from the next frame on.
     std::int64_t scheduleStamp() const {

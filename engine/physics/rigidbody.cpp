@@ -22,11 +22,14 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
+    stepPose_.moving = false;
+    transform().setStepPose(&stepPose_);
     world_ = &PhysicsWorld::of(engine());
     world_->state().rigidbodyEnabled(*this);
 }
 
 void Rigidbody::onDisable() {
+    if (transform().stepPose() == &stepPose_) transform().setStepPose(nullptr);
     if (!world_) return;
     world_->state().rigidbodyDisabled(*this);
     world_ = nullptr;
