@@ -1,5 +1,8 @@
 #include "content/creatures/creature_rig.hpp"
 
+#include "content/effects/effect_library.hpp"
+#include "engine/render/particles.hpp"
+
 #include "content/creatures/creature_animator.hpp"
 #include "content/layers.hpp"
 #include "engine/animation/animator.hpp"
@@ -106,6 +109,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     punchPoint.transform().setLocalPosition({0.0f, 0.1f, 0.5f * len + 1.0f});
     GameObject& fireFx = part(s, body, "FireFx", PrimitiveShape::Cone, {1.0f, 0.45f, 0.1f, 1},
                               {0.0f, 0.9f, 0.5f * len + 1.2f}, {0.4f, 0.4f, 1.2f});
+    fireFx.addComponent<engine::ParticleEmitter>(effects::fireBreath());
     fireFx.setActive(false);
 
     body.addComponent<engine::Animator>(creatureAnimator());

@@ -1,5 +1,7 @@
 #include "content/hud/dialogs_builder.hpp"
 
+#include "content/effects/effect_library.hpp"
+
 #include <functional>
 
 #include "content/hud/hud_builder.hpp"
@@ -237,6 +239,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     screen.FailedPanel = failed;
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
+    complete.addComponent<effects::SuccessBurst>();
     text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
          {800, 80});
     button(s, box(complete), "NextButton", "NEXT", {-300, 60}, call(&D::Btn_Next));

@@ -209,7 +209,7 @@ Mat4 Transform::smoothing(float fraction) const {
     for (const Transform* t = this; t; t = t->parent_) {
         const StepPose* p = t->stepPose_;
         if (!p) continue;
-        if (!p->moving || p->version != t->version_) return Mat4(1.0f);
+        if (!p->moving) return Mat4(1.0f);
         const float f = std::clamp(fraction, 0.0f, 1.0f);
         const Mat4 drawn = glm::translate(Mat4(1.0f), glm::mix(p->previousPosition, p->position, f)) *
                            glm::mat4_cast(glm::slerp(p->previousRotation, p->rotation, f));

@@ -35,14 +35,13 @@ class TransformChangeList {
 };
 
 // The pose a body had after the last two fixed steps, kept so that a frame can be drawn between
-// them. Written by the physics; valid while `version` still matches the transform (the game did
-// not move it since).
+// them. Written by the physics. A pose the game sets between steps is corrected by the same
+// amount: at worst one step's motion, for one step.
 struct StepPose {
     Vec3 previousPosition{0.0f};
     Quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::uint64_t version = 0;
     bool moving = false;
 };
 

@@ -159,7 +159,6 @@ void WorldState::writeBack() {
         if (steps) {
             steps->position = e->transform->position();
             steps->rotation = e->transform->rotation();
-            steps->version = e->transform->worldVersion();
             steps->moving = true;
         }
     }

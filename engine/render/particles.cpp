@@ -99,10 +99,21 @@ Vec3 ParticleWorld::shakeOffset(float time) const {
                          std::sin(time * 29.0f + 2.1f) * 0.5f);
 }
 
-void ParticleEmitter::start() {
+void ParticleEmitter::emitHere(int count) {
+    if (count <= 0) return;
     ParticleWorld& world = ParticleWorld::of(engine());
-    world.emit(effect, transform().position(), effect.burst);
-    if (shakeOnStart > 0.0f) world.shake(shakeOnStart);
+    if (!effect.localDirection) {
+        world.emit(effect, transform().position(), count);
+        return;
+    }
+    ParticleEffect turned = effect;
+    turned.direction = transform().rotation() * effect.direction;
+    world.emit(turned, transform().position(), count);
+}
+
+void ParticleEmitter::start() {
+    emitHere(effect.burst);
+    if (shakeOnStart > 0.0f) ParticleWorld::of(engine()).shake(shakeOnStart);
 }
 
 void ParticleEmitter::update() {
@@ -113,7 +124,7 @@ void ParticleEmitter::update() {
     owed_ += effect.rate * dt;
     const int count = static_cast<int>(owed_);
     owed_ -= static_cast<float>(count);
-    ParticleWorld::of(engine()).emit(effect, transform().position(), count);
+    emitHere(count);
 }
 
 }  // namespace engine

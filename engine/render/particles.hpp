@@ -27,6 +27,8 @@ struct ParticleEffect {
     // Start velocity: `direction` times a speed in [min, max], turned by up to `spread` (0 = along
     // the direction, 1 = any way in the half space around it).
     Vec3 direction{0.0f, 1.0f, 0.0f};
+    // The direction is in the emitter's own space (turns with it), not the world's.
+    bool localDirection = false;
     float speedMin = 1.0f, speedMax = 1.0f;
     float spread = 0.3f;
     // Start positions in a box of this half size round the emitter.
@@ -102,6 +104,8 @@ class ParticleEmitter : public Behaviour {
     void update() override;
 
   private:
+    void emitHere(int count);
+
     float elapsed_ = 0.0f;
     float owed_ = 0.0f;
 };
