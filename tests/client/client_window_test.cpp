@@ -155,6 +155,72 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
     EXPECT_LT(share(990, 130, 1070, 310, white), 0.05f);
 }
 
+// The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
+Image sightPicture(const game::test::TempDir& dir, const std::string& sight) {
+    const auto png = dir.path() / (sight + ".png");
+    const Output run = shell(kEnv +
+                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE
+                             " --sight " +
+                             sight + " --frames 2 --screenshot " + png.string());
+    EXPECT_EQ(run.code, 0) << run.text;
+    return loadPng(png);
+}
+
+bool isGreen(int r, int g, int b) {
+    return g > 60 && g > r + 40 && g > b + 40;
+}
+
+TEST(ClientWindow, TheCreatureCastsASunShadowDarkerThanTheLitGroundBesideIt) {
+    game::test::TempDir dir("client-shadow");
+    const Image img = sightPicture(dir, "clear");
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_GT(img.count(0.4f, 0.3f, 0.6f, 0.8f, isGreen), 500) << "no creature in the middle";
+    // Grey ground: lit to the creature's left, in its shadow to its right (the sun shines
+    // from the left). Shadowed ground is a darker grey than any lit ground.
+    auto grey = [](int r, int g, int b) {
+        return std::abs(r - g) < 12 && std::abs(g - b) < 16;
+    };
+    auto mean = [&](float x0, float x1, float y0, float y1) {
+        long sum = 0, n = 0;
+        for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
+            for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width);
+                 ++x) {
+                const unsigned char* p = img.at(x, y);
+                if (!grey(p[0], p[1], p[2])) continue;
+                sum += p[1];
+                ++n;
+            }
+        return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : -1.0;
+    };
+    // Just beside the creature's feet, on either side.
+    const double lit = mean(0.36f, 0.45f, 0.6f, 0.72f);
+    const double shaded = mean(0.55f, 0.64f, 0.6f, 0.72f);
+    ASSERT_GT(lit, 0.0) << "no ground left of the creature";
+    ASSERT_GT(shaded, 0.0) << "no ground right of the creature";
+    EXPECT_LT(shaded, lit * 0.8) << "lit " << lit << ", shaded " << shaded;
+}
+
+TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
+    game::test::TempDir dir("client-fade");
+    const Image clear = sightPicture(dir, "clear");
+    const Image faded = sightPicture(dir, "blocked");
+    const Image hidden = sightPicture(dir, "unfaded");
+    ASSERT_EQ(faded.width, 1280);
+    ASSERT_EQ(hidden.width, 1280);
+    auto red = [](int r, int g, int b) { return r > 90 && r > g + 50 && r > b + 50; };
+    const int seen = clear.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen);
+    ASSERT_GT(seen, 500);
+    // Without a subject nothing fades: the building hides the creature and shows solid.
+    EXPECT_LT(hidden.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 20);
+    const int solid = hidden.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+    EXPECT_GT(solid, 5000);
+    // Faded, most of the creature shows through the dither and the building is still there.
+    EXPECT_GT(faded.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 2);
+    const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+    EXPECT_GT(thin, solid / 8);
+    EXPECT_LT(thin, solid / 2);
+}
+
 TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
     game::test::TempDir dir("client-nodisplay");
     const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
