@@ -2,30 +2,12 @@
 
 #include <random>
 
-#include <fmt/format.h>
-
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
 
 namespace app {
-
-namespace {
-
-const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& s) {
-    if (auto n = sceneNumber(s)) return list.find(*n);
-    return list.find(s);
-}
-
-std::string knownScenes(const engine::SceneList& list) {
-    std::string out;
-    for (const auto& e : list.entries())
-        out += fmt::format("{}{} {}", out.empty() ? "" : ", ", e.number, e.name);
-    return out;
-}
-
-}  // namespace
 
 std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std::string& sceneName,
                              GameSetup& setup, std::ostream& err) {
@@ -34,7 +16,7 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
     setup.startScene = findScene(engine.sceneList(), sceneName);
     if (!setup.startScene) {
         err << "stomptown: no scene '" << sceneName
-            << "' in the build list (scenes: " << knownScenes(engine.sceneList()) << ")\n";
+            << "' in the build list (scenes: " << sceneListText(engine.sceneList()) << ")\n";
         return 2;
     }
     try {

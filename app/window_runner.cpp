@@ -18,8 +18,9 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::Engine engine;
     GameSetup setup;
-    const std::string sceneName = o.sceneGiven ? o.scene : kWindowStartScene;
-    if (auto failed = setUpGame(engine, o, sceneName, setup, err)) return *failed;
+    if (auto failed =
+            setUpGame(engine, o, o.scene.empty() ? kWindowStartScene : o.scene, setup, err))
+        return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     client::AppOptions ao;
     ao.dataDir = setup.dataDir;

@@ -2,6 +2,9 @@
 
 #include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
+#include "content/gallery/gallery_scene.hpp"
+#include "content/gallery/portrait_scene.hpp"
+#include "content/inhabitants/test_ground.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -10,6 +13,9 @@ void registerScenes(engine::SceneList& list) {
     // Until the menus and cities exist, the start-up scene is the engine demo.
     demo::registerScenes(list);
     sandbox::registerScene(list);
+    gallery::registerScene(list);
+    gallery::registerPortrait(list);
+    inhabitants::registerScenes(list);
     city::registerScenes(list);
 }
 
