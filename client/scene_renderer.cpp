@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,7 +14,9 @@ namespace client {
 namespace {
 
 constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2;  // the model matrix takes 2..5
-constexpr GLuint kVertexColor = 6, kOpacity = 7;
+constexpr GLuint kVertexColor = 6, kOpacity = 7, kTint = 8;
+// Half heights below this throw no shadow worth drawing (ground slabs, lane paint).
+constexpr float kFlatHalfHeight = 0.06f;
 // How far up the sun the shadow map's box reaches past the view, for towers that stand
 // outside the view and throw their shadow into it.
 constexpr float kSunUpstream = 150.0f;
@@ -131,6 +134,7 @@ SceneRenderer::SceneRenderer() {
     depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
     glGenBuffers(1, &matrixBuffer_);
     glGenBuffers(1, &opacityBuffer_);
+    glGenBuffers(1, &tintBuffer_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -144,6 +148,7 @@ SceneRenderer::~SceneRenderer() {
     if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
     glDeleteBuffers(1, &matrixBuffer_);
     glDeleteBuffers(1, &opacityBuffer_);
+    glDeleteBuffers(1, &tintBuffer_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(depthProgram_);
 }
@@ -201,22 +206,53 @@ void SceneRenderer::bindInstances(const GpuMesh& g, GLintptr first) {
     glVertexAttribPointer(kOpacity, 1, GL_FLOAT, GL_FALSE, sizeof(float),
                           reinterpret_cast<const void*>(first * sizeof(float)));
     glVertexAttribDivisor(kOpacity, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, tintBuffer_);
+    glEnableVertexAttribArray(kTint);
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Color),
+                          reinterpret_cast<const void*>(first * sizeof(engine::Color)));
+    glVertexAttribDivisor(kTint, 1);
 }
 
 void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
-                           const engine::DrawSnapshot::View* fadeFor, std::vector<Slice>& out) {
+                           const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
+                           std::vector<Slice>& out) {
     out.clear();
     frameMatrices_.clear();
     frameOpacity_.clear();
+    frameTints_.clear();
+    // Batches that differ only in colour share a draw: the colour goes with each instance.
+    // The depth pass needs the shape alone.
+    auto seeThrough = [](const engine::DrawSnapshot::Batch& b) { return b.color.a < 1.0f; };
+    auto key = [&](const engine::DrawSnapshot::Batch& b) {
+        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), b.mesh.get(),
+                               depthOnly ? 0 : static_cast<int>(b.surface));
+    };
+    order_.resize(frame.batches.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        return key(frame.batches[a]) < key(frame.batches[b]);
+    });
     const ViewVolume volume = ViewVolume::of(viewProjection);
-    for (const engine::DrawSnapshot::Batch& b : frame.batches) {
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const engine::DrawSnapshot::Batch& b = frame.batches[order_[k]];
+        if (depthOnly && seeThrough(b)) continue;
         const auto from = frame.matrices.begin() + static_cast<std::ptrdiff_t>(b.first);
         matrices_.assign(from, from + static_cast<std::ptrdiff_t>(b.count));
         cullToView(matrices_, *b.mesh, volume);
+        if (depthOnly) {
+            // Ground slabs and other flat things throw no shadow worth a draw.
+            const float halfHeight = 0.5f * (b.mesh->boundsMax.y - b.mesh->boundsMin.y);
+            std::erase_if(matrices_, [&](const engine::Mat4& m) {
+                return halfHeight * (std::abs(m[0][1]) + std::abs(m[1][1]) + std::abs(m[2][1])) <
+                       kFlatHalfHeight;
+            });
+        }
         if (matrices_.empty()) continue;
-        out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()),
-                       static_cast<GLsizei>(matrices_.size())});
+        if (out.empty() || key(*out.back().batch) != key(b))
+            out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
+        out.back().count += static_cast<GLsizei>(matrices_.size());
         frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
+        frameTints_.insert(frameTints_.end(), matrices_.size(), b.color);
         const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
         for (const engine::Mat4& m : matrices_)
             frameOpacity_.push_back(mayFade && blocksSight(m, b.mesh->boundsMin, b.mesh->boundsMax,
@@ -231,6 +267,10 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
     glBindBuffer(GL_ARRAY_BUFFER, opacityBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameOpacity_.size() * sizeof(float)),
                  frameOpacity_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, tintBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frameTints_.size() * sizeof(engine::Color)),
+                 frameTints_.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::prepareTarget(int width, int height, int samples) {
@@ -297,7 +337,7 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
 
 int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
                                 const engine::Mat4& sunViewProjection) {
-    gather(frame, sunViewProjection, nullptr, slices_);
+    gather(frame, sunViewProjection, nullptr, true, slices_);
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(uniform(depthProgram_, "uViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
@@ -309,7 +349,6 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     glPolygonOffset(1.5f, 3.0f);
     int calls = 0;
     for (const Slice& s : slices_) {
-        if (s.batch->color.a < 1.0f) continue;
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
@@ -350,11 +389,8 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    gather(frame, viewProjection, &view, slices_);
-    // Opaque batches first, then the see-through ones over them.
-    std::stable_sort(slices_.begin(), slices_.end(), [](const Slice& a, const Slice& b) {
-        return (a.batch->color.a < 1.0f) < (b.batch->color.a < 1.0f);
-    });
+    gather(frame, viewProjection, &view, false, slices_);
+    // Gathered opaque first, then the see-through ones to go over them.
 
     const engine::DrawSnapshot::Sun& sun = frame.sun;
     glUseProgram(meshProgram_);
@@ -380,7 +416,6 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
-    const GLint colorAt = uniform(meshProgram_, "uColor");
     const GLint surfaceAt = uniform(meshProgram_, "uSurface");
 
     glEnable(GL_DEPTH_TEST);
@@ -397,8 +432,6 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         }
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
-        const engine::Color& c = s.batch->color;
-        glUniform4f(colorAt, c.r, c.g, c.b, c.a);
         glUniform1i(surfaceAt, static_cast<int>(s.batch->surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
         ++calls;

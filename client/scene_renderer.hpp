@@ -47,8 +47,9 @@ class SceneRenderer {
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
     };
+    // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
     struct Slice {
-        const engine::DrawSnapshot::Batch* batch;
+        const engine::DrawSnapshot::Batch* batch;  // the first of them
         GLintptr offset;  // in instances
         GLsizei count;
     };
@@ -56,19 +57,23 @@ class SceneRenderer {
     GpuMesh& upload(const std::shared_ptr<const engine::Mesh>& mesh);
     int drawView(const engine::DrawSnapshot& frame, const engine::DrawSnapshot::View& view,
                  const RenderQuality& quality, int width, int height);
-    // Gathers the instances of every batch that touch a view volume into the instance buffers.
+    // Gathers the instances of every batch that touch a view volume into the instance buffers,
+    // opaque runs first; for the depth pass only what casts a shadow, by mesh alone.
     void gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
-                const engine::DrawSnapshot::View* fadeFor, std::vector<Slice>& out);
+                const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
+                std::vector<Slice>& out);
     void bindInstances(const GpuMesh& g, GLintptr first);
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
     void prepareTarget(int width, int height, int samples);
 
     GLuint meshProgram_ = 0, depthProgram_ = 0;
-    GLuint matrixBuffer_ = 0, opacityBuffer_ = 0;
+    GLuint matrixBuffer_ = 0, opacityBuffer_ = 0, tintBuffer_ = 0;
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<engine::Mat4> matrices_;
     std::vector<engine::Mat4> frameMatrices_;
     std::vector<float> frameOpacity_;
+    std::vector<engine::Color> frameTints_;
+    std::vector<std::size_t> order_;
     std::vector<Slice> slices_;
     ShadowMap shadowMap_;
     ParticleRenderer particles_;

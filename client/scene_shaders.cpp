@@ -2,7 +2,8 @@
 
 namespace client::shaders {
 
-// Per instance: the model matrix (2..5) and how opaque it is (7), for buildings in the way.
+// Per instance: the model matrix (2..5), how opaque it is (7, for buildings in the way) and its
+// colour (8), times the vertex colour (6).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,6 +13,7 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aOpacity;
+layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 out vec3 vNormal;
@@ -22,7 +24,7 @@ out vec3 vScale;
 out vec4 vSunClip;
 out float vOpacity;
 void main() {
-    vColor = aColor;
+    vColor = aColor * aTint;
     vOpacity = aOpacity;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -48,7 +50,6 @@ in vec3 vLocal;
 in vec3 vScale;
 in vec4 vSunClip;
 in float vOpacity;
-uniform vec4 uColor;
 uniform int uSurface;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -117,7 +118,7 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 surface = uColor.rgb * vColor.rgb;
+    vec3 surface = vColor.rgb;
     float glass = 0.0;
     if (uSurface == 1) surface = windows(surface, n, glass);
     else if (uSurface == 2) surface = laneMarks(surface, n);
@@ -131,7 +132,7 @@ void main() {
     float d = length(vWorld - uCameraPosition) * uFogDensity;
     float clear = clamp(exp(-d * d), 0.0, 1.0);
     vec3 color = mix(linear(uFogColor), lit, clear);
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), uColor.a * vColor.a);
+    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), vColor.a);
 }
 )";
 

@@ -35,17 +35,17 @@ ParticleEffect landingDust() {
 
 ParticleEffect blastFire() {
     ParticleEffect e;
-    e.burst = 40;
-    e.lifeMin = 0.4f;
-    e.lifeMax = 0.9f;
+    e.burst = 60;
+    e.lifeMin = 0.5f;
+    e.lifeMax = 1.1f;
     e.speedMin = 3.0f;
     e.speedMax = 8.0f;
     e.spread = 1.0f;
     e.area = {0.3f, 0.3f, 0.3f};
     e.gravity = 2.0f;
     e.drag = 2.5f;
-    e.sizeStart = 1.4f;
-    e.sizeEnd = 0.4f;
+    e.sizeStart = 2.0f;
+    e.sizeEnd = 0.6f;
     e.colorStart = {1.0f, 0.75f, 0.3f, 1.0f};
     e.colorEnd = {0.9f, 0.2f, 0.05f, 0.0f};
     e.glows = true;
@@ -76,15 +76,15 @@ ParticleEffect collapseSmoke(const Vec3& size) {
     e.duration = 2.5f;
     e.lifeMin = 1.6f;
     e.lifeMax = 3.0f;
-    e.speedMin = 1.0f;
-    e.speedMax = 3.5f;
+    e.speedMin = 2.0f;
+    e.speedMax = 5.0f;
     e.spread = 1.0f;
     e.area = {size.x * 0.5f, 0.5f, size.z * 0.5f};
-    e.gravity = 0.6f;
+    e.gravity = 1.0f;
     e.drag = 0.8f;
-    e.sizeStart = std::clamp(footprint * 0.25f, 1.5f, 4.0f);
+    e.sizeStart = std::clamp(footprint * 0.35f, 2.5f, 6.0f);
     e.sizeEnd = e.sizeStart * 2.5f;
-    e.colorStart = {0.62f, 0.6f, 0.56f, 0.75f};
+    e.colorStart = {0.62f, 0.6f, 0.56f, 0.9f};
     e.colorEnd = {0.55f, 0.54f, 0.52f, 0.0f};
     return e;
 }
