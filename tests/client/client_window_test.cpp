@@ -235,30 +235,36 @@ TEST(ClientWindow, TheCreatureCastsASunShadowDarkerThanTheLitGroundBesideIt) {
     game::test::TempDir dir("client-shadow");
     const Image img = sightPicture(dir, "clear");
     ASSERT_EQ(img.width, 1280);
-    ASSERT_GT(img.count(0.4f, 0.3f, 0.6f, 0.8f, isGreen), 500) << "no creature in the middle";
-    // Grey ground: lit to the creature's left, in its shadow to its right (the sun shines
-    // from the left). Shadowed ground is a darker grey than any lit ground.
-    auto grey = [](int r, int g, int b) {
-        return std::abs(r - g) < 12 && std::abs(g - b) < 16;
-    };
-    auto mean = [&](float x0, float x1, float y0, float y1) {
+    // The creature's extent on screen.
+    int left = img.width, right = -1, feet = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const unsigned char* p = img.at(x, y);
+            if (!isGreen(p[0], p[1], p[2])) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            feet = std::max(feet, y);
+        }
+    ASSERT_GT(right - left, 40) << "no creature in the picture";
+    // Grey ground just behind its feet: lit on its left, in its shadow on its right (the sun
+    // shines from behind on the left). The shadow is clearly darker.
+    auto groundMean = [&](int x0, int x1) {
         long sum = 0, n = 0;
-        for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
-            for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width);
-                 ++x) {
+        for (int y = feet - 25; y < feet; ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, img.width); ++x) {
                 const unsigned char* p = img.at(x, y);
-                if (!grey(p[0], p[1], p[2])) continue;
+                if (std::abs(p[0] - p[1]) > 16 || std::abs(p[1] - p[2]) > 24) continue;
                 sum += p[1];
                 ++n;
             }
         return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : -1.0;
     };
-    // Just beside the creature's feet, on either side.
-    const double lit = mean(0.36f, 0.45f, 0.6f, 0.72f);
-    const double shaded = mean(0.55f, 0.64f, 0.6f, 0.72f);
+    const int width = right - left;
+    const double lit = groundMean(left - width, left - 5);
+    const double shaded = groundMean(right + 5, right + width / 2);
     ASSERT_GT(lit, 0.0) << "no ground left of the creature";
     ASSERT_GT(shaded, 0.0) << "no ground right of the creature";
-    EXPECT_LT(shaded, lit * 0.8) << "lit " << lit << ", shaded " << shaded;
+    EXPECT_LT(shaded, lit * 0.75) << "lit " << lit << ", shaded " << shaded;
 }
 
 TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {

@@ -4,8 +4,8 @@
 //                [--sight clear|blocked|unfaded]
 // With --ui a canvas shows one of each kind of element the painter draws differently, at
 // known places (see client_window_test.cpp). With --sight the field is a grey ground with a
-// green creature in the middle of the view, lit from the left so that its shadow falls to the
-// right; "blocked" stands a red building between camera and creature, "unfaded" the same with
+// green creature in the middle of the view, lit from behind on the left so that its shadow falls
+// to the right; "blocked" stands a red building between camera and creature, "unfaded" the same with
 // no subject named for the camera (nothing fades).
 #include <algorithm>
 #include <cmath>
@@ -77,27 +77,28 @@ int sightScene(engine::Engine& engine, client::AppOptions options, const std::st
     ground.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
                                               engine::Color{0.7f, 0.7f, 0.7f, 1});
     engine::GameObject& sun = scene.createObject("Sun");
-    sun.transform().setEulerAngles({45, 90, 0});
+    sun.transform().setEulerAngles({35, 60, 0});
     sun.addComponent<engine::Light>();
     engine::GameObject& creature = scene.createObject("Creature");
-    creature.transform().setPosition({0, 1, 0});
+    creature.transform().setPosition({0, 1.5f, 0});
+    creature.transform().setLocalScale(engine::Vec3(1.5f));
     creature.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Capsule),
                                                 engine::Color{0.2f, 0.75f, 0.2f, 1});
     if (sight != "clear") {
         engine::GameObject& building = scene.createObject("Building");
-        building.transform().setPosition({0, 4, -8});
-        building.transform().setLocalScale({6, 8, 4});
+        building.transform().setPosition({0, 4, -5});
+        building.transform().setLocalScale({6, 8, 2});
         building.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
                                                     engine::Color{0.85f, 0.2f, 0.15f, 1})
             .setSurface(engine::Surface::Windows);
     }
     engine::GameObject& eye = scene.createObject("Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 5, -18});
-    eye.transform().lookAt(engine::Vec3{0, 1, 0});
+    eye.transform().setPosition({0, 6, -11});
+    eye.transform().lookAt(engine::Vec3{0, 1.5f, 0});
     auto& camera = eye.addComponent<engine::Camera>();
     camera.farClipPlane = 200.0f;
-    if (sight != "unfaded") camera.subject = engine::Vec3{0, 1, 0};
+    if (sight != "unfaded") camera.subject = engine::Vec3{0, 1.5f, 0};
     return client::App(engine, std::move(options)).run(std::cout, std::cerr);
 }
 

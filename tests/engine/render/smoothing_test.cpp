@@ -24,7 +24,7 @@ struct Falling {
         ball->transform().setPosition({0, 50, 0});
         ball->addComponent<SphereCollider>();
         ball->addComponent<Rigidbody>();
-        look = &e.activeScene().createObject("Look", &ball->transform());
+        look = &e.activeScene().createObject("Look", ball);
         look->transform().setLocalPosition({0, 0.5f, 0});
         look->addComponent<MeshRenderer>(primitiveMesh(PrimitiveShape::Sphere));
     }
@@ -77,7 +77,7 @@ TEST(Smoothing, WhatNoBodyMovesIsDrawnWhereItIs) {
     EXPECT_EQ(still.transform().smoothing(0.5f), Mat4(1.0f));
     for (int i = 0; i < 3; ++i) f.e.frame(1.0f / 60.0f);
     // A body switched off leaves its object to the game again.
-    f.ball->getComponent<Rigidbody>()->setEnabled(false);
+    f.ball->setActive(false);
     EXPECT_EQ(f.ball->transform().stepPose(), nullptr);
     EXPECT_EQ(f.look->transform().smoothing(0.5f), Mat4(1.0f));
 }
