@@ -27,6 +27,11 @@ GLint uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
+// An on-screen (sRGB) colour as linear light, into a vec3 uniform.
+void linearUniform(GLint at, const engine::Color& c) {
+    glUniform3f(at, std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
+}
+
 engine::Mat4 projectionOf(const engine::DrawSnapshot::View& v, float aspect, float far) {
     // Left-handed like the camera's own: +z runs into the screen.
     const float nearPlane = std::max(v.nearClipPlane, 0.01f);
@@ -400,13 +405,11 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
                        &sunViewProjection[0][0]);
     glUniform3f(uniform(meshProgram_, "uLightDirection"), sun.direction.x, sun.direction.y,
                 sun.direction.z);
-    glUniform3f(uniform(meshProgram_, "uLightColor"), sun.color.r, sun.color.g, sun.color.b);
-    glUniform3f(uniform(meshProgram_, "uSkyAmbient"), sun.skyAmbient.r, sun.skyAmbient.g,
-                sun.skyAmbient.b);
-    glUniform3f(uniform(meshProgram_, "uGroundAmbient"), sun.groundAmbient.r, sun.groundAmbient.g,
-                sun.groundAmbient.b);
+    linearUniform(uniform(meshProgram_, "uLightColor"), sun.color);
+    linearUniform(uniform(meshProgram_, "uSkyAmbient"), sun.skyAmbient);
+    linearUniform(uniform(meshProgram_, "uGroundAmbient"), sun.groundAmbient);
     glUniform3f(uniform(meshProgram_, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
-    glUniform3f(uniform(meshProgram_, "uFogColor"), sky.r, sky.g, sky.b);
+    linearUniform(uniform(meshProgram_, "uFogColor"), sky);
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
     glUniform1f(uniform(meshProgram_, "uFogDensity"),
                 1.6f / std::max(far, view.nearClipPlane + 1.0f));

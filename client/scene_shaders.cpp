@@ -41,7 +41,8 @@ void main() {
 }
 )";
 
-// Lighting in linear light, written out as sRGB: colours are given as they look on screen.
+// Lighting in linear light, written out as sRGB: colours are given as they look on screen. The
+// light, ambient and fog colours arrive already linear (converted once a frame, not per pixel).
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -125,13 +126,13 @@ void main() {
     vec3 base = linear(surface);
     float facing = dot(n, -uLightDirection);
     float direct = max(facing, 0.0) * sunlight(max(facing, 0.0));
-    vec3 ambient = mix(linear(uGroundAmbient), linear(uSkyAmbient), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + linear(uLightColor) * direct);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + uLightColor * direct);
     // Lit windows glow a little on their own.
     lit += glass * base * 0.25;
     float d = length(vWorld - uCameraPosition) * uFogDensity;
     float clear = clamp(exp(-d * d), 0.0, 1.0);
-    vec3 color = mix(linear(uFogColor), lit, clear);
+    vec3 color = mix(uFogColor, lit, clear);
     fragColor = vec4(pow(color, vec3(1.0 / 2.2)), vColor.a);
 }
 )";
