@@ -51,7 +51,8 @@ int ParticleRenderer::draw(const std::vector<engine::Particle>& particles, const
         const engine::Color c = p.color();
         if (c.a <= 0.0f) continue;
         std::vector<float>& to = p.glows ? added_ : laid_;
-        to.insert(to.end(), {p.position.x, p.position.y, p.position.z, p.size(), c.r, c.g, c.b, c.a});
+        to.insert(to.end(),
+                  {p.position.x, p.position.y, p.position.z, p.size(), c.r, c.g, c.b, c.a});
     }
     glUseProgram(program_);
     glUniformMatrix4fv(glGetUniformLocation(program_, "uViewProjection"), 1, GL_FALSE,

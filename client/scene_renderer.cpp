@@ -82,8 +82,8 @@ engine::Mat4 fitSunToView(const engine::Mat4& view, float fieldOfView, float asp
     for (const float d : {std::max(nearPlane, 0.01f), std::max(reach, nearPlane + 0.1f)})
         for (const float sx : {-1.0f, 1.0f})
             for (const float sy : {-1.0f, 1.0f})
-                corners[static_cast<std::size_t>(n++)] = engine::Vec3(
-                    toWorld * engine::Vec4(sx * d * t * aspect, sy * d * t, d, 1.0f));
+                corners[static_cast<std::size_t>(n++)] =
+                    engine::Vec3(toWorld * engine::Vec4(sx * d * t * aspect, sy * d * t, d, 1.0f));
     engine::Vec3 centre(0.0f);
     for (const engine::Vec3& c : corners) centre += c / 8.0f;
     float radius = 0.0f;
@@ -201,9 +201,9 @@ void SceneRenderer::bindInstances(const GpuMesh& g, GLintptr first) {
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_);
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(kModel + i);
-        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
-                              reinterpret_cast<const void*>(first * sizeof(engine::Mat4) +
-                                                            i * sizeof(engine::Vec4)));
+        glVertexAttribPointer(
+            kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
+            reinterpret_cast<const void*>(first * sizeof(engine::Mat4) + i * sizeof(engine::Vec4)));
         glVertexAttribDivisor(kModel + i, 1);
     }
     glBindBuffer(GL_ARRAY_BUFFER, opacityBuffer_);
@@ -299,7 +299,8 @@ void SceneRenderer::prepareTarget(int width, int height, int samples) {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColor_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
         msaaSamples_ = samples;
         msaaWidth_ = width;
@@ -414,7 +415,8 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     glUniform1f(uniform(meshProgram_, "uFogDensity"),
                 1.6f / std::max(far, view.nearClipPlane + 1.0f));
     glUniform1i(uniform(meshProgram_, "uShadowMap"), 0);
-    glUniform1i(uniform(meshProgram_, "uShadowTaps"), !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
+    glUniform1i(uniform(meshProgram_, "uShadowTaps"),
+                !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
     glUniform1f(uniform(meshProgram_, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);

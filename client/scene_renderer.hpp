@@ -50,7 +50,7 @@ class SceneRenderer {
     // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
     struct Slice {
         const engine::DrawSnapshot::Batch* batch;  // the first of them
-        GLintptr offset;  // in instances
+        GLintptr offset;                           // in instances
         GLsizei count;
     };
 
@@ -60,8 +60,7 @@ class SceneRenderer {
     // Gathers the instances of every batch that touch a view volume into the instance buffers,
     // opaque runs first; for the depth pass only what casts a shadow, by mesh alone.
     void gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
-                const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
-                std::vector<Slice>& out);
+                const engine::DrawSnapshot::View* fadeFor, bool depthOnly, std::vector<Slice>& out);
     void bindInstances(const GpuMesh& g, GLintptr first);
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
     void prepareTarget(int width, int height, int samples);

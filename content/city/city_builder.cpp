@@ -38,8 +38,9 @@ void buildGround(engine::Scene& s, const CityPlan& plan) {
         o.setLayer(kGroundLayer);
         o.transform().setPosition(slab.centre);
         o.transform().setLocalScale(slab.size);
-        auto& look = o.addComponent<engine::MeshRenderer>(
-            engine::primitiveMesh(engine::PrimitiveShape::Box), slabColor(slab.use, plan.brightTown));
+        auto& look =
+            o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
+                                                 slabColor(slab.use, plan.brightTown));
         if (slab.use == Slab::Use::Street) look.setSurface(engine::Surface::Street);
         o.addComponent<engine::BoxCollider>();
         if (walkable(slab.use))

@@ -151,8 +151,7 @@ void LandingDust::onCollisionEnter(const engine::Collision& c) {
     // Only the ground raises dust, and only when the prop came down onto it.
     if (c.rigidbody || c.relativeVelocity.y < minimumSpeed) return;
     if (c.contactCount == 0) return;
-    engine::ParticleWorld::of(engine()).emit(landingDust(), c.points[0].point,
-                                             landingDust().burst);
+    engine::ParticleWorld::of(engine()).emit(landingDust(), c.points[0].point, landingDust().burst);
 }
 
 void SuccessBurst::onEnable() {

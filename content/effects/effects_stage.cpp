@@ -38,14 +38,15 @@ void buildStage(engine::Scene& s) {
     ground.setTag("Ground");
     ground.transform().setPosition({0, -0.5f, 0});
     ground.transform().setLocalScale({200, 1, 200});
-    ground.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
-                                              engine::Color{0.42f, 0.42f, 0.46f, 1})
+    ground
+        .addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
+                                            engine::Color{0.42f, 0.42f, 0.46f, 1})
         .setSurface(engine::Surface::Street);
     ground.addComponent<engine::BoxCollider>();
 
     const Vec3 towerSize{14, 30, 14};
-    GameObject& tower = city::buildProp(
-        s, {city::PropKind::Building, {-12, 0, 18}, 0.0f, towerSize, 100, 5.0f}, 0);
+    GameObject& tower =
+        city::buildProp(s, {city::PropKind::Building, {-12, 0, 18}, 0.0f, towerSize, 100, 5.0f}, 0);
     tower.addComponent<CollapseNow>().size = towerSize;
     city::buildProp(s, {city::PropKind::Building, {14, 0, 16}, 0.0f, {10, 7, 9}, 2, 3.0f}, 1);
 

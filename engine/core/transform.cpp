@@ -211,10 +211,10 @@ Mat4 Transform::smoothing(float fraction) const {
         if (!p) continue;
         if (!p->moving) return Mat4(1.0f);
         const float f = std::clamp(fraction, 0.0f, 1.0f);
-        const Mat4 drawn = glm::translate(Mat4(1.0f), glm::mix(p->previousPosition, p->position, f)) *
-                           glm::mat4_cast(glm::slerp(p->previousRotation, p->rotation, f));
-        const Mat4 stepped =
-            glm::translate(Mat4(1.0f), p->position) * glm::mat4_cast(p->rotation);
+        const Mat4 drawn =
+            glm::translate(Mat4(1.0f), glm::mix(p->previousPosition, p->position, f)) *
+            glm::mat4_cast(glm::slerp(p->previousRotation, p->rotation, f));
+        const Mat4 stepped = glm::translate(Mat4(1.0f), p->position) * glm::mat4_cast(p->rotation);
         return drawn * glm::inverse(stepped);
     }
     return Mat4(1.0f);

@@ -51,12 +51,14 @@ void ParticleWorld::emit(const ParticleEffect& e, const Vec3& at, int count) {
     for (int i = 0; i < count; ++i) {
         if (particles_.size() >= kMaxParticles) particles_.erase(particles_.begin());
         Particle p;
-        p.position = at + Vec3(random_.range(-e.area.x, e.area.x), random_.range(-e.area.y, e.area.y),
-                               random_.range(-e.area.z, e.area.z));
+        p.position =
+            at + Vec3(random_.range(-e.area.x, e.area.x), random_.range(-e.area.y, e.area.y),
+                      random_.range(-e.area.z, e.area.z));
         // A direction in a cone round `dir`, wider with the spread.
         const float turn = random_.range(0.0f, 6.2831853f);
         const float tilt = std::clamp(e.spread, 0.0f, 1.0f) * random_.range(0.0f, 1.5707963f);
-        const Vec3 d = std::cos(tilt) * dir + std::sin(tilt) * (std::cos(turn) * u + std::sin(turn) * v);
+        const Vec3 d =
+            std::cos(tilt) * dir + std::sin(tilt) * (std::cos(turn) * u + std::sin(turn) * v);
         p.velocity = d * random_.range(e.speedMin, e.speedMax);
         p.life = std::max(random_.range(e.lifeMin, e.lifeMax), 0.01f);
         p.sizeStart = e.sizeStart;

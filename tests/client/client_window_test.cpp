@@ -219,10 +219,9 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
 // The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
 Image sightPicture(const game::test::TempDir& dir, const std::string& sight) {
     const auto png = dir.path() / (sight + ".png");
-    const Output run = shell(kEnv +
-                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE
-                             " --sight " +
-                             sight + " --frames 2 --screenshot " + png.string());
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE " --sight " +
+              sight + " --frames 2 --screenshot " + png.string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }

@@ -5,8 +5,8 @@
 // With --ui a canvas shows one of each kind of element the painter draws differently, at
 // known places (see client_window_test.cpp). With --sight the field is a grey ground with a
 // green creature in the middle of the view, lit from behind on the left so that its shadow falls
-// to the right; "blocked" stands a red building between camera and creature, "unfaded" the same with
-// no subject named for the camera (nothing fades).
+// to the right; "blocked" stands a red building between camera and creature, "unfaded" the same
+// with no subject named for the camera (nothing fades).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -88,8 +88,9 @@ int sightScene(engine::Engine& engine, client::AppOptions options, const std::st
         engine::GameObject& building = scene.createObject("Building");
         building.transform().setPosition({0, 4, -5});
         building.transform().setLocalScale({6, 8, 2});
-        building.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
-                                                    engine::Color{0.85f, 0.2f, 0.15f, 1})
+        building
+            .addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
+                                                engine::Color{0.85f, 0.2f, 0.15f, 1})
             .setSurface(engine::Surface::Windows);
     }
     engine::GameObject& eye = scene.createObject("Camera");
