@@ -1,12 +1,10 @@
 #include "content/creatures/creature_rig.hpp"
 
-#include "content/effects/effect_library.hpp"
-#include "engine/render/particles.hpp"
-
 #include "content/creatures/creature_animator.hpp"
 #include "content/creatures/creature_model.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/creature_pose.hpp"
+#include "content/effects/effect_library.hpp"
 #include "content/layers.hpp"
 #include "content/models/effect_models.hpp"
 #include "engine/animation/animator.hpp"
@@ -15,6 +13,7 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particles.hpp"
 #include "game/creature/destroy_p.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/creature/dino_input.hpp"

@@ -1,9 +1,8 @@
 #include "content/hud/dialogs_builder.hpp"
 
-#include "content/effects/effect_library.hpp"
-
 #include <functional>
 
+#include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_factory.hpp"
