@@ -76,10 +76,11 @@ ParticleEffect collapseSmoke(const Vec3& size) {
     e.duration = 2.5f;
     e.lifeMin = 1.6f;
     e.lifeMax = 3.0f;
-    e.speedMin = 2.0f;
-    e.speedMax = 5.0f;
-    e.spread = 1.0f;
-    e.area = {size.x * 0.5f, 0.5f, size.z * 0.5f};
+    e.speedMin = 3.0f;
+    e.speedMax = 7.0f;
+    e.spread = 0.7f;
+    // Round the walls as well as inside them, so that it billows out of the street.
+    e.area = {size.x * 0.7f, 1.0f, size.z * 0.7f};
     e.gravity = 1.0f;
     e.drag = 0.8f;
     e.sizeStart = std::clamp(footprint * 0.35f, 2.5f, 6.0f);
