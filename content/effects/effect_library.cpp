@@ -71,8 +71,8 @@ ParticleEffect blastDebris() {
 ParticleEffect collapseSmoke(const Vec3& size) {
     ParticleEffect e;
     const float footprint = std::max(size.x, size.z);
-    e.burst = static_cast<int>(std::clamp(footprint * 3.0f, 20.0f, 80.0f));
-    e.rate = std::clamp(footprint * 3.0f, 10.0f, 50.0f);
+    e.burst = static_cast<int>(std::clamp(footprint * 2.0f, 16.0f, 50.0f));
+    e.rate = std::clamp(footprint * 1.5f, 8.0f, 30.0f);
     e.duration = 2.5f;
     e.lifeMin = 1.6f;
     e.lifeMax = 3.0f;
@@ -83,9 +83,9 @@ ParticleEffect collapseSmoke(const Vec3& size) {
     e.area = {size.x * 0.7f, 1.0f, size.z * 0.7f};
     e.gravity = 1.0f;
     e.drag = 0.8f;
-    e.sizeStart = std::clamp(footprint * 0.35f, 2.5f, 6.0f);
-    e.sizeEnd = e.sizeStart * 2.5f;
-    e.colorStart = {0.62f, 0.6f, 0.56f, 0.9f};
+    e.sizeStart = std::clamp(footprint * 0.25f, 2.0f, 4.5f);
+    e.sizeEnd = e.sizeStart * 2.2f;
+    e.colorStart = {0.62f, 0.6f, 0.56f, 0.55f};
     e.colorEnd = {0.55f, 0.54f, 0.52f, 0.0f};
     return e;
 }
