@@ -35,13 +35,16 @@ GameObject& collider(engine::Scene& s, GameObject& parent, const char* name, con
     return o;
 }
 
+// A blow's effect: its model, a puff of dust and a jolt of the camera as strong as `shake`.
 engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh, float size,
-                      float lifetime) {
+                      float lifetime, float shake) {
     return engine::Prefab{name, [=](engine::Scene& s) -> GameObject& {
                               GameObject& o = s.createObject(name);
                               o.transform().setLocalScale(Vec3(size));
                               o.addComponent<engine::MeshRenderer>(mesh);
                               o.addComponent<game::DestroyP>().value = lifetime;
+                              o.addComponent<engine::ParticleEmitter>(effects::landingDust(),
+                                                                      shake);
                               return o;
                           }};
 }
@@ -106,9 +109,9 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     controller.point = firePoint;
     controller.ParticlePos = punchPoint;
     controller.fireFx = fireFx;
-    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f);
+    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
     if (family == game::Family::Gorilla)
-        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f);
+        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
     body.addComponent<game::DinoInput>();
     return body;
 }
