@@ -151,17 +151,19 @@ ParticleEffect success() {
 void LandingDust::onCollisionEnter(const engine::Collision& c) {
     // Only the ground raises dust, and only when the prop came down onto it.
     if (c.rigidbody || c.relativeVelocity.y < minimumSpeed) return;
-    if (c.contactCount == 0) return;
-    engine::ParticleWorld::of(engine()).emit(landingDust(), c.points[0].point, landingDust().burst);
+    auto* world = engine().service<engine::ParticleWorld>();
+    if (c.contactCount == 0 || !world) return;
+    world->emit(landingDust(), c.points[0].point, landingDust().burst);
 }
 
 void SuccessBurst::onEnable() {
     const engine::Camera* camera = engine::Camera::main(engine());
-    if (!camera) return;
+    auto* world = engine().service<engine::ParticleWorld>();
+    if (!camera || !world) return;
     const Vec3 at = camera->subject ? *camera->subject
                                     : camera->gameObject().transform().position() +
                                           camera->gameObject().transform().forward() * 10.0f;
-    engine::ParticleWorld::of(engine()).emit(success(), at, success().burst);
+    world->emit(success(), at, success().burst);
 }
 
 }  // namespace content::effects

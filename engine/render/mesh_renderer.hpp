@@ -11,6 +11,9 @@ namespace engine {
 
 struct RenderBatch;
 class RenderWorld;
+namespace detail {
+struct SlotOfRenderer;
+}
 
 // How the shader dresses a surface beyond its colour, from world position (no textures).
 enum class Surface : std::uint8_t {
@@ -46,6 +49,7 @@ class MeshRenderer : public Behaviour {
 
   private:
     friend class RenderWorld;
+    friend struct detail::SlotOfRenderer;
     void rejoin();
 
     std::shared_ptr<const Mesh> mesh_;
@@ -53,7 +57,7 @@ class MeshRenderer : public Behaviour {
     Surface surface_ = Surface::Plain;
     RenderWorld* world_ = nullptr;
     RenderBatch* batch_ = nullptr;
-    std::size_t slot_ = 0;
+    std::int32_t slot_ = -1;
     mutable Mat4 matrix_{1.0f};
     mutable std::uint64_t matrixVersion_ = UINT64_MAX;
 };

@@ -37,11 +37,6 @@ Color Particle::color() const {
     return mixColor(colorStart, colorEnd, std::clamp(progress(), 0.0f, 1.0f));
 }
 
-ParticleWorld& ParticleWorld::of(Engine& engine) {
-    if (auto* w = engine.service<ParticleWorld>()) return *w;
-    return engine.addService<ParticleWorld>();
-}
-
 void ParticleWorld::emit(const ParticleEffect& e, const Vec3& at, int count) {
     if (count <= 0) return;
     const float length = glm::length(e.direction);
@@ -102,20 +97,21 @@ Vec3 ParticleWorld::shakeOffset(float time) const {
 }
 
 void ParticleEmitter::emitHere(int count) {
-    if (count <= 0) return;
-    ParticleWorld& world = ParticleWorld::of(engine());
+    ParticleWorld* world = engine().service<ParticleWorld>();
+    if (count <= 0 || !world) return;
     if (!effect.localDirection) {
-        world.emit(effect, transform().position(), count);
+        world->emit(effect, transform().position(), count);
         return;
     }
     ParticleEffect turned = effect;
     turned.direction = transform().rotation() * effect.direction;
-    world.emit(turned, transform().position(), count);
+    world->emit(turned, transform().position(), count);
 }
 
 void ParticleEmitter::start() {
     emitHere(effect.burst);
-    if (shakeOnStart > 0.0f) ParticleWorld::of(engine()).shake(shakeOnStart);
+    if (ParticleWorld* world = engine().service<ParticleWorld>(); world && shakeOnStart > 0.0f)
+        world->shake(shakeOnStart);
 }
 
 void ParticleEmitter::update() {

@@ -64,9 +64,9 @@ class ParticleWorld : public Service {
     // Past this many the oldest make room: an effect storm costs a bounded frame.
     static constexpr std::size_t kMaxParticles = 6000;
 
+    static constexpr int kServiceOrder = serviceOrder::kParticles;
+
     explicit ParticleWorld(std::uint32_t seed = 0x5eed0fu) : random_(seed) {}
-    // The one of this engine, made on first use.
-    static ParticleWorld& of(Engine& engine);
 
     // A burst of `count` particles of the effect at a point.
     void emit(const ParticleEffect& effect, const Vec3& at, int count);
@@ -89,7 +89,8 @@ class ParticleWorld : public Service {
     float shake_ = 0.0f;
 };
 
-// Plays an effect where its object stands: the burst on start, then the steady rate.
+// Plays an effect where its object stands: the burst on start, then the steady rate. Without a
+// ParticleWorld service (added at start-up) it shows nothing.
 class ParticleEmitter : public Behaviour {
   public:
     ParticleEmitter() = default;

@@ -103,6 +103,7 @@ TEST(Particles, ShakeAddsUpToALimitAndDiesAway) {
 
 TEST(Particles, AnEmitterBurstsOnStartThenEmitsAtItsRateForItsDuration) {
     Engine e;
+    e.addService<ParticleWorld>();
     GameObject& o = e.activeScene().createObject("Fire");
     o.transform().setPosition({3, 0, 0});
     ParticleEffect fx = puff();
@@ -122,6 +123,7 @@ TEST(Particles, AnEmitterBurstsOnStartThenEmitsAtItsRateForItsDuration) {
 
 TEST(Particles, ALocalDirectionTurnsWithTheEmitter) {
     Engine e;
+    e.addService<ParticleWorld>();
     GameObject& o = e.activeScene().createObject("Breath");
     o.transform().setEulerAngles({0, 90, 0});  // forward is +x
     ParticleEffect fx = puff();

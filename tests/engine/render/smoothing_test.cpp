@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/draw_snapshot.hpp"
@@ -20,6 +21,7 @@ struct Falling {
 
     Falling() {
         e.addService<RenderWorld>();
+        e.addService<PhysicsWorld>();
         ball = &e.activeScene().createObject("Ball");
         ball->transform().setPosition({0, 50, 0});
         ball->addComponent<SphereCollider>();
