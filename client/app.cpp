@@ -9,6 +9,7 @@
 #include "client/frame_pacer.hpp"
 #include "client/frame_stats.hpp"
 #include "client/keep_libraries.hpp"
+#include "client/quality_apply.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -63,6 +64,9 @@ int App::run(std::ostream& out, std::ostream& err) {
     const bool automated = options_.frames.has_value();
     WindowOptions wo = options_.window;
     if (automated) wo.vsync = false;
+    // The scene renderer anti-aliases into its own target as the quality preset says, so the
+    // window itself is plain (the preset can change without reopening it).
+    wo.multisamples = 0;
     std::string why;
     std::unique_ptr<Window> window = Window::open(wo, why);
     if (!window) {
@@ -84,6 +88,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     EventFeeder feeder(engine_);
     FrameStats stats;
     engine::DrawSnapshot snapshot;
+    QualityApplier quality(!automated && wo.vsync);
     FramePacer pacer;
     const int refreshRate = displayRefreshRate(window->handle());
     bool overlay = options_.overlay;
@@ -100,6 +105,8 @@ int App::run(std::ostream& out, std::ostream& err) {
                         {static_cast<float>(dw), static_cast<float>(dh)});
         engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
+        if (options_.beforeFrame) options_.beforeFrame(frame);
+        quality.apply(engine_.service<engine::Platform>());
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

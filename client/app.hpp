@@ -3,6 +3,7 @@
 // time, the scene and the UI drawn, the buffers swapped; until the window closes or the
 // platform asks to quit.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -25,6 +26,9 @@ struct AppOptions {
     bool overlay = false;
     // The interface over the world; off for pictures of the world alone.
     bool drawUi = true;
+    // Called before each frame's events are read, with the number of frames run so far
+    // (automated walks push their clicks here).
+    std::function<void(long long frame)> beforeFrame;
 };
 
 class App {

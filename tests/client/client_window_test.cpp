@@ -81,9 +81,10 @@ Image loadPng(const std::filesystem::path& file) {
 TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     game::test::TempDir dir("client-shot");
     const auto png = dir.path() / "sandbox.png";
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --screenshot " +
-              png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
+    const Output run = shell(
+        kEnv +
+        "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --scene sandbox --screenshot " +
+        png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
     ASSERT_EQ(img.width, 1280) << run.text;
@@ -285,17 +286,34 @@ TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
     const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
     EXPECT_GT(thin, solid / 8);
     EXPECT_LT(thin, solid / 2);
-}
 
-TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
-    game::test::TempDir dir("client-nodisplay");
-    const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
-                             STOMPTOWN_EXE " --frames 1 --data-dir " + dir.path().string());
-    EXPECT_EQ(run.code, 1);
-    ASSERT_FALSE(run.text.empty());
-    EXPECT_EQ(run.text.find('\n'), run.text.size() - 1) << run.text;
-    EXPECT_NE(run.text.find("no display"), std::string::npos) << run.text;
-    EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
-}
+    TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
+        game::test::TempDir dir("client-walk");
+        const Output run =
+            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
+                  (dir.path() / "data").string());
+        ASSERT_EQ(run.code, 0) << run.text;
+        // Every screen of the way was clicked through, in order, and the first city started.
+        std::size_t at = 0;
+        for (const char* step :
+             {"click ClaimButton", "click PlayButton", "on MainMenu_ZR", "click ToonCityCard",
+              "click GoToonCity", "click Next", "on Player_Selection_ZR", "on Level_Selection",
+              "level started: FirstCity"}) {
+            const std::size_t found = run.text.find(step, at);
+            ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
+            at = found;
+        }
+    }
+
+    TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
+        game::test::TempDir dir("client-nodisplay");
+        const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
+                                 STOMPTOWN_EXE " --frames 1 --data-dir " + dir.path().string());
+        EXPECT_EQ(run.code, 1);
+        ASSERT_FALSE(run.text.empty());
+        EXPECT_EQ(run.text.find('\n'), run.text.size() - 1) << run.text;
+        EXPECT_NE(run.text.find("no display"), std::string::npos) << run.text;
+        EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
+    }
 
 }  // namespace
