@@ -286,34 +286,35 @@ TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
     const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
     EXPECT_GT(thin, solid / 8);
     EXPECT_LT(thin, solid / 2);
+}
 
-    TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
-        game::test::TempDir dir("client-walk");
-        const Output run =
-            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
-                  (dir.path() / "data").string());
-        ASSERT_EQ(run.code, 0) << run.text;
-        // Every screen of the way was clicked through, in order, and the first city started.
-        std::size_t at = 0;
-        for (const char* step :
-             {"click ClaimButton", "click PlayButton", "on MainMenu_ZR", "click ToonCityCard",
-              "click GoToonCity", "click Next", "on Player_Selection_ZR", "on Level_Selection",
-              "level started: FirstCity"}) {
-            const std::size_t found = run.text.find(step, at);
-            ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
-            at = found;
-        }
+TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
+    game::test::TempDir dir("client-walk");
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
+              (dir.path() / "data").string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    // Every screen of the way was clicked through, in order, and the first city started.
+    std::size_t at = 0;
+    for (const char* step :
+         {"click ClaimButton", "click PlayButton", "on MainMenu_ZR", "click ToonCityCard",
+          "click GoToonCity", "click Next", "on Player_Selection_ZR", "on Level_Selection",
+          "level started: FirstCity"}) {
+        const std::size_t found = run.text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
+        at = found;
     }
+}
 
-    TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
-        game::test::TempDir dir("client-nodisplay");
-        const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
-                                 STOMPTOWN_EXE " --frames 1 --data-dir " + dir.path().string());
-        EXPECT_EQ(run.code, 1);
-        ASSERT_FALSE(run.text.empty());
-        EXPECT_EQ(run.text.find('\n'), run.text.size() - 1) << run.text;
-        EXPECT_NE(run.text.find("no display"), std::string::npos) << run.text;
-        EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
-    }
+TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
+    game::test::TempDir dir("client-nodisplay");
+    const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +
+                             STOMPTOWN_EXE " --frames 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(run.code, 1);
+    ASSERT_FALSE(run.text.empty());
+    EXPECT_EQ(run.text.find('\n'), run.text.size() - 1) << run.text;
+    EXPECT_NE(run.text.find("no display"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
+}
 
 }  // namespace
