@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "content/effects/effect_library.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -65,6 +66,7 @@ void installSceneFiles(engine::Engine& e) {
         game::registerSupportTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        types.add<effects::SuccessBurst>("SuccessBurst");
     }
     if (!e.service<engine::AssetLibrary>()) {
         auto& assets = e.addService<engine::AssetLibrary>();

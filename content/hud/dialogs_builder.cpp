@@ -1,7 +1,5 @@
 #include "content/hud/dialogs_builder.hpp"
 
-#include <functional>
-
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
@@ -11,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/rotate_camera.hpp"
@@ -27,8 +26,7 @@ using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f},
     kRight{1, 0.5f}, kBottom{0.5f, 0};
-constexpr Color kBackdrop{0, 0, 0, 0.75f}, kPanel{0.12f, 0.14f, 0.18f, 0.95f},
-    kButton{0.95f, 0.65f, 0.15f, 1}, kRowBack{0, 0, 0, 0.45f};
+constexpr Color kButton{0.95f, 0.65f, 0.15f, 1}, kRowBack{0, 0, 0, 0.45f};
 
 engine::Text& text(engine::Scene& s, GameObject& parent, const std::string& name,
                    const std::string& value, float size, Vec2 anchor, Vec2 offset, Vec2 box,
@@ -47,31 +45,6 @@ engine::Image& fill(GameObject& o, Color c, bool catchesPointers = true) {
     img.color = c;
     img.raycastTarget = catchesPointers;
     return img;
-}
-
-// A full-screen dark backdrop (it blocks the controls below) with a panel in the middle.
-GameObject& dialog(engine::Scene& s, GameObject& canvas, const std::string& name,
-                   const std::string& title, Vec2 size) {
-    engine::RectTransform& back = uiElement(s, canvas, name, kCentre, {0, 0}, {0, 0});
-    back.stretch();
-    fill(back.gameObject(), kBackdrop);
-    GameObject& panel =
-        uiElement(s, back.gameObject(), name + "Box", kCentre, {0, 0}, size).gameObject();
-    fill(panel, kPanel);
-    text(s, panel, name + "Title", title, 64, kTopCentre, {0, -40}, {size.x - 40, 90});
-    back.gameObject().setActive(false);
-    return back.gameObject();
-}
-
-// A button on a dialog's box that calls `action` when clicked.
-engine::Button& button(engine::Scene& s, GameObject& box, const std::string& name,
-                       const std::string& label, Vec2 offset, std::function<void()> action) {
-    GameObject& o = uiElement(s, box, name, kBottom, offset, {260, 100}).gameObject();
-    fill(o, kButton);
-    text(s, o, name + "Label", label, 40, kCentre, {0, 0}, {260, 100});
-    auto& b = o.addComponent<engine::Button>();
-    b.onClick.addListener(std::move(action));
-    return b;
 }
 
 // Escape (or pad B) during play presses the pause button, while it can be pressed and no
@@ -100,10 +73,6 @@ class PauseByKey : public engine::Behaviour {
         return open;
     }
 };
-
-GameObject& box(GameObject& dialogObject) {
-    return dialogObject.transform().children().front()->gameObject();
-}
 
 // The completion camera starts its orbit from where the player's camera stood.
 class TakeMainCameraPose : public engine::Behaviour {
@@ -191,26 +160,6 @@ void objectives(engine::Scene& s, const Hud& hud, game::StatementHandler& statem
     screen.infoButton = info;
 }
 
-void missionPanel(engine::Scene& s, GameObject& canvas, const Hud& hud,
-                  game::StatementHandler& statement) {
-    engine::RectTransform& back = uiElement(s, canvas, "StatementPanel", kCentre, {0, 0}, {0, 0});
-    back.stretch();
-    fill(back.gameObject(), kBackdrop);
-    GameObject& panel =
-        uiElement(s, back.gameObject(), "MissionBox", kCentre, {0, 0}, {1300, 520}).gameObject();
-    fill(panel, kPanel);
-    text(s, panel, "MissionTitle", "MISSION", 60, kTopCentre, {0, -40}, {1200, 90});
-    statement.missionTextMesh =
-        text(s, panel, "MissionText", "", 48, kCentre, {0, 30}, {1200, 200});
-    statement.statementPanel = back.gameObject();
-    statement.controls = hud.screen->Controls;
-    Handle<game::StatementHandler> handler(statement);
-    engine::Button& start = button(s, panel, "StartButton", "START", {0, 50}, [handler] {
-        if (auto* h = handler.get()) h->startMission();
-    });
-    menus::navigable(s, back.gameObject(), 10, nullptr).first = start;
-}
-
 void loadingPanel(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) {
     engine::RectTransform& back = uiElement(s, canvas, "LoadingPanel", kCentre, {0, 0}, {0, 0});
     back.stretch();
@@ -246,50 +195,45 @@ void loadingPanel(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& scr
     percent.gameObject().setActive(false);
 }
 
-void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) {
-    Handle<game::Game_Dailogue> h(screen);
-    auto call = [h](void (game::Game_Dailogue::*method)()) {
-        return [h, method] {
-            if (auto* d = h.get()) (d->*method)();
-        };
+// Keys and pad for the mission panel and the dialogs (Escape or B is a dialog's way out), as
+// the menus' screens have them; the dialogs go to the screen.
+void navigators(engine::Scene& s, const engine::LoadedNodes& nodes, game::Game_Dailogue& screen) {
+    const auto buttonOf = [&](const std::string& panel, const std::string& box,
+                              const std::string& name) {
+        return &nodes.component<engine::Button>("DialogCanvas/" + panel + "/" + box + "/" + name);
     };
-    using D = game::Game_Dailogue;
+    menus::navigable(s, nodes.at("DialogCanvas/StatementPanel"), 10, nullptr).first =
+        *buttonOf("StatementPanel", "MissionBox", "StartButton");
+    const struct {
+        const char* name;
+        const char* first;
+        const char* back;
+        Handle<GameObject> game::Game_Dailogue::*field;
+    } dialogs[] = {
+        {"PausePanel", "ResumeButton", "ResumeButton", &game::Game_Dailogue::PausePanel},
+        {"FailedPanel", "FailedRestartButton", "FailedMenuButton",
+         &game::Game_Dailogue::FailedPanel},
+        {"CompletePanel", "NextButton", "CompleteMenuButton", &game::Game_Dailogue::CompletePanel},
+    };
+    for (const auto& d : dialogs) {
+        GameObject& dialog = nodes.at(std::string("DialogCanvas/") + d.name);
+        const std::string box = std::string(d.name) + "Box";
+        menus::navigable(s, dialog, 10, buttonOf(d.name, box, d.back)).first =
+            *buttonOf(d.name, box, d.first);
+        screen.*d.field = dialog;
+    }
+}
 
-    // Keys and pad on every dialog: Escape or B is the dialog's way out.
-    GameObject& pause = dialog(s, canvas, "PausePanel", "PAUSED", {900, 520});
-    engine::Button& resume =
-        button(s, box(pause), "ResumeButton", "RESUME", {-300, 60}, call(&D::Resume_btn));
-    button(s, box(pause), "PauseRestartButton", "RESTART", {0, 60}, call(&D::Restart));
-    button(s, box(pause), "PauseMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
-    menus::navigable(s, pause, 10, &resume).first = resume;
-    screen.PausePanel = pause;
-
-    GameObject& failed = dialog(s, canvas, "FailedPanel", "LEVEL FAILED", {900, 520});
-    text(s, box(failed), "FailedText", "You were caught.", 44, kCentre, {0, 30}, {800, 80});
-    engine::Button& retry =
-        button(s, box(failed), "FailedRestartButton", "RESTART", {-160, 60}, call(&D::Restart));
-    engine::Button& failedMenu =
-        button(s, box(failed), "FailedMenuButton", "MENU", {160, 60}, call(&D::Btn_Main));
-    menus::navigable(s, failed, 10, &failedMenu).first = retry;
-    screen.FailedPanel = failed;
-
-    GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
-    complete.addComponent<effects::SuccessBurst>();
-    text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
-         {800, 80});
-    engine::Button& next =
-        button(s, box(complete), "NextButton", "NEXT", {-300, 60}, call(&D::Btn_Next));
-    button(s, box(complete), "CompleteRestartButton", "RESTART", {0, 60}, call(&D::Restart));
-    engine::Button& completeMenu =
-        button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
-    menus::navigable(s, complete, 10, &completeMenu).first = next;
-    screen.CompletePanel = complete;
-
-    if (GameObject* p = screen.PauseButton.get())
-        if (auto* b = p->getComponent<engine::Button>()) {
-            b->onClick.addListener(call(&D::DailoguePause));
-            canvas.addComponent<PauseByKey>().pause = *b;
-        }
+// The pause button and Escape (or pad B) open the pause dialog.
+void pauseControls(GameObject& canvas, game::Game_Dailogue& screen) {
+    GameObject* p = screen.PauseButton.get();
+    auto* b = p ? p->getComponent<engine::Button>() : nullptr;
+    if (!b) return;
+    Handle<game::Game_Dailogue> h(screen);
+    b->onClick.addListener([h] {
+        if (auto* d = h.get()) d->DailoguePause();
+    });
+    canvas.addComponent<PauseByKey>().pause = *b;
 }
 
 }  // namespace
@@ -301,16 +245,15 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     screen.Buttonsound = engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f);
     screen.gameObject().addComponent<engine::AudioSource>();
 
-    GameObject& canvas = s.createObject("DialogCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 10;
+    const engine::LoadedNodes nodes = engine::loadSceneFile(s, kDialogsFile);
+    GameObject& canvas = nodes.at("DialogCanvas");
     out.canvas = &canvas;
-
-    auto& statement =
-        s.createObject("MissionStatement", &canvas).addComponent<game::StatementHandler>();
+    auto& statement = nodes.component<game::StatementHandler>("DialogCanvas/MissionStatement");
     out.statement = &statement;
+    statement.controls = screen.Controls;
     objectives(s, hud, statement);
-    missionPanel(s, canvas, hud, statement);
-    dialogs(s, canvas, screen);
+    navigators(s, nodes, screen);
+    pauseControls(canvas, screen);
     loadingPanel(s, canvas, screen);
 
     GameObject& camera = s.createObject("CompletionCamera");

@@ -1,7 +1,8 @@
 #pragma once
-// The in-level screen's dialogs and level-flow pieces: the mission panel, the objective rows
-// with their counters, the pause, failure and completion dialogs, the loading panel, the level
-// score checker and the completion camera.
+// The in-level screen's dialogs and level-flow pieces: the mission panel and the pause, failure
+// and completion dialogs (from scenes/dialogs.toml, wired here to the screen and given their
+// keys), the objective rows with their counters, the loading panel, the level score checker
+// and the completion camera.
 //
 // The dialogs stand on a canvas of their own, above the in-level canvas, because the
 // completion step hides the in-level canvas (UIcanvas) while its dialog shows.

@@ -29,6 +29,7 @@ struct Hud {
 
 inline constexpr const char* kHudFile = "scenes/hud.toml";
 inline constexpr const char* kAttackButtonFile = "prefabs/attack_button.toml";
+inline constexpr const char* kDialogsFile = "scenes/dialogs.toml";
 // The failure panel and the GameManager, loaded by the level over the dialogs.
 inline constexpr const char* kFailPanelFile = "scenes/fail_panel.toml";
 

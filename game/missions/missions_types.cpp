@@ -2,11 +2,13 @@
 
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
+#include "game/missions/statement_handler.hpp"
 
 namespace game {
 
 void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<Game_Dailogue>("Game_Dailogue");
+    r.add<StatementHandler>("StatementHandler");
     r.add<ScriptHolder>("ScriptHolder");
     r.add<ScriptHolder_Two>("ScriptHolder_Two");
     r.add<ScriptHolder_Three>("ScriptHolder_Three");

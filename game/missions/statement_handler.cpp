@@ -136,7 +136,12 @@ const engine::CallTable& StatementHandler::callTable() const {
           static_cast<void (StatementHandler::*)()>(&StatementHandler::StartMissionMessage)},
          {"dinoLeveling", &StatementHandler::dinoLeveling},
          {"gorillaLeveling", &StatementHandler::gorillaLeveling},
-         {"snakeLeveling", &StatementHandler::snakeLeveling}});
+         {"snakeLeveling", &StatementHandler::snakeLeveling}},
+        {{"mission2", &StatementHandler::mission2},
+         {"missionTextMesh", &StatementHandler::missionTextMesh},
+         {"missionMessageTextMesh", &StatementHandler::missionMessageTextMesh},
+         {"statementPanel", &StatementHandler::statementPanel},
+         {"controls", &StatementHandler::controls}});
     return table;
 }
 
