@@ -6,6 +6,8 @@
 
 #include "content/city/prop_factory.hpp"
 #include "content/city/prop_looks.hpp"
+#include "content/inhabitants/city_paths.hpp"
+#include "content/inhabitants/population.hpp"
 #include "content/layers.hpp"
 #include "content/level/level_rig.hpp"
 #include "content/missions/mission_targets.hpp"
@@ -25,8 +27,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
+// Gardens are walked too: the animals living in them walk their rounds on the mesh.
 bool walkable(Slab::Use use) {
-    return use == Slab::Use::Street || use == Slab::Use::Sidewalk || use == Slab::Use::Square;
+    return use == Slab::Use::Street || use == Slab::Use::Sidewalk || use == Slab::Use::Square ||
+           use == Slab::Use::Garden;
 }
 
 void buildGround(engine::Scene& s, const CityPlan& plan) {
@@ -105,6 +109,14 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     if (!navigation || !navigation->bake(s, cityNavMeshSettings()))
         engine::log().warn("{}: no navigation mesh; pedestrians and patrols will stand still",
                            plan.name);
+    co_yield 0.95f;
+
+    // After the bake: the walkers find their places on the mesh as they start.
+    using inhabitants::CityPaths;
+    const auto fauna = plan.brightTown ? CityPaths::Fauna::Farm : CityPaths::Fauna::DinosAndDogs;
+    inhabitants::Population people =
+        inhabitants::populateCity(s, inhabitants::pathsOf(plan, fauna), plan.seed);
+    inhabitants::attachEaters(s, {rig.dinos, rig.gorillas, rig.snakes}, people);
 }
 
 }  // namespace content::city

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
+#include "game/missions/family_content_holder.hpp"
 
 namespace content::inhabitants {
 
@@ -253,6 +254,16 @@ game::Attack_on_Pedestrians& attachEater(engine::Scene& s, GameObject& creature,
             if (auto* ai = unit->getComponent<game::EnemyAI>()) ai->Players.emplace_back(m);
     }
     return eater;
+}
+
+void attachEaters(engine::Scene& s, std::initializer_list<GameObject*> holders, Population& pop) {
+    for (GameObject* holderObject : holders) {
+        auto* holder =
+            holderObject ? holderObject->getComponent<game::FamilyContentHolder>() : nullptr;
+        if (!holder) continue;
+        for (const auto& creature : holder->Players)
+            if (creature) attachEater(s, *creature, pop);
+    }
 }
 
 }  // namespace content::inhabitants
