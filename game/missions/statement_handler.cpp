@@ -1,6 +1,7 @@
 #include "game/missions/statement_handler.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "game/missions/mission_table.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -66,6 +67,12 @@ void StatementHandler::StartMissionMessage(float showtime, const std::string& st
 void StatementHandler::StartMissionMessage() {
     beginTyping();
     startSequence(typing(kLetterSeconds, mission2, true));
+}
+
+void StatementHandler::update() {
+    if (statementPanel && statementPanel->activeInHierarchy() &&
+        engine::Input::of(engine()).getButtonDown("Submit"))
+        startMission();
 }
 
 void StatementHandler::startMission() {
