@@ -165,6 +165,7 @@ void addAnimals(engine::Scene& s, const CityPaths& paths, const PopulationCounts
         spec.female = (i / kinds) % 2 == 1;
         spec.position = at;
         spec.yawDegrees = yaw(rng);
+        spec.variant = i / kinds;
         if (counts.walkingAnimals && i % 2 == 0)
             spec.movingPoints = walks[static_cast<std::size_t>(a)];
         pop.animals.push_back(&buildAnimal(s, spec));
