@@ -14,9 +14,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/nav_mesh_source.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/missions/game_dailogue.hpp"
 
@@ -72,6 +74,19 @@ void missionTargets(engine::Scene& s, game::Game_Dailogue& screen, const Mission
     missions::placeMissionTargets(s, groups, places);
 }
 
+// Through the cache in the data folder, where saved progress lives: a city bakes once per
+// generator version and seed. Without saved progress (tools, some tests) it bakes every time.
+bool bakeNavigation(engine::Scene& s, const CityPlan& plan, std::string_view cityKey) {
+    auto* navigation = s.engine().service<engine::NavigationService>();
+    if (!navigation) return false;
+    auto* store = s.engine().service<engine::PrefsStore>();
+    if (!store) return navigation->bake(s, cityNavMeshSettings());
+    const engine::NavMeshCache cache(store->file().parent_path());
+    navigation->bake(s, cache, {std::string(cityKey), kCityGeneratorVersion, plan.seed},
+                     cityNavMeshSettings());
+    return navigation->hasNavMesh();
+}
+
 }  // namespace
 
 engine::NavMeshSettings cityNavMeshSettings() {
@@ -105,8 +120,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 
-    auto* navigation = s.engine().service<engine::NavigationService>();
-    if (!navigation || !navigation->bake(s, cityNavMeshSettings()))
+    if (!bakeNavigation(s, plan, cityKey))
         engine::log().warn("{}: no navigation mesh; pedestrians and patrols will stand still",
                            plan.name);
     co_yield 0.95f;

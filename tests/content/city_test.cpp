@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "content/build_list.hpp"
+#include "content/city/city_builder.hpp"
 #include "content/city/city_planners.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/engine_services.hpp"
@@ -12,6 +14,7 @@
 #include "content/layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -252,6 +255,21 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
                     << creature->name();
             }
     EXPECT_EQ(holders, 3);
+}
+
+TEST_P(Cities, KeepsItsNavigationMeshInTheDataFolderForTheNextLoad) {
+    const CityCase& c = GetParam();
+    BuiltCity& built = city(c.scene);
+    const CityPlan& plan = *content::city::cityPlanOf(c.number);
+    const engine::NavMeshCache cache(built.dir.path() / "save");
+    const engine::NavMeshCacheKey key{std::string(c.chosenCity),
+                                      content::city::kCityGeneratorVersion, plan.seed};
+    EXPECT_TRUE(std::filesystem::exists(cache.fileFor(key)));
+    const auto read = cache.read(key, content::city::cityNavMeshSettings());
+    ASSERT_EQ(read.outcome, engine::NavMeshCache::Outcome::Hit);
+    const auto& baked = *built.engine.service<engine::NavigationService>()->navMesh();
+    EXPECT_EQ(read.mesh->polygonCount(), baked.polygonCount());
+    EXPECT_EQ(read.mesh->tileCount(), baked.tileCount());
 }
 
 TEST_P(Cities, OpenedDirectlyItWritesOnlyTheChoiceKeys) {
