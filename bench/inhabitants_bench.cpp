@@ -61,12 +61,12 @@ struct City {
         content::installEngineServices(*e);
         if (sceneNumber == 0) {
             e->loadSceneNow(content::inhabitants::kTestGroundName);
-            engine::Input::of(*e).playScript(content::inhabitants::crossRounds(10000, false));
+            e->require<engine::Input>().playScript(content::inhabitants::crossRounds(10000, false));
         } else {
             e->loadSceneNow(sceneNumber == content::city::kFirstCityNumber
                                 ? content::city::kFirstCityName
                                 : content::city::kSecondCityName);
-            engine::Input::of(*e).playScript(cityWalk());
+            e->require<engine::Input>().playScript(cityWalk());
             // The units patrol, but do not catch: a caught creature ends the level, and time
             // stops with it.
             for (const auto& o : e->activeScene().objects())
@@ -103,7 +103,7 @@ void counters(benchmark::State& state) {
     auto& nav = city().e->require<engine::NavigationService>();
     state.counters["agents"] = nav.agentCount();
     state.counters["bodies"] =
-        static_cast<double>(engine::PhysicsWorld::of(*city().e).stats().bodies);
+        static_cast<double>(city().e->require<engine::PhysicsWorld>().stats().bodies);
     state.counters["timeScale"] = city().e->timeScale();
 }
 
@@ -158,7 +158,7 @@ void BM_PartPhysicsStep(benchmark::State& state) {
     measurePart(state, [](engine::Engine& e) {
         for (engine::Behaviour* b : city().fixedUpdates)
             if (b->isActiveAndEnabled()) b->fixedUpdate();
-        engine::PhysicsWorld::of(e).fixedStep(e.fixedDeltaTime());
+        e.require<engine::PhysicsWorld>().fixedStep(e.fixedDeltaTime());
     });
 }
 BENCHMARK(BM_PartPhysicsStep)->Arg(0)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
@@ -208,7 +208,7 @@ void BM_RampageFrame(benchmark::State& state) {
     }
     counters(state);
     state.counters["touching"] =
-        static_cast<double>(engine::PhysicsWorld::of(e).stats().touchingPairs);
+        static_cast<double>(e.require<engine::PhysicsWorld>().stats().touchingPairs);
 }
 BENCHMARK(BM_RampageFrame)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 

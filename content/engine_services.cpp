@@ -8,21 +8,23 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_service.hpp"
+#include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 
 namespace content {
 
 void installEngineServices(engine::Engine& e) {
-    // Input first: its advance step latches the frame before the others read it.
-    engine::Input::of(e);
-    engine::PhysicsWorld::of(e);
-    engine::AnimationService::install(e);
-    engine::TweenService::install(e);
-    if (!e.service<engine::NavigationService>()) e.addService<engine::NavigationService>();
-    if (!e.service<engine::AudioMixer>()) e.addService<engine::AudioMixer>(e);
-    if (!e.service<engine::RenderWorld>()) e.addService<engine::RenderWorld>();
-    if (!e.service<engine::Platform>()) e.addService<engine::Platform>();
-    engine::UiRegistry::of(e);
+    // The frame order is each service's own kServiceOrder, not the order of these lines.
+    e.addService<engine::Input>(e);
+    e.addService<engine::PhysicsWorld>();
+    e.addService<engine::AnimationService>();
+    e.addService<engine::TweenService>(e);
+    e.addService<engine::NavigationService>();
+    e.addService<engine::AudioMixer>(e);
+    e.addService<engine::Platform>();
+    e.addService<engine::RenderWorld>();
+    e.addService<engine::UiRegistry>();
+    e.addService<engine::UiInput>(e);
 }
 
 }  // namespace content

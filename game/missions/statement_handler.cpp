@@ -70,8 +70,8 @@ void StatementHandler::StartMissionMessage() {
 }
 
 void StatementHandler::update() {
-    if (statementPanel && statementPanel->activeInHierarchy() &&
-        engine::Input::of(engine()).getButtonDown("Submit"))
+    if (!statementPanel || !statementPanel->activeInHierarchy()) return;
+    if (auto* input = engine().service<engine::Input>(); input && input->getButtonDown("Submit"))
         startMission();
 }
 

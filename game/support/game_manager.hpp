@@ -3,6 +3,7 @@
 // dialog shown a number of seconds after it is asked for.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ class GameManager : public engine::Behaviour {
   public:
     // The scene's manager, set when it is created; empty once its scene is gone.
     static inline engine::Handle<GameManager> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     // The dialog shown on failure (set in the scene).
     engine::Handle<engine::GameObject> failDialog;

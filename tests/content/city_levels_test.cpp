@@ -71,7 +71,7 @@ class CityLevel : public GameTest {
         engine::InputScript script = std::move(then);
         script.atFrame(0, InputControl::ofButton("Submit"), 1.0f)
             .atFrame(1, InputControl::ofButton("Submit"), 0.0f);
-        engine::Input::of(engine).playScript(script);
+        engine.require<engine::Input>().playScript(script);
     }
     template <class Done>
     int until(Done done, int limit) {
