@@ -175,7 +175,7 @@ void keepLoose(engine::Engine& e, const engine::Vec3& at, std::size_t count) {
             if (loose < count) body->setVelocity({0.5f, 4.0f, 0.5f});
             ++loose;
         } else {
-            standing.emplace_back(glm::distance(o->transform().position(), at), o.get());
+            standing.emplace_back(glm::distance(o->transform().position(), at), o);
         }
     }
     std::sort(standing.begin(), standing.end(),

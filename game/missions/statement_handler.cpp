@@ -1,5 +1,6 @@
 #include "game/missions/statement_handler.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "game/missions/mission_table.hpp"

@@ -60,7 +60,7 @@ class CityLevel : public GameTest {
     GameObject& creature() {
         GameObject* c = nullptr;
         for (const auto& o : scene().objects())
-            if (!c && o->activeInHierarchy() && o->getComponent<DinoController>()) c = o.get();
+            if (!c && o->activeInHierarchy() && o->getComponent<DinoController>()) c = o;
         EXPECT_NE(c, nullptr);
         return *c;
     }
@@ -87,7 +87,7 @@ class CityLevel : public GameTest {
         for (const auto& o : scene().objects())
             if ((o->name() == "Cow" || o->name() == "Sheep" || o->name() == "Pig") &&
                 !o->getComponent<NavMeshMovement>() && o->getComponent<engine::Rigidbody>())
-                out.push_back(o.get());
+                out.push_back(o);
         return out;
     }
 };
