@@ -19,9 +19,6 @@ InputBindings InputBindings::defaults() {
     b.bindButton("Sprint", PadButton::LeftShoulder);
     b.bindButton("Up", Key::E);
     b.bindButton("Up", PadButton::North);
-    // Takes the panel in front (the mission panel's START) without the mouse.
-    b.bindButton("Submit", Key::Enter);
-    b.bindButton("Submit", PadButton::Start);
     return b;
 }
 

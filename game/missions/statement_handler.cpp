@@ -1,8 +1,6 @@
 #include "game/missions/statement_handler.hpp"
 
-#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/input/input.hpp"
 #include "game/missions/mission_table.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -68,12 +66,6 @@ void StatementHandler::StartMissionMessage(float showtime, const std::string& st
 void StatementHandler::StartMissionMessage() {
     beginTyping();
     startSequence(typing(kLetterSeconds, mission2, true));
-}
-
-void StatementHandler::update() {
-    if (!statementPanel || !statementPanel->activeInHierarchy()) return;
-    if (auto* input = engine().service<engine::Input>(); input && input->getButtonDown("Submit"))
-        startMission();
 }
 
 void StatementHandler::startMission() {

@@ -45,8 +45,6 @@ class StatementHandler : public engine::Behaviour {
     void StartMissionMessage();
     // The panel's start control: stops the typing, hides the panel, shows the controls.
     void startMission();
-    // Enter or a pad's Start ("Submit") works the start control while the panel shows.
-    void update() override;
     // One typing step of the mission text and of the second message.
     void missionOne(const std::string& st);
     void missionTwo(const std::string& st);

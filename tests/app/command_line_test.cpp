@@ -15,6 +15,7 @@ const engine::SceneList& scenes() {
         l.add(0, "Startup", [](engine::Scene&) {});
         l.add(100, "DemoField", [](engine::Scene&) {});
         l.add(101, "sandbox", [](engine::Scene&) {});
+        l.add(1, "MainMenu_ZR", [](engine::Scene&) {});
         return l;
     }();
     return list;
@@ -43,14 +44,14 @@ TEST(CommandLine, AcceptsTheRunnerOptions) {
 
 TEST(CommandLine, TheDefaultSceneIsTheOneEachRunOpens) {
     EXPECT_EQ(parse({"--headless"}).options.scene, "Startup");
-    EXPECT_EQ(parse({}).options.scene, "sandbox");
+    EXPECT_EQ(parse({}).options.scene, "MainMenu_ZR");
     EXPECT_FALSE(parse({}).options.sceneGiven);
     // The help names them too, and lists every scene by number and name.
     const std::string help = parse({"--help"}).message;
     EXPECT_NE(help.find("0 Startup"), std::string::npos) << help;
     EXPECT_NE(help.find("100 DemoField"), std::string::npos) << help;
     EXPECT_NE(help.find("101 sandbox"), std::string::npos) << help;
-    EXPECT_NE(help.find("window opens on sandbox"), std::string::npos) << help;
+    EXPECT_NE(help.find("window opens on MainMenu_ZR"), std::string::npos) << help;
     EXPECT_NE(help.find("headless on Startup"), std::string::npos) << help;
 }
 
