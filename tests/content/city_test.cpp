@@ -205,6 +205,7 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
     int men = 0, women = 0, enemies = 0;
     std::map<std::string, int> animals;
     std::set<std::string> markers;
+    std::set<std::size_t> playerMarkers;
     const CityPlan& plan = *content::city::cityPlanOf(c.number);
     for (const auto& o : built.engine.activeScene().objects()) {
         const bool walker = o->getComponent<game::NavMeshMovement>() != nullptr;
@@ -225,7 +226,7 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
                 EXPECT_GE(content::inhabitants::distanceToLoop(loop, spawn), 12.0f) << o->name();
             for (const auto* list : {&ai->animals, &ai->Pedestrians, &ai->Dinos})
                 for (const auto& m : *list) markers.insert(m->name());
-            EXPECT_EQ(ai->Players.size(), 3u) << "one marker per family's creature";
+            playerMarkers.insert(ai->Players.size());
         }
     }
     EXPECT_GE(men + women, 60);
@@ -247,14 +248,18 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
         if (o->name().rfind("PatrolLoop", 0) == 0) loops.insert(o->name());
     EXPECT_EQ(loops.size(), plan.routes.patrolLoops.size());
     int holders = 0;
+    std::size_t creatures = 0;
     for (const auto& o : built.engine.activeScene().objects())
         if (auto* holder = o->getComponent<game::FamilyContentHolder>())
             for (const auto& creature : (++holders, holder->Players)) {
                 ASSERT_TRUE(creature);
+                ++creatures;
                 EXPECT_NE(creature->getComponent<game::Attack_on_Pedestrians>(), nullptr)
                     << creature->name();
             }
     EXPECT_EQ(holders, 3);
+    // Every unit has one marker per playable creature, named like it.
+    EXPECT_EQ(playerMarkers, std::set<std::size_t>{creatures});
 }
 
 TEST_P(Cities, KeepsItsNavigationMeshInTheDataFolderForTheNextLoad) {
