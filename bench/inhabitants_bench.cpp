@@ -30,6 +30,7 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/inhabitants/ragdoll_helper.hpp"
 #include "game/inhabitants/stair_dismount.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace {
 
@@ -56,7 +57,10 @@ struct City {
         : dir(std::filesystem::temp_directory_path() /
               ("stomptown-bench-" + std::to_string(::getpid()) + "-" +
                std::to_string(sceneNumber))) {
-        e->addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
+        auto& store = e->addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
+        // Free play: no mission target ends the level (and stops time) while the bench runs.
+        store.setInt(game::keys::ChallengeMode, 0);
+        store.setInt(game::keys::FreeMode, 1);
         content::registerScenes(e->sceneList());
         content::installEngineServices(*e);
         if (sceneNumber == 0) {
