@@ -156,6 +156,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         return r;
     };
 
+    cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
+        ->check(CLI::Range(0, 2));
+    cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);

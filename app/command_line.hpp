@@ -41,6 +41,10 @@ struct Options {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    // Graphics quality level to start at (0 is the lowest), else the preset's default.
+    std::optional<int> quality;
+    // Draw the scene without the interface (pictures of the world).
+    bool noUi = false;
 };
 
 struct ParseResult {

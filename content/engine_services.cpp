@@ -1,11 +1,14 @@
 #include "content/engine_services.hpp"
 
+#include "content/scene_files.hpp"
+
 #include "engine/animation/animation_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
@@ -23,8 +26,10 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::AudioMixer>(e);
     e.addService<engine::Platform>();
     e.addService<engine::RenderWorld>();
+    e.addService<engine::ParticleWorld>();
     e.addService<engine::UiRegistry>();
     e.addService<engine::UiInput>(e);
+    installSceneFiles(e);
 }
 
 }  // namespace content

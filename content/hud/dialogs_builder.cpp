@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -273,6 +274,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     screen.FailedPanel = failed;
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
+    complete.addComponent<effects::SuccessBurst>();
     text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
          {800, 80});
     engine::Button& next =

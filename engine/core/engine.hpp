@@ -21,6 +21,7 @@
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
 // Frame services run in steps 3 and 7 in the order each declares (kServiceOrder, service.hpp:
 // input, physics, animation, tweens, navigation, audio, platform), not the order of adding.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,11 @@ class Engine {
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far time has run past the last fixed step, as a share of a step (0..1): a frame is
+    // drawn that far from the pose of the step before towards the last one.
+    float fixedStepFraction() const {
+        return static_cast<float>(std::clamp(fixedAccumulator_ / fixedDeltaTime_, 0.0, 1.0));
+    }
     bool inFrame() const { return inFrame_; }
     // Stamp for work scheduled now: it may run from the next frame on.
     std::int64_t scheduleStamp() const {
@@ -88,6 +94,10 @@ class Engine {
     // Switches at the end of this frame; returns false (and logs) for an unknown scene.
     bool loadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     bool loadScene(int number, LoadMode mode = LoadMode::Single);
+    // Builds the active scene again from its builder (and the files it reads) at the end of
+    // this frame, like loadScene: a build that fails leaves the running scene as it is. False
+    // (and a log line) for a scene outside the build list.
+    bool reloadActiveScene();
     // Starts a background load; null (and a log line) for an unknown scene.
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name,
                                               LoadMode mode = LoadMode::Single);

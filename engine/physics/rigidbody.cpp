@@ -24,6 +24,8 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
+    stepPose_.moving = false;
+    transform().setStepPose(&stepPose_);
     world_ = engine().service<PhysicsWorld>();
     if (world_)
         world_->state(PhysicsKey()).rigidbodyEnabled(*this);
@@ -32,6 +34,7 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
+    if (transform().stepPose() == &stepPose_) transform().setStepPose(nullptr);
     if (!world_) return;
     world_->state(PhysicsKey()).rigidbodyDisabled(*this);
     world_ = nullptr;
@@ -163,6 +166,18 @@ void Rigidbody::sleep() {
 
 void Rigidbody::wakeUp() {
     if (btRigidBody* body = dynamicBody(entry_)) body->activate(true);
+}
+
+const CallTable& Rigidbody::callTable() const {
+    static const CallTable table = CallTable::of<Rigidbody>(
+        Component::callTable(), {{"sleep", &Rigidbody::sleep}, {"wakeUp", &Rigidbody::wakeUp}},
+        {{"mass", &Rigidbody::mass, &Rigidbody::setMass},
+         {"isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic},
+         {"useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity},
+         {"drag", &Rigidbody::drag, &Rigidbody::setDrag},
+         {"angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag},
+         {"constraints", &Rigidbody::constraints, &Rigidbody::setConstraints}});
+    return table;
 }
 
 }  // namespace engine

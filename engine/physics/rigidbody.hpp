@@ -4,6 +4,7 @@
 // it leaves the object static where it lies.
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/listener_cache.hpp"
 
 namespace engine {
@@ -39,6 +40,7 @@ inline constexpr int FreezeAll = 126;
 
 class Rigidbody : public Component {
   public:
+    const CallTable& callTable() const override;
     Rigidbody() = default;
     ~Rigidbody() override;
 
@@ -96,6 +98,8 @@ class Rigidbody : public Component {
     void changed(bool typeChanged);
     Vec3 frozenMask() const;
 
+    // The last two step poses, for drawing between them.
+    StepPose stepPose_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;

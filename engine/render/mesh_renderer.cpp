@@ -23,6 +23,11 @@ void MeshRenderer::setColor(const Color& color) {
     rejoin();
 }
 
+void MeshRenderer::setSurface(Surface surface) {
+    surface_ = surface;
+    rejoin();
+}
+
 void MeshRenderer::rejoin() {
     if (!isActiveAndEnabled()) return;
     RenderWorld* world = world_ ? world_ : engine().service<RenderWorld>();
@@ -47,6 +52,14 @@ void MeshRenderer::onEnable() {
 
 void MeshRenderer::onDisable() {
     if (world_) world_->remove(*this);
+}
+
+const CallTable& MeshRenderer::callTable() const {
+    static const CallTable table =
+        CallTable::of<MeshRenderer>(Behaviour::callTable(), {},
+                                    {{"mesh", &MeshRenderer::mesh, &MeshRenderer::setMesh},
+                                     {"color", &MeshRenderer::color, &MeshRenderer::setColor}});
+    return table;
 }
 
 }  // namespace engine
