@@ -7,15 +7,19 @@
 #include "content/city/city_light.hpp"
 #include "content/city/prop_factory.hpp"
 #include "content/city/prop_looks.hpp"
+#include "content/inhabitants/city_paths.hpp"
+#include "content/inhabitants/population.hpp"
 #include "content/layers.hpp"
 #include "content/level/level_rig.hpp"
 #include "content/missions/mission_targets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/nav_mesh_source.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/missions/game_dailogue.hpp"
 
@@ -26,8 +30,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
+// Gardens are walked too: the animals living in them walk their rounds on the mesh.
 bool walkable(Slab::Use use) {
-    return use == Slab::Use::Street || use == Slab::Use::Sidewalk || use == Slab::Use::Square;
+    return use == Slab::Use::Street || use == Slab::Use::Sidewalk || use == Slab::Use::Square ||
+           use == Slab::Use::Garden;
 }
 
 void buildGround(engine::Scene& s, const CityPlan& plan) {
@@ -71,6 +77,19 @@ void missionTargets(engine::Scene& s, game::Game_Dailogue& screen, const Mission
     missions::placeMissionTargets(s, groups, places);
 }
 
+// Through the cache in the data folder, where saved progress lives: a city bakes once per
+// generator version and seed. Without saved progress (tools, some tests) it bakes every time.
+bool bakeNavigation(engine::Scene& s, const CityPlan& plan, std::string_view cityKey) {
+    auto* navigation = s.engine().service<engine::NavigationService>();
+    if (!navigation) return false;
+    auto* store = s.engine().service<engine::PrefsStore>();
+    if (!store) return navigation->bake(s, cityNavMeshSettings());
+    const engine::NavMeshCache cache(store->file().parent_path());
+    navigation->bake(s, cache, {std::string(cityKey), kCityGeneratorVersion, plan.seed},
+                     cityNavMeshSettings());
+    return navigation->hasNavMesh();
+}
+
 }  // namespace
 
 engine::NavMeshSettings cityNavMeshSettings() {
@@ -105,10 +124,17 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 
-    auto* navigation = s.engine().service<engine::NavigationService>();
-    if (!navigation || !navigation->bake(s, cityNavMeshSettings()))
+    if (!bakeNavigation(s, plan, cityKey))
         engine::log().warn("{}: no navigation mesh; pedestrians and patrols will stand still",
                            plan.name);
+    co_yield 0.95f;
+
+    // After the bake: the walkers find their places on the mesh as they start.
+    using inhabitants::CityPaths;
+    const auto fauna = plan.brightTown ? CityPaths::Fauna::Farm : CityPaths::Fauna::DinosAndDogs;
+    inhabitants::Population people =
+        inhabitants::populateCity(s, inhabitants::pathsOf(plan, fauna), plan.seed);
+    inhabitants::attachEaters(s, {rig.dinos, rig.gorillas, rig.snakes}, people);
 }
 
 }  // namespace content::city

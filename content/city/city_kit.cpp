@@ -154,9 +154,11 @@ void PlanBuilder::routes(const StreetGrid& g) {
 }
 
 void PlanBuilder::spawnPoints(const StreetGrid& g) {
+    // Odd crossings sit inside the patrol rings round pairs of blocks (see routes), a whole
+    // block from every patrolled street: the creature does not start under a patrol's nose.
     std::vector<Vec3> crossings;
-    for (int i = 1; i < g.blocks; ++i)
-        for (int j = 1; j < g.blocks; ++j) crossings.push_back(g.intersection(i, j));
+    for (int i = 1; i < g.blocks; i += 2)
+        for (int j = 1; j < g.blocks; j += 2) crossings.push_back(g.intersection(i, j));
     for (std::size_t k = crossings.size(); k > 1; --k)
         std::swap(crossings[k - 1],
                   crossings[static_cast<std::size_t>(random.range(0, static_cast<int>(k)))]);

@@ -1,6 +1,10 @@
 #include "content/city/prop_looks.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "content/models/city_models.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -28,163 +32,131 @@ Color pick(const std::array<Color, N>& palette, int style) {
     return palette[static_cast<std::size_t>(style < 0 ? -style : style) % N];
 }
 
-constexpr Color kWood{0.62f, 0.42f, 0.24f, 1};
-constexpr Color kDarkWood{0.45f, 0.3f, 0.18f, 1};
-constexpr Color kSteel{0.55f, 0.58f, 0.62f, 1};
-constexpr Color kDarkSteel{0.3f, 0.32f, 0.35f, 1};
-constexpr Color kLamp{1.0f, 0.93f, 0.6f, 1};
-constexpr Color kBrick{0.68f, 0.3f, 0.22f, 1};
+constexpr std::array<Color, 5> kCanvas{{{0.95f, 0.3f, 0.3f, 1},
+                                        {0.3f, 0.6f, 0.95f, 1},
+                                        {0.98f, 0.85f, 0.2f, 1},
+                                        {0.4f, 0.85f, 0.5f, 1},
+                                        {0.95f, 0.55f, 0.8f, 1}}};
+// Storey heights of the model kit's houses and towers.
+constexpr float kHouseFloor = 2.8f;
+constexpr float kTowerFloor = 3.2f;
+constexpr int kHouseModels = 12;
+constexpr int kTowerModels = 10;
+
+// A model as it is: the kit's meshes carry their own colours.
+LookPart model(const models::MeshPtr& mesh) {
+    return {mesh, Color::white(), Vec3(0.0f), Vec3(1.0f), Vec3(0.0f)};
+}
+
+// The model scaled by `scale`, its footprint centred on the pivot and its base on the ground.
+LookPart scaledTo(const models::MeshPtr& mesh, const Vec3& scale) {
+    const Vec3 lo = mesh->boundsMin, hi = mesh->boundsMax;
+    const Vec3 centre{(lo.x + hi.x) * 0.5f, lo.y, (lo.z + hi.z) * 0.5f};
+    return {mesh, Color::white(), -centre * scale, scale, Vec3(0.0f)};
+}
+
+// The model stretched to fill the box `size` the prop's collider has.
+LookPart fitted(const models::MeshPtr& mesh, const Vec3& size) {
+    const Vec3 extent = glm::max(mesh->boundsMax - mesh->boundsMin, Vec3(1e-3f));
+    return scaledTo(mesh, size / extent);
+}
+
+// The model scaled evenly to the height `h` (crowns and canopies may overhang the collider).
+LookPart fittedHeight(const models::MeshPtr& mesh, float h) {
+    const float extent = std::max(mesh->boundsMax.y - mesh->boundsMin.y, 1e-3f);
+    return scaledTo(mesh, Vec3(h / extent));
+}
 
 }  // namespace
 
-PropLook woodFenceLook(int style) {
-    static constexpr std::array<Color, 3> paint{
-        {{0.95f, 0.95f, 0.92f, 1}, kWood, {0.85f, 0.7f, 0.45f, 1}}};
-    const Color c = pick(paint, style);
-    return {part(PrimitiveShape::Box, c, {0, 0.45f, 0}, {1.9f, 0.9f, 0.08f}),
-            part(PrimitiveShape::Box, c, {0, 0.95f, 0}, {2.0f, 0.1f, 0.12f})};
+PropLook woodFenceLook(int) {
+    return {fitted(models::fence(models::FenceKind::Picket, 2.0f), {2.0f, 1.0f, 0.15f})};
 }
 
 PropLook cornLook(int style) {
-    const float h = 1.7f + 0.1f * static_cast<float>(style % 4);
-    return {part(PrimitiveShape::Cylinder, {0.55f, 0.75f, 0.25f, 1}, {0, h * 0.5f, 0},
-                 {0.12f, h, 0.12f}, Vec3(0.0f), 6),
-            part(PrimitiveShape::Cone, {0.95f, 0.8f, 0.25f, 1}, {0, h + 0.2f, 0},
-                 {0.35f, 0.45f, 0.35f}, Vec3(0.0f), 6)};
+    // A little taller or shorter, so a field is not a flat block.
+    const float h = 1.8f + 0.1f * static_cast<float>(style % 3);
+    return {fittedHeight(models::corn(), h)};
 }
 
 PropLook metalFenceLook(int) {
-    return {part(PrimitiveShape::Box, kSteel, {0, 0.6f, 0}, {1.95f, 1.2f, 0.05f}),
-            part(PrimitiveShape::Box, kDarkSteel, {0, 1.22f, 0}, {2.0f, 0.08f, 0.1f})};
+    return {fitted(models::fence(models::FenceKind::Metal, 2.0f), {2.0f, 1.25f, 0.12f})};
 }
 
 PropLook streetLightpoleLook(int) {
-    return {part(PrimitiveShape::Cylinder, kDarkSteel, {0, 2.5f, 0}, {0.18f, 5.0f, 0.18f},
-                 Vec3(0.0f), 8),
-            part(PrimitiveShape::Box, kDarkSteel, {0, 5.0f, 0.5f}, {0.14f, 0.14f, 1.1f}),
-            part(PrimitiveShape::Sphere, kLamp, {0, 4.85f, 1.0f}, Vec3(0.45f), Vec3(0.0f), 8)};
+    return {fittedHeight(models::streetLamp(), 5.2f)};
 }
 
 PropLook treeLook(int style) {
-    static constexpr std::array<Color, 4> leaves{{{0.25f, 0.62f, 0.25f, 1},
-                                                  {0.35f, 0.7f, 0.3f, 1},
-                                                  {0.2f, 0.5f, 0.28f, 1},
-                                                  {0.45f, 0.72f, 0.25f, 1}}};
-    const float crown = 2.6f + 0.3f * static_cast<float>(style % 3);
-    return {
-        part(PrimitiveShape::Cylinder, kDarkWood, {0, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Vec3(0.0f), 8),
-        part(PrimitiveShape::Sphere, pick(leaves, style), {0, 2.4f + crown * 0.4f, 0}, Vec3(crown),
-             Vec3(0.0f), 10)};
+    static constexpr std::array<models::TreeSpecies, 5> species{
+        models::TreeSpecies::Oak, models::TreeSpecies::Pine, models::TreeSpecies::Birch,
+        models::TreeSpecies::Oak, models::TreeSpecies::Autumn};
+    const int i = style < 0 ? -style : style;
+    return {model(models::tree(species[static_cast<std::size_t>(i % 5)], i / 5))};
 }
 
 PropLook electricitypoleLook(int) {
-    return {
-        part(PrimitiveShape::Cylinder, kDarkWood, {0, 4.0f, 0}, {0.3f, 8.0f, 0.3f}, Vec3(0.0f), 8),
-        part(PrimitiveShape::Box, kDarkWood, {0, 7.4f, 0}, {2.2f, 0.15f, 0.15f}),
-        part(PrimitiveShape::Box, {0.9f, 0.9f, 0.85f, 1}, {0, 7.55f, 0}, {2.0f, 0.1f, 0.1f})};
+    return {fittedHeight(models::utilityPole(), 8.0f)};
 }
 
 PropLook embrallaLook(int style) {
-    static constexpr std::array<Color, 5> canvas{{{0.95f, 0.3f, 0.3f, 1},
-                                                  {0.3f, 0.6f, 0.95f, 1},
-                                                  {0.98f, 0.85f, 0.2f, 1},
-                                                  {0.4f, 0.85f, 0.5f, 1},
-                                                  {0.95f, 0.55f, 0.8f, 1}}};
-    return {part(PrimitiveShape::Cylinder, {0.9f, 0.9f, 0.9f, 1}, {0, 1.1f, 0},
-                 {0.08f, 2.2f, 0.08f}, Vec3(0.0f), 6),
-            part(PrimitiveShape::Cone, pick(canvas, style), {0, 2.35f, 0}, {2.8f, 0.6f, 2.8f},
-                 Vec3(0.0f), 8)};
+    return {fittedHeight(models::umbrella(pick(kCanvas, style)), 2.6f)};
 }
 
 PropLook gasPipelineLook(int) {
-    const Color pipe{0.95f, 0.78f, 0.15f, 1};
-    return {part(PrimitiveShape::Cylinder, pipe, {0, 0.8f, 0}, {0.45f, 3.0f, 0.45f},
-                 {0.0f, 0.0f, 90.0f}, 10),
-            part(PrimitiveShape::Box, kDarkSteel, {-1.2f, 0.4f, 0}, {0.15f, 0.8f, 0.3f}),
-            part(PrimitiveShape::Box, kDarkSteel, {1.2f, 0.4f, 0}, {0.15f, 0.8f, 0.3f})};
+    // The model runs along z; the prop lies along x.
+    LookPart p = fitted(models::pipe(3.0f, 0.35f), {0.5f, 1.1f, 3.0f});
+    p.euler = {0, 90.0f, 0};
+    return {p};
 }
 
 PropLook barrelLook(int style) {
-    static constexpr std::array<Color, 3> paint{
-        {{0.85f, 0.2f, 0.15f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.2f, 0.6f, 0.3f, 1}}};
-    return {part(PrimitiveShape::Cylinder, pick(paint, style), {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f},
-                 Vec3(0.0f), 10)};
+    static constexpr std::array<models::BarrelKind, 3> kinds{
+        models::BarrelKind::Oil, models::BarrelKind::Wooden, models::BarrelKind::Toxic};
+    const int i = style < 0 ? -style : style;
+    return {fitted(models::barrel(kinds[static_cast<std::size_t>(i % 3)]), {0.6f, 0.9f, 0.6f})};
 }
 
 PropLook boxLook(int style) {
     const float s = 0.7f + 0.1f * static_cast<float>(style % 3);
-    return {part(PrimitiveShape::Box, {0.8f, 0.62f, 0.38f, 1}, {0, s * 0.5f, 0}, Vec3(s))};
+    const auto kind = style % 2 == 0 ? models::BoxKind::Crate : models::BoxKind::Cardboard;
+    return {fitted(models::box(kind), Vec3(s))};
 }
 
 PropLook busstopLook(int) {
-    const Color frame{0.2f, 0.35f, 0.6f, 1};
-    return {
-        part(PrimitiveShape::Box, frame, {0, 2.3f, 0}, {3.2f, 0.12f, 1.6f}),
-        part(PrimitiveShape::Box, {0.7f, 0.85f, 0.95f, 1}, {0, 1.2f, -0.7f}, {3.0f, 2.0f, 0.06f}),
-        part(PrimitiveShape::Box, frame, {-1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f}),
-        part(PrimitiveShape::Box, frame, {1.5f, 1.15f, 0.6f}, {0.1f, 2.3f, 0.1f})};
+    return {fitted(models::busStop(), {3.2f, 2.4f, 1.6f})};
 }
 
 PropLook carsLook(int style) {
-    static constexpr std::array<Color, 6> paint{{{0.9f, 0.15f, 0.15f, 1},
-                                                 {0.15f, 0.4f, 0.85f, 1},
-                                                 {0.95f, 0.8f, 0.15f, 1},
-                                                 {0.9f, 0.9f, 0.9f, 1},
-                                                 {0.2f, 0.7f, 0.4f, 1},
-                                                 {0.25f, 0.25f, 0.3f, 1}}};
-    const Color body = pick(paint, style);
-    const Color tyre{0.1f, 0.1f, 0.1f, 1};
-    return {
-        part(PrimitiveShape::Box, body, {0, 0.65f, 0}, {1.8f, 0.7f, 4.0f}),
-        part(PrimitiveShape::Box, {0.55f, 0.7f, 0.85f, 1}, {0, 1.25f, -0.2f}, {1.6f, 0.55f, 2.0f}),
-        part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, 1.3f}, {0.64f, 1.9f, 0.64f}, {0, 0, 90.0f},
-             10),
-        part(PrimitiveShape::Cylinder, tyre, {0, 0.32f, -1.3f}, {0.64f, 1.9f, 0.64f}, {0, 0, 90.0f},
-             10)};
+    return {fitted(models::carVariant(style < 0 ? -style : style), {1.8f, 1.5f, 4.0f})};
 }
 
-PropLook wallHitedLook(int style) {
-    const Color c = style % 2 == 0 ? kBrick : Color{0.6f, 0.27f, 0.2f, 1};
-    return {part(PrimitiveShape::Box, c, {0, 0.6f, 0}, {0.98f, 1.2f, 0.4f})};
+PropLook wallHitedLook(int) {
+    return {fitted(models::brickWall(1.0f, 1.2f), {0.98f, 1.2f, 0.4f})};
 }
 
 PropLook buildingLook(const Vec3& size, int style) {
     if (style < 100) {
-        static constexpr std::array<Color, 6> walls{{{0.98f, 0.75f, 0.75f, 1},
-                                                     {0.98f, 0.92f, 0.6f, 1},
-                                                     {0.65f, 0.85f, 0.98f, 1},
-                                                     {0.7f, 0.95f, 0.75f, 1},
-                                                     {0.98f, 0.98f, 0.95f, 1},
-                                                     {0.9f, 0.78f, 0.98f, 1}}};
-        static constexpr std::array<Color, 3> roofs{
-            {{0.85f, 0.25f, 0.2f, 1}, {0.3f, 0.35f, 0.6f, 1}, {0.55f, 0.3f, 0.2f, 1}}};
-        const float roof = 0.45f * std::min(size.x, size.z);
-        return {part(PrimitiveShape::Box, pick(walls, style), {0, size.y * 0.5f, 0}, size),
-                // A four-sided cone is a pyramid; turned 45 degrees it sits square on the walls.
-                part(PrimitiveShape::Cone, pick(roofs, style / 6), {0, size.y + roof * 0.5f, 0},
-                     {size.x * 1.5f, roof, size.z * 1.5f}, {0, 45.0f, 0}, 4),
-                part(PrimitiveShape::Box, {0.45f, 0.3f, 0.2f, 1}, {0, 1.0f, size.z * 0.5f},
-                     {1.1f, 2.0f, 0.1f})};
+        // A dozen house models, each stretched a little to its lot: the walls fill the
+        // collider's box, the roof stands above it.
+        models::HouseStyle h = models::houseStyle(style % kHouseModels);
+        h.floors = size.y > 4.5f ? 2 : 1;
+        h.width = 5.2f;
+        h.depth = 4.8f;
+        const float walls = kHouseFloor * static_cast<float>(h.floors);
+        return {scaledTo(models::house(h), {size.x / h.width, size.y / walls, size.z / h.depth})};
     }
-    static constexpr std::array<Color, 5> walls{{{0.62f, 0.64f, 0.68f, 1},
-                                                 {0.75f, 0.7f, 0.62f, 1},
-                                                 {0.5f, 0.55f, 0.62f, 1},
-                                                 {0.8f, 0.8f, 0.78f, 1},
-                                                 {0.55f, 0.45f, 0.4f, 1}}};
-    const Color glass{0.3f, 0.45f, 0.6f, 1};
-    PropLook look{part(PrimitiveShape::Box, pick(walls, style), {0, size.y * 0.5f, 0}, size),
-                  part(PrimitiveShape::Box, {0.3f, 0.3f, 0.32f, 1}, {0, size.y + 0.3f, 0},
-                       {size.x * 0.6f, 0.6f, size.z * 0.6f})};
-    // Window bands on every fourth storey, a little proud of the walls.
-    for (float y = 3.0f; y < size.y - 1.0f; y += 12.0f)
-        look.push_back(part(PrimitiveShape::Box, glass, {0, y + 1.2f, 0},
-                            {size.x + 0.1f, 1.6f, size.z + 0.1f}));
-    return look;
+    // Towers by a few storey counts, so that a street of them shares its models.
+    models::TowerStyle t = models::towerStyle((style - 100) % kTowerModels);
+    t.floors = std::max(3, static_cast<int>(std::lround(size.y / kTowerFloor / 4.0f)) * 4);
+    t.width = 12.0f;
+    t.depth = 12.0f;
+    const float height = kTowerFloor * static_cast<float>(t.floors);
+    return {scaledTo(models::tower(t), {size.x / t.width, size.y / height, size.z / t.depth})};
 }
 
 PropLook gasCylinderLook() {
-    return {part(PrimitiveShape::Capsule, {0.6f, 0.65f, 0.7f, 1}, {0, 0.5f, 0}, {0.5f, 0.45f, 0.5f},
-                 Vec3(0.0f), 10)};
+    return {fitted(models::gasCylinder(), {0.5f, 1.0f, 0.5f})};
 }
 
 PropLook fireLook() {

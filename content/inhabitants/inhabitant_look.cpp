@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/figures/figures.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -73,29 +74,8 @@ constexpr std::array<PersonPart, kBoneCount> kParts{{
      7.0f},
 }};
 
-constexpr std::array<Color, 4> kSkins{{{0.96f, 0.80f, 0.65f, 1},
-                                       {0.78f, 0.57f, 0.42f, 1},
-                                       {0.55f, 0.38f, 0.26f, 1},
-                                       {0.90f, 0.72f, 0.58f, 1}}};
-constexpr std::array<Color, 6> kShirts{{{0.85f, 0.2f, 0.2f, 1},
-                                        {0.2f, 0.45f, 0.85f, 1},
-                                        {0.95f, 0.85f, 0.3f, 1},
-                                        {0.3f, 0.7f, 0.35f, 1},
-                                        {0.9f, 0.9f, 0.9f, 1},
-                                        {0.6f, 0.3f, 0.7f, 1}}};
-constexpr std::array<Color, 4> kTrousers{{{0.15f, 0.2f, 0.35f, 1},
-                                          {0.25f, 0.25f, 0.25f, 1},
-                                          {0.45f, 0.35f, 0.25f, 1},
-                                          {0.1f, 0.1f, 0.12f, 1}}};
-constexpr std::array<Color, 4> kHair{{{0.15f, 0.1f, 0.05f, 1},
-                                      {0.8f, 0.65f, 0.3f, 1},
-                                      {0.45f, 0.2f, 0.1f, 1},
-                                      {0.1f, 0.1f, 0.1f, 1}}};
-
-template <class A>
-Color pick(const A& a, int i) {
-    return a[static_cast<std::size_t>(i) % a.size()];
-}
+// Looks per sex: enough for a varied street, few enough that people share their meshes.
+constexpr int kPeopleLooks = 6;
 
 }  // namespace
 
@@ -108,13 +88,22 @@ const PersonPart& personPart(Bone bone) {
 }
 
 PersonLook personLook(bool female, int variant) {
+    const int v = variant < 0 ? -variant : variant;
+    // The figures' people alternate man and woman.
+    const int figure = 2 * (v % kPeopleLooks) + (female ? 1 : 0);
+    const figures::PersonLook f = figures::personLook(figure);
     PersonLook l;
-    l.skin = pick(kSkins, variant);
-    l.shirt = pick(kShirts, variant * 5 + (female ? 3 : 0));
-    l.trousers = pick(kTrousers, variant * 3 + 1);
-    l.hair = pick(kHair, variant * 7 + 2);
+    l.skin = f.skin;
+    l.shirt = f.top;
+    l.trousers = f.bottom;
+    l.hair = f.hair;
     l.female = female;
+    l.figure = figure;
     return l;
+}
+
+void shapePerson(engine::Scene& s, GameObject& walker, const PersonLook& look) {
+    figures::buildPerson(s, walker, figures::personLook(look.figure));
 }
 
 Color colourOf(const PersonLook& look, int colour) {
@@ -201,46 +190,20 @@ AnimalLook animalLook(AnimalKind kind) {
             80.0f};
 }
 
-void shapeAnimal(engine::Scene& s, GameObject& root, const AnimalLook& l) {
-    const Vec3 b = l.bodySize;
-    const float bodyY = l.legLength + b.y * 0.5f;
-    meshPart(s, root, "Body", PrimitiveShape::Box, l.body, {0, bodyY, 0}, b);
-    const Vec3 headSize = Vec3(b.x * 0.7f, b.y * 0.7f, b.z * 0.35f);
-    meshPart(s, root, "AnimalHead", PrimitiveShape::Box, l.head,
-             {0, bodyY + b.y * 0.35f, b.z * 0.5f + headSize.z * 0.4f}, headSize);
-    const float lx = b.x * 0.35f, lz = b.z * 0.38f;
-    const Vec3 legSize(b.x * 0.2f, l.legLength, b.x * 0.2f);
-    for (const Vec3 at : {Vec3(-lx, 0, lz), Vec3(lx, 0, lz), Vec3(-lx, 0, -lz), Vec3(lx, 0, -lz)})
-        meshPart(s, root, "Leg", PrimitiveShape::Box, l.legs, at + Vec3(0, l.legLength * 0.5f, 0),
-                 legSize);
-    if (l.tail) {
-        GameObject& tail =
-            meshPart(s, root, "AnimalTail", PrimitiveShape::Cone, l.body,
-                     {0, bodyY, -b.z * 0.5f - b.z * 0.2f}, {b.x * 0.3f, b.z * 0.45f, b.x * 0.3f});
-        tail.transform().setLocalEulerAngles({-90, 0, 0});
-    }
+void shapeAnimal(engine::Scene& s, GameObject& root, AnimalKind kind, int variant) {
+    using F = figures::AnimalKind;
+    const F figure = kind == AnimalKind::Cow     ? F::Cow
+                     : kind == AnimalKind::Sheep ? F::Sheep
+                     : kind == AnimalKind::Pig   ? F::Pig
+                     : kind == AnimalKind::Dog   ? F::Dog
+                                                 : F::SmallDino;
+    figures::buildAnimal(s, root, figure, variant);
 }
 
 void shapeEnemy(engine::Scene& s, GameObject& root) {
-    const Color armour{0.35f, 0.38f, 0.32f, 1};
-    const Color dark{0.15f, 0.15f, 0.17f, 1};
-    const Color glow{1.0f, 0.2f, 0.1f, 1};
-    // Drawn at 3.2 m, built at kEnemyHeight.
-    const float k = kEnemyHeight / 3.2f;
-    const auto part = [&](const char* name, PrimitiveShape shape, Color c, Vec3 at,
-                          Vec3 size) -> GameObject& {
-        return meshPart(s, root, name, shape, c, at * k, size * k);
-    };
-    part("LegL", PrimitiveShape::Box, dark, {-0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
-    part("LegR", PrimitiveShape::Box, dark, {0.45f, 0.7f, 0}, {0.4f, 1.4f, 0.5f});
-    part("Hull", PrimitiveShape::Box, armour, {0, 2.0f, 0}, {1.6f, 1.2f, 1.3f});
-    part("Turret", PrimitiveShape::Cylinder, armour, {0, 2.85f, 0}, {0.9f, 0.5f, 0.9f});
-    part("Eye", PrimitiveShape::Sphere, glow, {0, 2.9f, 0.42f}, Vec3(0.25f));
-    part("Gun", PrimitiveShape::Cylinder, dark, {0.95f, 2.1f, 0.6f}, {0.2f, 1.2f, 0.2f})
-        .transform()
-        .setLocalEulerAngles({90, 0, 0});
-    part("Stripe", PrimitiveShape::Box, {0.9f, 0.75f, 0.1f, 1}, {0, 2.0f, 0.66f},
-         {1.61f, 0.15f, 0.02f});
+    // The hunter robot stands 3.2 m; the unit is kEnemyHeight tall.
+    GameObject& robot = figures::buildHunterRobot(s, root);
+    robot.transform().setLocalScale(Vec3(kEnemyHeight / 3.2f));
 }
 
 }  // namespace content::inhabitants

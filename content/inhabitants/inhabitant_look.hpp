@@ -1,7 +1,8 @@
 #pragma once
-// How the city's inhabitants look: low-poly people, animals and enemy units made of the
-// built-in shapes. Everything about their appearance lives here (colours, sizes, which shapes);
-// the rigs in pedestrian.cpp, animals.cpp and enemy_unit.cpp build on these parts.
+// How the city's inhabitants look: walkers, animals and enemy units wear the figures' models
+// (which move their own limbs from how fast the inhabitant goes); a pedestrian's ragdoll is
+// built of the built-in shapes in the same colours, one per bone. Everything about their
+// appearance lives here; the rigs in inhabitant_rigs.cpp build on it.
 #include <span>
 #include <string>
 
@@ -39,8 +40,10 @@ inline constexpr float kPersonRadius = 0.3f;
 struct PersonLook {
     engine::Color skin, shirt, trousers, hair;
     bool female = false;
+    // Which of the figures' people it is.
+    int figure = 0;
 };
-// Variant i of a man or a woman (the colours cycle).
+// Variant i of a man or a woman (the looks cycle through a dozen, so people share models).
 PersonLook personLook(bool female, int variant);
 engine::Color colourOf(const PersonLook& look, int colour);
 
@@ -49,6 +52,9 @@ engine::Color colourOf(const PersonLook& look, int colour);
 engine::GameObject& meshPart(engine::Scene& scene, engine::GameObject& parent, const char* name,
                              engine::PrimitiveShape shape, engine::Color color,
                              const engine::Vec3& localCentre, const engine::Vec3& size);
+
+// The walking person's model under `walker` (feet at its origin, facing +z).
+void shapePerson(engine::Scene& scene, engine::GameObject& walker, const PersonLook& look);
 
 // Hair, skirt and the like, on the head and hips of a person (walker or ragdoll).
 void dressPerson(engine::Scene& scene, engine::GameObject& head, engine::GameObject& hips,
@@ -67,8 +73,9 @@ struct AnimalLook {
     float mass;
 };
 AnimalLook animalLook(AnimalKind kind);
-// Builds the animal's parts under `root` (feet at the root's origin, facing +z).
-void shapeAnimal(engine::Scene& scene, engine::GameObject& root, const AnimalLook& look);
+// Builds the animal's model under `root` (feet at the root's origin, facing +z); `variant`
+// picks its coat.
+void shapeAnimal(engine::Scene& scene, engine::GameObject& root, AnimalKind kind, int variant);
 
 // Enemy units: a walking war machine, taller than a house's ground floor.
 inline constexpr float kEnemyHeight = 5.0f;

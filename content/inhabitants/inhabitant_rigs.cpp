@@ -135,10 +135,7 @@ Pedestrian buildPedestrian(engine::Scene& s, const WalkerSpec& spec) {
     GameObject& o = s.createObject(name);
     o.setTag(spec.female ? "Female" : "Male");
     o.transform().setPosition(spec.position);
-    for (const PersonPart& p : personParts())
-        meshPart(s, o, p.name, p.shape, colourOf(look, p.colour), p.centre, p.size);
-    // The parts carry their size as scale, so the dress hangs on the walker itself.
-    dressPerson(s, o, o, personPart(Bone::Head).centre, personPart(Bone::Hips).centre, look);
+    shapePerson(s, o, look);
     o.addComponent<engine::CapsuleCollider>(kPersonRadius, kPersonHeight)
         .setCenter({0, kPersonHeight * 0.5f, 0});
     auto& body = o.addComponent<engine::Rigidbody>();
@@ -157,7 +154,7 @@ GameObject& buildAnimal(engine::Scene& s, const AnimalSpec& spec) {
     o.setTag(spec.female ? "Female" : "Male");
     o.transform().setPosition(spec.position);
     o.transform().setEulerAngles({0, spec.yawDegrees, 0});
-    shapeAnimal(s, o, look);
+    shapeAnimal(s, o, spec.kind, spec.variant);
     const float height = look.legLength + look.bodySize.y;
     o.addComponent<engine::BoxCollider>(Vec3(look.bodySize.x, height, look.bodySize.z),
                                         Vec3(0, height * 0.5f, 0));

@@ -42,6 +42,8 @@ struct AnimalSpec {
     // With waypoints it walks (and vanishes when eaten, like a pedestrian); without, it stands
     // and is only pushed.
     engine::GameObject* movingPoints = nullptr;
+    // Picks the coat.
+    int variant = 0;
 };
 engine::GameObject& buildAnimal(engine::Scene& scene, const AnimalSpec& spec);
 

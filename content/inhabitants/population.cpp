@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
+#include "game/missions/family_content_holder.hpp"
 
 namespace content::inhabitants {
 
@@ -164,6 +165,7 @@ void addAnimals(engine::Scene& s, const CityPaths& paths, const PopulationCounts
         spec.female = (i / kinds) % 2 == 1;
         spec.position = at;
         spec.yawDegrees = yaw(rng);
+        spec.variant = i / kinds;
         if (counts.walkingAnimals && i % 2 == 0)
             spec.movingPoints = walks[static_cast<std::size_t>(a)];
         pop.animals.push_back(&buildAnimal(s, spec));
@@ -253,6 +255,16 @@ game::Attack_on_Pedestrians& attachEater(engine::Scene& s, GameObject& creature,
             if (auto* ai = unit->getComponent<game::EnemyAI>()) ai->Players.emplace_back(m);
     }
     return eater;
+}
+
+void attachEaters(engine::Scene& s, std::initializer_list<GameObject*> holders, Population& pop) {
+    for (GameObject* holderObject : holders) {
+        auto* holder =
+            holderObject ? holderObject->getComponent<game::FamilyContentHolder>() : nullptr;
+        if (!holder) continue;
+        for (const auto& creature : holder->Players)
+            if (creature) attachEater(s, *creature, pop);
+    }
 }
 
 }  // namespace content::inhabitants

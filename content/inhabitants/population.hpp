@@ -4,6 +4,7 @@
 // named like the victims that the creature's eating and the enemies' catches show. The city
 // gives the paths; the navigation mesh under them is the city's.
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -56,6 +57,11 @@ Population populateCity(engine::Scene& scene, const CityPaths& paths, std::uint3
 // Players marker named like it.
 game::Attack_on_Pedestrians& attachEater(engine::Scene& scene, engine::GameObject& creature,
                                          Population& population);
+
+// Gives every playable creature of the three family holders (objects holding a
+// FamilyContentHolder; null ones are skipped) its eating component.
+void attachEaters(engine::Scene& scene, std::initializer_list<engine::GameObject*> holders,
+                  Population& population);
 
 // The shortest distance from `point` to the closed loop, across (x and z).
 float distanceToLoop(const std::vector<engine::Vec3>& loop, const engine::Vec3& point);

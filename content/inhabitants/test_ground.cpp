@@ -3,7 +3,6 @@
 #include "content/hud/hud_builder.hpp"
 #include "content/layers.hpp"
 #include "content/level/level_rig.hpp"
-#include "engine/audio/clip_factory.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -11,7 +10,6 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/city/audio_handler.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/missions/statement_handler.hpp"
 #include "game/state/saved_keys.hpp"
@@ -54,26 +52,6 @@ std::vector<Vec3> squareLoop(const Vec3& c, float half, int perSide) {
     return out;
 }
 
-// The cries for help, which the level's sound-cue player leaves silent so far.
-void addCries(engine::Scene& s) {
-    GameObject* o = s.find("AudioHandler");
-    auto* audio = o ? o->getComponent<game::AudioHandler>() : nullptr;
-    if (!audio) return;
-    audio->Helpsound = engine::toneClip("help", 880.0f, 0.3f, 0.3f, 0.1f);
-    audio->SoundFemale = engine::toneClip("help-female", 1040.0f, 0.3f, 0.3f, 0.1f);
-}
-
-// Every playable creature eats, over the population's markers.
-void attachEaters(engine::Scene& s, const LevelRig& rig, Population& pop) {
-    for (GameObject* holderObject : {rig.dinos, rig.gorillas, rig.snakes}) {
-        if (!holderObject) continue;
-        auto* holder = holderObject->getComponent<game::FamilyContentHolder>();
-        if (!holder) continue;
-        for (const auto& creature : holder->Players)
-            if (creature) attachEater(s, *creature, pop);
-    }
-}
-
 void buildGround(engine::Scene& s, bool walk) {
     chooseDefaults(s, game::keys::ENV2);
     buildTestGroundWorld(s);
@@ -87,10 +65,8 @@ void buildGround(engine::Scene& s, bool walk) {
     if (GameObject* panel = rig.hud.dialogs.statement->statementPanel.get())
         panel->setActive(false);
 
-    addCries(s);
-
     Population pop = populateCity(s, paths, kSeed);
-    attachEaters(s, rig, pop);
+    attachEaters(s, {rig.dinos, rig.gorillas, rig.snakes}, pop);
 
     if (walk) s.engine().require<engine::Input>().playScript(crossRounds(2, true));
 }

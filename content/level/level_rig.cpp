@@ -3,6 +3,7 @@
 #include "content/creatures/creature_rig.hpp"
 #include "content/level/popup_pool.hpp"
 #include "content/level/sound_clips.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/camera.hpp"
@@ -131,6 +132,7 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     auto& view = camera.addComponent<engine::Camera>();
     // The view distance of the quality preset chosen in the settings.
     camera.addComponent<game::camera_quality_set>().cam = view;
+    camera.addComponent<engine::AudioListener>();
     camera.addComponent<FollowChosenCreature>();
     camera.addComponent<game::CameraFollow>();
     rig.camera = &camera;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/figures/figures.hpp"
+#include "content/models/city_models.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -38,13 +40,15 @@ std::shared_ptr<const engine::TriangleMesh> boxMesh(const Vec3& size) {
     return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
 }
 
-GameObject& shape(engine::Scene& s, GameObject& parent, const std::string& name,
-                  PrimitiveShape kind, Color color, const Vec3& centre, const Vec3& size) {
+// The model stretched to the box `size` standing on the parent's origin.
+void fittedModel(engine::Scene& s, GameObject& parent, const std::string& name,
+                 const models::MeshPtr& mesh, const Vec3& size) {
     GameObject& o = s.createObject(name, &parent);
-    o.transform().setLocalPosition(centre);
-    o.transform().setLocalScale(size);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(kind), color);
-    return o;
+    const Vec3 lo = mesh->boundsMin, hi = mesh->boundsMax;
+    const Vec3 scale = size / glm::max(hi - lo, Vec3(1e-3f));
+    o.transform().setLocalPosition(-Vec3((lo.x + hi.x) * 0.5f, lo.y, (lo.z + hi.z) * 0.5f) * scale);
+    o.transform().setLocalScale(scale);
+    o.addComponent<engine::MeshRenderer>(mesh);
 }
 
 engine::Prefab explosion() {
@@ -60,10 +64,10 @@ engine::Prefab explosion() {
 // What buses and buildings share: the standing body, the wobble, the signal and the marker.
 template <class Target>
 Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
-               const Vec3& size, Color body) {
+               const Vec3& size, const models::MeshPtr& look) {
     GameObject& o = s.createObject(name, &group);
     o.transform().setPositionAndRotation(place.position, place.rotation);
-    shape(s, o, name + "Body", PrimitiveShape::Box, body, {0, size.y / 2, 0}, size);
+    fittedModel(s, o, name + "Body", look, size);
     o.addComponent<engine::MeshCollider>(boxMesh(size));
     o.addComponent<engine::Rigidbody>().setIsKinematic(true);
     auto& wobble = o.addComponent<engine::RotationTween>();
@@ -74,11 +78,12 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
     auto& marker = o.addComponent<engine::MinimapMarker>();
     marker.color = kSignal;
 
-    GameObject& beacon = shape(s, o, name + "Signal", PrimitiveShape::Sphere, kSignal,
-                               {0, size.y + 2.0f, 0}, Vec3(1.6f));
-    beacon.addComponent<game::MissionBeacon>();
-    shape(s, o, name + "Mast", PrimitiveShape::Cylinder, kSignal, {0, size.y + 0.8f, 0},
-          {0.2f, 1.6f, 0.2f});
+    // The radiation beacon on the roof: its head (sign, core and halo) swells and shrinks.
+    GameObject& signal = s.createObject(name + "Signal", &o);
+    signal.transform().setLocalPosition({0, size.y, 0});
+    GameObject& beacon = figures::buildBeacon(s, signal);
+    engine::Transform* head = beacon.transform().find("Top");
+    (head ? head->gameObject() : beacon).addComponent<game::MissionBeacon>();
 
     auto& t = o.addComponent<Target>();
     t.BuildingExplosionEffect = explosion();
@@ -97,12 +102,15 @@ Place placeOf(const GameObject& marker) {
 
 game::missionSuccess& signalBus(engine::Scene& s, GameObject& group, const Place& place) {
     return target<game::missionSuccess>(s, group, place, "SignalBus", kBusSize,
-                                        {0.95f, 0.8f, 0.1f, 1});
+                                        models::bus({0.95f, 0.8f, 0.1f, 1}));
 }
 
 game::missionSuccess1& signalBuilding(engine::Scene& s, GameObject& group, const Place& place) {
+    models::TowerStyle style = models::towerStyle(3);
+    style.floors = 4;
+    style.width = style.depth = kBuildingSize.x;
     return target<game::missionSuccess1>(s, group, place, "SignalBuilding", kBuildingSize,
-                                         {0.6f, 0.55f, 0.7f, 1});
+                                         models::tower(style));
 }
 
 MissionTargets placeMissionTargets(engine::Scene& s, const std::array<GameObject*, kGroups>& groups,

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
 
 namespace {
 
 // Adds `frames` frames of a voice into `out`; false once a voice that does not loop has ended.
-bool renderVoice(Voice& v, bool loop, float gain, float* out, int frames) {
+bool renderVoice(Voice& v, bool loop, float gainL, float gainR, float* out, int frames) {
     if (!v.clip) return false;
     const AudioClip& clip = *v.clip;
     const std::int64_t length = clip.frames();
@@ -20,20 +21,19 @@ bool renderVoice(Voice& v, bool loop, float gain, float* out, int frames) {
     int done = 0;
     while (done < frames) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
-        if (gain != 0.0f) {
+        if (gainL != 0.0f || gainR != 0.0f) {
             float* o = out + 2 * done;
             const float* in = s + v.position * channels;
             if (channels == 1) {
                 for (int i = 0; i < n; ++i) {
-                    const float x = in[i] * gain;
-                    o[2 * i] += x;
-                    o[2 * i + 1] += x;
+                    o[2 * i] += in[i] * gainL;
+                    o[2 * i + 1] += in[i] * gainR;
                 }
             } else {
                 // Clips with more than two channels give their first two.
                 for (int i = 0; i < n; ++i) {
-                    o[2 * i] += in[i * channels] * gain;
-                    o[2 * i + 1] += in[i * channels + 1] * gain;
+                    o[2 * i] += in[i * channels] * gainL;
+                    o[2 * i + 1] += in[i * channels + 1] * gainR;
                 }
             }
         }
@@ -113,16 +113,49 @@ void AudioMixer::mix(float* out, int frames) {
     if (paused_) return;
     for (const auto& c : channels_) {
         const float gain = c->mute ? 0.0f : master_ * c->volume;
-        if (c->mainPlaying) c->mainPlaying = renderVoice(c->main, c->loop, gain, out, frames);
+        const float l = gain * c->left, r = gain * c->right;
+        if (c->mainPlaying) c->mainPlaying = renderVoice(c->main, c->loop, l, r, out, frames);
         std::erase_if(c->shots, [&](Voice& v) {
-            return !renderVoice(v, false, gain * v.scale, out, frames);
+            return !renderVoice(v, false, l * v.scale, r * v.scale, out, frames);
         });
     }
     limiter_.process(out, frames);
 }
 
+void AudioMixer::setListener(const Vec3& position, const Vec3& right) {
+    std::lock_guard lock(mutex_);
+    hasListener_ = true;
+    listener_ = position;
+    const float len = glm::length(right);
+    listenerRight_ = len > 1e-6f ? right / len : Vec3(1.0f, 0.0f, 0.0f);
+}
+
+void AudioMixer::clearListener() {
+    std::lock_guard lock(mutex_);
+    hasListener_ = false;
+}
+
+std::pair<float, float> AudioMixer::earGains(const Vec3& source, float minDistance,
+                                             float maxDistance) const {
+    if (!hasListener_) return {1.0f, 1.0f};
+    const Vec3 to = source - listener_;
+    const float d = glm::length(to);
+    const float lo = std::max(minDistance, 0.0f), hi = std::max(maxDistance, lo + 1e-3f);
+    const float fade = std::clamp(1.0f - (d - lo) / (hi - lo), 0.0f, 1.0f);
+    // -1 hard left, +1 hard right; a source on the listener is in the middle. A balance law:
+    // the middle keeps both ears at full gain, and no side is ever louder than a plain source.
+    const float side = d > 1e-4f ? std::clamp(glm::dot(to / d, listenerRight_), -1.0f, 1.0f) : 0.0f;
+    return {fade * std::min(1.0f, 1.0f - side), fade * std::min(1.0f, 1.0f + side)};
+}
+
 void AudioMixer::advance(float /*deltaTime*/) {
     std::lock_guard lock(mutex_);
+    for (const auto& c : channels_)
+        if (c->position) {
+            const auto [l, r] = earGains(c->position->position(), c->minDistance, c->maxDistance);
+            c->left = l;
+            c->right = r;
+        }
     if (pulled_ || paused_) return;
     frameClock_ += static_cast<double>(engine_.unscaledDeltaTime()) * kSampleRate;
     const auto frames = static_cast<std::int64_t>(std::floor(frameClock_ + kClockSlack));

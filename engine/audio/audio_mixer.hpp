@@ -15,14 +15,22 @@
 //    at 0; playOneShot() while paused is dropped (a click made while the sound is off is never
 //    heard later).
 //
+// Positioned sources (AudioSource::setSpatial) pan between the ears and fade with distance from
+// the listener (the AudioListener on the main camera): full volume up to their min distance,
+// falling off linearly to silence at their max distance; panned by balance across the
+// listener's right axis (the ear away from the source fades, the near one keeps full gain). The
+// frame step works the ear gains out; with no listener set they play as plain sources.
+//
 // mix() may run on another thread than the game: every piece of voice state sits behind one
 // mutex, which sources take for each change or query.
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/limiter.hpp"
 #include "engine/audio/voice.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
 
 namespace engine {
@@ -57,7 +65,15 @@ class AudioMixer : public Service, public std::enable_shared_from_this<AudioMixe
     int voiceCount() const;
     int sourceCount() const;
 
-    // The frame clock for headless runs (see the top of this file).
+    // Where the ears are: `right` points from the left ear to the right one.
+    void setListener(const Vec3& position, const Vec3& right);
+    void clearListener();
+    // The ear gains a positioned source at `source` gets, {left, right}.
+    std::pair<float, float> earGains(const Vec3& source, float minDistance,
+                                     float maxDistance) const;
+
+    // The frame clock for headless runs (see the top of this file); also works out the ear
+    // gains of positioned sources.
     void advance(float deltaTime) override;
 
     // Internal, for AudioSource.
@@ -77,6 +93,9 @@ class AudioMixer : public Service, public std::enable_shared_from_this<AudioMixe
     bool paused_ = false;
     bool pulled_ = false;
     double frameClock_ = 0.0;
+    bool hasListener_ = false;
+    Vec3 listener_{0.0f};
+    Vec3 listenerRight_{1.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -27,7 +27,10 @@ AudioSource::AudioSource(Settings s)
       loop_(s.loop),
       playOnAwake_(s.playOnAwake),
       mute_(s.mute),
+      spatial_(s.spatial),
       channel_(std::make_shared<SourceChannel>()) {
+    channel_->minDistance = s.minDistance;
+    channel_->maxDistance = s.maxDistance;
     channel_->volume = volume_;
     channel_->loop = loop_;
     channel_->mute = mute_;
@@ -48,6 +51,9 @@ void AudioSource::connect() {
     if (!mixer_.expired()) return;
     AudioMixer* m = engine().service<AudioMixer>();
     if (!m) return;
+    // The mixer reads the place only while the channel is attached, which ends before the
+    // object (and its transform) goes.
+    channel_->position = spatial_ ? &transform() : nullptr;
     mixer_ = m->weak_from_this();
     m->attach(channel_);
 }
@@ -55,6 +61,19 @@ void AudioSource::connect() {
 void AudioSource::disconnect() {
     if (auto m = mixer_.lock()) m->detach(channel_.get());
     mixer_.reset();
+}
+
+void AudioSource::setSpatial(bool on) {
+    spatial_ = on;
+    auto l = lock();
+    channel_->position = on ? &transform() : nullptr;
+    if (!on) channel_->left = channel_->right = 1.0f;
+}
+
+void AudioSource::setDistances(float minDistance, float maxDistance) {
+    auto l = lock();
+    channel_->minDistance = cleanVolume(minDistance);
+    channel_->maxDistance = std::max(cleanVolume(maxDistance), channel_->minDistance);
 }
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {

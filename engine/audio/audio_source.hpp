@@ -31,6 +31,10 @@ class AudioSource : public Behaviour {
         bool loop = false;
         bool playOnAwake = false;
         bool mute = false;
+        // Positioned: panned and faded by where it stands from the listener (see the mixer).
+        bool spatial = false;
+        float minDistance = 5.0f;
+        float maxDistance = 100.0f;
     };
 
     // One-shots a single source keeps at once; the oldest gives way to a new one.
@@ -51,6 +55,10 @@ class AudioSource : public Behaviour {
     // A muted source goes on playing silently.
     bool mute() const { return mute_; }
     void setMute(bool mute);
+    bool spatial() const { return spatial_; }
+    void setSpatial(bool on);
+    // Full volume up to `minDistance` metres, silent from `maxDistance` on.
+    void setDistances(float minDistance, float maxDistance);
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
@@ -84,6 +92,7 @@ class AudioSource : public Behaviour {
     bool loop_;
     bool playOnAwake_;
     bool mute_;
+    bool spatial_;
     bool everEnabled_ = false;
     std::shared_ptr<SourceChannel> channel_;
     std::weak_ptr<AudioMixer> mixer_;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Transform;
+
 struct Voice {
     std::shared_ptr<const AudioClip> clip;
     // Sample frames into the clip.
@@ -25,6 +27,11 @@ struct SourceChannel {
     bool mainPlaying = false;
     Voice main;
     std::vector<Voice> shots;
+    // A positioned source's place (read by the mixer's frame step, on the main thread), how it
+    // fades, and the gain of each ear the step worked out from it and the listener.
+    const Transform* position = nullptr;
+    float minDistance = 5.0f, maxDistance = 100.0f;
+    float left = 1.0f, right = 1.0f;
 
     bool playing() const { return mainPlaying || !shots.empty(); }
     void stopAll() {

@@ -1,23 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "content/build_list.hpp"
+#include "content/city/city_builder.hpp"
 #include "content/city/city_planners.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/engine_services.hpp"
+#include "content/inhabitants/population.hpp"
 #include "content/layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/navigation_service.hpp"
+#include "engine/navigation/path_mover.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/city/building.hpp"
 #include "game/city/cars.hpp"
 #include "game/city/prop.hpp"
+#include "game/inhabitants/attack_on_pedestrians.hpp"
+#include "game/inhabitants/enemy_ai.hpp"
+#include "game/inhabitants/nav_mesh_movement.hpp"
+#include "game/missions/family_content_holder.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/saved_keys.hpp"
 #include "static_state.hpp"
@@ -73,6 +84,8 @@ struct CityCase {
     std::vector<const char*> classes;
     std::string_view chosenCity;
     std::string_view otherCity;
+    // The animals living in the city.
+    std::set<std::string> fauna;
 };
 
 class Cities : public ::testing::TestWithParam<CityCase> {};
@@ -83,13 +96,15 @@ const CityCase kCases[] = {
      {"WoodFence", "corn", "MetalFence", "StreetLightpole", "Tree", "Embralla", "Barrel", "Box",
       "Busstop", "Cars", "Building"},
      keys::ENV1,
-     keys::ENV2},
+     keys::ENV2,
+     {"Cow", "Sheep", "Pig"}},
     {content::city::kSecondCityName,
      5,
      {"MetalFence", "StreetLightpole", "Tree", "Electricitypole", "Embralla", "GasPipeline",
       "Barrel", "Box", "Busstop", "Cars", "wallHited", "Building"},
      keys::ENV2,
-     keys::ENV1},
+     keys::ENV1,
+     {"Raptor", "Dog"}},
 };
 
 std::string className(const char* shortName) {
@@ -182,6 +197,84 @@ TEST_P(Cities, StreetsAreGroundAndMissionTargetsStandOnPlacesKeptFree) {
     for (const auto& stand : plan.sites.busStands) EXPECT_TRUE(freeAround(stand.position, 5.0f));
     for (const auto& lot : plan.sites.buildingLots)
         EXPECT_TRUE(freeAround(lot.position, plan.sites.lotSize.x * 0.4f));
+}
+
+TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
+    const CityCase& c = GetParam();
+    BuiltCity& built = city(c.scene);
+    int men = 0, women = 0, enemies = 0;
+    std::map<std::string, int> animals;
+    std::set<std::string> markers;
+    std::set<std::size_t> playerMarkers;
+    const CityPlan& plan = *content::city::cityPlanOf(c.number);
+    for (const auto& o : built.engine.activeScene().objects()) {
+        const bool walker = o->getComponent<game::NavMeshMovement>() != nullptr;
+        if (walker && o->getComponent<engine::CapsuleCollider>()) {
+            men += o->compareTag("Male");
+            women += o->compareTag("Female");
+        } else if (o->compareTag("Male") || o->compareTag("Female")) {
+            if (o->getComponent<engine::Rigidbody>() || walker) ++animals[o->name()];
+        }
+        if (auto* ai = o->getComponent<game::EnemyAI>()) {
+            ++enemies;
+            EXPECT_TRUE(o->compareTag("Enemy"));
+            // Off the patrol loops: the whole loop keeps clear of every spawn point.
+            std::vector<Vec3> loop;
+            for (const auto& w : o->getComponent<engine::PathMover>()->waypoints())
+                loop.push_back(w->transform().position());
+            for (const Vec3& spawn : plan.spawnPoints)
+                EXPECT_GE(content::inhabitants::distanceToLoop(loop, spawn), 12.0f) << o->name();
+            for (const auto* list : {&ai->animals, &ai->Pedestrians, &ai->Dinos})
+                for (const auto& m : *list) markers.insert(m->name());
+            playerMarkers.insert(ai->Players.size());
+        }
+    }
+    EXPECT_GE(men + women, 60);
+    EXPECT_GT(men, 0);
+    EXPECT_GT(women, 0);
+    int animalCount = 0;
+    for (const auto& [name, n] : animals) {
+        EXPECT_TRUE(c.fauna.count(name)) << name << " does not live here";
+        EXPECT_TRUE(markers.count(name)) << name << " has no marker";
+        EXPECT_GE(n, 2) << name;
+        animalCount += n;
+    }
+    EXPECT_GE(animalCount, 20);
+    EXPECT_GE(enemies, 4);
+    EXPECT_LE(enemies, 6);
+    // Every patrol loop of the plan is walked: none had to be dropped for a spawn point.
+    std::set<std::string> loops;
+    for (const auto& o : built.engine.activeScene().objects())
+        if (o->name().rfind("PatrolLoop", 0) == 0) loops.insert(o->name());
+    EXPECT_EQ(loops.size(), plan.routes.patrolLoops.size());
+    int holders = 0;
+    std::size_t creatures = 0;
+    for (const auto& o : built.engine.activeScene().objects())
+        if (auto* holder = o->getComponent<game::FamilyContentHolder>())
+            for (const auto& creature : (++holders, holder->Players)) {
+                ASSERT_TRUE(creature);
+                ++creatures;
+                EXPECT_NE(creature->getComponent<game::Attack_on_Pedestrians>(), nullptr)
+                    << creature->name();
+            }
+    EXPECT_EQ(holders, 3);
+    // Every unit has one marker per playable creature, named like it.
+    EXPECT_EQ(playerMarkers, std::set<std::size_t>{creatures});
+}
+
+TEST_P(Cities, KeepsItsNavigationMeshInTheDataFolderForTheNextLoad) {
+    const CityCase& c = GetParam();
+    BuiltCity& built = city(c.scene);
+    const CityPlan& plan = *content::city::cityPlanOf(c.number);
+    const engine::NavMeshCache cache(built.dir.path() / "save");
+    const engine::NavMeshCacheKey key{std::string(c.chosenCity),
+                                      content::city::kCityGeneratorVersion, plan.seed};
+    EXPECT_TRUE(std::filesystem::exists(cache.fileFor(key)));
+    const auto read = cache.read(key, content::city::cityNavMeshSettings());
+    ASSERT_EQ(read.outcome, engine::NavMeshCache::Outcome::Hit);
+    const auto& baked = *built.engine.service<engine::NavigationService>()->navMesh();
+    EXPECT_EQ(read.mesh->polygonCount(), baked.polygonCount());
+    EXPECT_EQ(read.mesh->tileCount(), baked.tileCount());
 }
 
 TEST_P(Cities, OpenedDirectlyItWritesOnlyTheChoiceKeys) {

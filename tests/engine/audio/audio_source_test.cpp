@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "audio_fixture.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/audio/clip_factory.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::test {
@@ -151,6 +153,66 @@ TEST(ClipFactory, MakesTheSoundsAskedFor) {
     EXPECT_EQ(quiet->frames(), 12000);
     EXPECT_FLOAT_EQ(quiet->lengthSeconds(), 0.25f);
     EXPECT_EQ(silenceClip("bad", -1.0f)->frames(), 0);
+}
+
+// Positioned sources, heard from a listener at the origin whose right is +x: full volume within
+// 5 m, silent from 25 m, the far ear fading as the source moves to one side.
+TEST_F(Source, PositionedSourcesPanAndFadeFromTheListener) {
+    struct Case {
+        const char* where;
+        Vec3 at;
+        float left, right;
+    };
+    const Case cases[] = {
+        {"ahead, near", {0, 0, 3}, 0.4f, 0.4f},
+        {"on the listener", {0, 0, 0}, 0.4f, 0.4f},
+        {"right, a quarter faded", {10, 0, 0}, 0.0f, 0.3f},
+        {"left, a quarter faded", {-10, 0, 0}, 0.3f, 0.0f},
+        {"ahead and right", {3, 0, 3}, 0.4f * (1.0f - 0.70710678f), 0.4f},
+        {"beyond the far distance", {0, 0, 30}, 0.0f, 0.0f},
+    };
+    GameObject& ears = engine.activeScene().createObject("ears");
+    ears.addComponent<AudioListener>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        AudioSource& s = addSource({.clip = constantClip({0.4f}, 48000),
+                                    .spatial = true,
+                                    .minDistance = 5.0f,
+                                    .maxDistance = 25.0f});
+        s.transform().setPosition(c.at);
+        s.play();
+        engine.frame(0.0f);
+        const auto out = mix(4);
+        EXPECT_NEAR(out[0], c.left, 1e-4f);
+        EXPECT_NEAR(out[1], c.right, 1e-4f);
+        engine.destroy(s.gameObject());
+        engine.frame(0.0f);
+    }
+
+    // A source that moves is heard from where it stands now; one made plain again is centred.
+    AudioSource& s =
+        addSource({.clip = constantClip({0.4f}, 48000), .loop = true, .spatial = true});
+    s.transform().setPosition({-200, 0, 0});
+    s.play();
+    engine.frame(0.0f);
+    EXPECT_NEAR(mix(4)[0], 0.0f, 1e-4f) << "out of hearing";
+    s.transform().setPosition({2, 0, 0});
+    engine.frame(0.0f);
+    auto out = mix(4);
+    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.4f, 1e-4f);
+    s.setSpatial(false);
+    out = mix(4);
+    EXPECT_NEAR(out[0], 0.4f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.4f, 1e-4f);
+
+    // Without a listener a positioned source plays as a plain one.
+    s.setSpatial(true);
+    ears.setActive(false);
+    engine.frame(0.0f);
+    out = mix(4);
+    EXPECT_NEAR(out[0], 0.4f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.4f, 1e-4f);
 }
 
 }  // namespace

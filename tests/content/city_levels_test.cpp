@@ -1,0 +1,192 @@
+// Whole levels in the real cities, through the engine frame with scripted input: the mission
+// panel is started with "Submit", the creature is walked with the stick's axis, and each level
+// ends the way its mission (or an enemy) decides, once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/build_list.hpp"
+#include "content/city/city_scenes.hpp"
+#include "content/engine_services.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/navigation/path_mover.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/creature/dino_controller.hpp"
+#include "game/inhabitants/enemy_ai.hpp"
+#include "game/inhabitants/nav_mesh_movement.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/missions/level_ending.hpp"
+#include "game/missions/mission_success.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::InputControl;
+using engine::Vec3;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class CityLevel : public GameTest {
+  protected:
+    CityLevel() {
+        content::registerScenes(engine.sceneList());
+        content::installEngineServices(engine);
+    }
+
+    // The menus' hand-over: the family, challenge mode, `levelNumber`, the first city.
+    void open(int levelNumber, const char* city = content::city::kFirstCityName,
+              Family family = Family::Dino) {
+        const keys::FamilyKeys& k = keys::forFamily(family);
+        for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
+        store.setInt(k.currentLevel, levelNumber);
+        store.setInt(k.levelLock, levelNumber);
+        store.setInt(keys::ChallengeMode, 1);
+        store.setInt(keys::ENV1, 1);
+        engine.loadSceneNow(city);
+    }
+
+    Game_Dailogue& screen() { return *Game_Dailogue::instance.get(); }
+    GameObject& spawnPoint(int levelNumber) {
+        GameObject* p = engine.find("SpawnPoint" + std::to_string(levelNumber));
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    GameObject& creature() {
+        GameObject* c = nullptr;
+        for (const auto& o : scene().objects())
+            if (!c && o->activeInHierarchy() && o->getComponent<DinoController>()) c = o;
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+    static bool active(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
+
+    // START from the panel, then the steps of `then` (frames counted from the script's start).
+    void play(engine::InputScript then) {
+        engine::InputScript script = std::move(then);
+        script.atFrame(0, InputControl::ofButton("Submit"), 1.0f)
+            .atFrame(1, InputControl::ofButton("Submit"), 0.0f);
+        engine.require<engine::Input>().playScript(script);
+    }
+    template <class Done>
+    int until(Done done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            engine.frame(kDt);
+            if (done()) return i;
+        }
+        return -1;
+    }
+    // The standing animals (no walker of their own), as the creature finds them in the city.
+    std::vector<GameObject*> standingAnimals() {
+        std::vector<GameObject*> out;
+        for (const auto& o : scene().objects())
+            if ((o->name() == "Cow" || o->name() == "Sheep" || o->name() == "Pig") &&
+                !o->getComponent<NavMeshMovement>() && o->getComponent<engine::Rigidbody>())
+                out.push_back(o);
+        return out;
+    }
+};
+
+TEST_F(CityLevel, LevelOneEatTwoAnimalsEndsInCompletionWithTheCoinsCreditedOnce) {
+    open(1);
+    // A small flock up the street from the level's spawn point, where the creature faces.
+    const Vec3 spawn = spawnPoint(1).transform().position();
+    std::vector<GameObject*> flock = standingAnimals();
+    ASSERT_GE(flock.size(), 2u);
+    // Side by side ahead, so the first one, thrown forward as it is eaten, misses the second.
+    flock[0]->transform().setPosition(spawn + Vec3(-1.0f, 0, 7));
+    flock[1]->transform().setPosition(spawn + Vec3(1.0f, 0, 11));
+
+    engine::InputScript walk;
+    walk.atFrame(5, InputControl::ofAxis("Vertical"), 1.0f);
+    play(walk);
+    ASSERT_GT(until([&] { return Globalscript::animalsCount >= 2; }, 20 * 60), 0)
+        << "the creature reaches the flock; eaten: " << Globalscript::animalsCount;
+    ASSERT_GT(until([&] { return active(screen().CompletePanel); }, 20 * 60), 0);
+    EXPECT_FALSE(active(screen().FailedPanel));
+    EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Completed);
+    EXPECT_EQ(Globalscript::animalsCount, 2) << "clamped at the target";
+    const int coins = store.getInt(keys::Score);
+    EXPECT_GE(coins, 10) << "two meals at least";
+    EXPECT_EQ(coins, LevelEnding::credited());
+    EXPECT_EQ(store.getInt(keys::forFamily(Family::Dino).levelLock), 2);
+
+    // Walking on eats and wrecks more, but the level has ended: nothing more is credited.
+    for (int i = 0; i < 5 * 60; ++i) engine.frame(kDt);
+    EXPECT_EQ(store.getInt(keys::Score), coins);
+    EXPECT_TRUE(active(screen().CompletePanel));
+}
+
+TEST_F(CityLevel, LevelFourDestroyTheSignalBusEndsInCompletion) {
+    open(4, content::city::kFirstCityName, Family::Gorilla);
+    frames(1);
+    missionSuccess* bus = nullptr;
+    for (const auto& o : scene().objects())
+        if (o->activeInHierarchy())
+            if (auto* t = o->getComponent<missionSuccess>()) bus = t;
+    ASSERT_NE(bus, nullptr) << "level 4 shows a signal bus";
+    const Vec3 at = bus->transform().position(), along = bus->transform().forward();
+    const engine::Quat facing = bus->transform().rotation();
+    // Again, with the level's spawn point behind the bus, facing along it (the camera starts
+    // behind the creature, so the stick's forward is the bus's way).
+    engine.loadSceneNow(content::city::kFirstCityName);
+    spawnPoint(4).transform().setPositionAndRotation(at - along * 9.0f, facing);
+    frames(1);
+    bus = nullptr;
+    for (const auto& o : scene().objects())
+        if (o->activeInHierarchy())
+            if (auto* t = o->getComponent<missionSuccess>()) bus = t;
+    ASSERT_NE(bus, nullptr);
+
+    engine::InputScript ram;
+    const auto vertical = InputControl::ofAxis("Vertical");
+    for (int k = 0; k < 12; ++k) {
+        ram.atFrame(5 + k * 150, vertical, 1.0f);
+        ram.atFrame(5 + k * 150 + 100, vertical, -1.0f);
+    }
+    play(ram);
+    ASSERT_GT(until([&] { return Globalscript::busesCount == 1; }, 12 * 150), 0)
+        << "blows landed: " << bus->AttackingHit;
+    ASSERT_GT(until([&] { return active(screen().CompletePanel); }, 20 * 60), 0);
+    EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Completed);
+    EXPECT_EQ(store.getInt(keys::forFamily(Family::Gorilla).levelLock), 5);
+}
+
+TEST_F(CityLevel, AnEnemysCatchEndsInTheFailureDialogOnce) {
+    open(2, content::city::kSecondCityName);
+    frames(1);
+    // The creature waits on a patrol loop, just ahead of the first unit.
+    GameObject* unit = engine.find("EnemyUnit0");
+    ASSERT_NE(unit, nullptr);
+    const auto& route = unit->getComponent<engine::PathMover>()->waypoints();
+    ASSERT_FALSE(route.empty());
+    const Vec3 from = unit->transform().position(), to = route.front()->transform().position();
+    GameObject& c = creature();
+    c.transform().setPosition(glm::mix(from, to, 0.5f));
+
+    play({});
+    ASSERT_GT(until([&] { return static_cast<bool>(EnemyAI::catcher); }, 30 * 60), 0)
+        << "the patrol reaches the creature";
+    // Another unit on these streets may get there first; whichever did, it keeps the catch.
+    const std::string first = EnemyAI::catcher->gameObject().name();
+    // A second unit walks into the creature while the first one's sequence runs.
+    GameObject* second = engine.find(first == "EnemyUnit1" ? "EnemyUnit2" : "EnemyUnit1");
+    ASSERT_NE(second, nullptr);
+    second->transform().setPosition(c.transform().position());
+    ASSERT_GT(until([&] { return active(screen().FailedPanel); }, 20 * 60), 0);
+    EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Failed);
+    EXPECT_FALSE(active(screen().CompletePanel));
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.0f);
+
+    for (int i = 0; i < 5 * 60; ++i) engine.frame(kDt);
+    EXPECT_EQ(EnemyAI::catcher->gameObject().name(), first) << "only the first catch acts";
+    EXPECT_TRUE(active(screen().FailedPanel));
+}
+
+}  // namespace
+}  // namespace game::test
