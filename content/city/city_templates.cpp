@@ -67,7 +67,6 @@ engine::Prefab explodedCarTemplate() {
 engine::Prefab buildingExplosionTemplate(const Vec3& size) {
     return {"BuildingExplosionEffect", [size](engine::Scene& s) -> GameObject& {
                 GameObject& o = s.createObject("BuildingExplosionEffect");
-                applyLook(s, o, buildingDustLook(size));
                 o.addComponent<engine::ParticleEmitter>(effects::collapseSmoke(size),
                                                         effects::kCollapse);
                 return o;

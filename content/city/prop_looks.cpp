@@ -174,14 +174,6 @@ PropLook explodedCarLook() {
                  {0.9f, 1.2f, 0.9f}, Vec3(0.0f), 8)};
 }
 
-PropLook buildingDustLook(const Vec3& size) {
-    const float r = std::max(size.x, size.z) * 0.9f;
-    return {part(PrimitiveShape::Sphere, {0.72f, 0.66f, 0.58f, 1}, {0, r * 0.3f, 0},
-                 {r, r * 0.6f, r}, Vec3(0.0f), 10),
-            part(PrimitiveShape::Sphere, {1.0f, 0.6f, 0.2f, 1}, {0, r * 0.15f, 0},
-                 {r * 0.5f, r * 0.35f, r * 0.5f}, Vec3(0.0f), 10)};
-}
-
 engine::Color slabColor(Slab::Use use, bool brightTown) {
     switch (use) {
         case Slab::Use::Street:

@@ -47,7 +47,6 @@ PropLook buildingLook(const engine::Vec3& size, int style);
 PropLook gasCylinderLook();
 PropLook fireLook();
 PropLook explodedCarLook();
-PropLook buildingDustLook(const engine::Vec3& size);
 
 // The ground: streets, pavements, lawns and squares.
 engine::Color slabColor(Slab::Use use, bool brightTown);
