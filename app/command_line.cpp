@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/support/ad_switch.hpp"
+
 #include <charconv>
 
 namespace app {
@@ -62,6 +64,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", o.screenshot,
                    "Save the last frame as a PNG and exit (after --frames, default 30)");
 
+    cli.add_option("--ads", o.ads,
+                   "Ad network: house (cards about the game), off (no ads) or fail:N (the next N "
+                   "loads fail)");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);
@@ -84,6 +90,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             r.message = "stomptown: --window needs a size like 1280x720\n\n" + cli.help();
             return r;
         }
+    }
+    if (std::string why; o.ads && !game::parseAdSwitch(*o.ads, why)) {
+        r.exitCode = kBadArguments;
+        r.message = "stomptown: --ads: " + why + "\n\n" + cli.help();
+        return r;
     }
     if (o.scene.empty()) {
         r.exitCode = kBadArguments;

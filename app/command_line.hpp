@@ -27,6 +27,8 @@ struct Options {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    // The ad network switch ("house", "off", "fail:N"); the build's setting unless given.
+    std::optional<std::string> ads;
 };
 
 struct ParseResult {

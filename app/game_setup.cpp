@@ -31,6 +31,8 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
                              GameSetup& setup, std::ostream& err) {
     content::registerScenes(engine.sceneList());
     content::installEngineServices(engine);
+    if (std::string why; o.ads)
+        if (auto ads = game::parseAdSwitch(*o.ads, why)) content::installAdNetwork(engine, *ads);
     setup.startScene = findScene(engine.sceneList(), sceneName);
     if (!setup.startScene) {
         err << "stomptown: no scene '" << sceneName

@@ -1,5 +1,6 @@
 #include "content/build_list.hpp"
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
@@ -7,7 +8,7 @@
 namespace content {
 
 void registerScenes(engine::SceneList& list) {
-    // Until the menus and cities exist, the start-up scene is the engine demo.
+    ads::registerScenes(list);
     demo::registerScenes(list);
     sandbox::registerScene(list);
     city::registerScenes(list);

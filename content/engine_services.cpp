@@ -1,5 +1,6 @@
 #include "content/engine_services.hpp"
 
+#include "engine/ads/ad_service.hpp"
 #include "engine/animation/animation_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
@@ -9,6 +10,8 @@
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_registry.hpp"
+#include "game/ads/house_network.hpp"
+#include "game/support/build_settings.hpp"
 
 namespace content {
 
@@ -23,6 +26,15 @@ void installEngineServices(engine::Engine& e) {
     if (!e.service<engine::RenderWorld>()) e.addService<engine::RenderWorld>();
     if (!e.service<engine::Platform>()) e.addService<engine::Platform>();
     engine::UiRegistry::of(e);
+    if (!engine::AdService::of(e).network()) {
+        std::string error;
+        const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
+        installAdNetwork(e, setting.value_or(game::AdSwitch{}));
+    }
+}
+
+void installAdNetwork(engine::Engine& e, const game::AdSwitch& setting) {
+    engine::AdService::of(e).setNetwork(std::make_shared<game::HouseNetwork>(e, setting));
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_factory.hpp"
@@ -235,6 +236,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     button(s, box(failed), "FailedRestartButton", "RESTART", {-160, 60}, call(&D::Restart));
     button(s, box(failed), "FailedMenuButton", "MENU", {160, 60}, call(&D::Btn_Main));
     screen.FailedPanel = failed;
+    ads::addInterstitialBreak(failed, game::AdBreak::LevelFailed);
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
     text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
@@ -243,6 +245,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     button(s, box(complete), "CompleteRestartButton", "RESTART", {0, 60}, call(&D::Restart));
     button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
     screen.CompletePanel = complete;
+    ads::addInterstitialBreak(complete, game::AdBreak::LevelComplete);
 
     if (GameObject* p = screen.PauseButton.get())
         if (auto* b = p->getComponent<engine::Button>())

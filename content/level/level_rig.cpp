@@ -113,12 +113,8 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     addSoundCuePlayer(s);
     addPopupPool(s, *hud.canvas);
 
-    GameObject& failPanel =
-        uiElement(s, *hud.canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
-    failPanel.addComponent<engine::Image>().color = {0, 0, 0, 0.7f};
-    failPanel.setActive(false);
-    auto& manager = s.createObject("GameManager").addComponent<game::GameManager>();
-    manager.failDialog = failPanel;
+    // The manager opens the in-level failure dialog, so a death looks like every other loss.
+    s.createObject("GameManager").addComponent<game::GameManager>();
 
     GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});

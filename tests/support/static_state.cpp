@@ -1,5 +1,6 @@
 #include "static_state.hpp"
 
+#include "game/ads/fb_event_handler.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/city/floating_point.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
@@ -11,6 +12,7 @@
 #include "game/missions/level_ending.hpp"
 #include "game/missions/rotate_camera.hpp"
 #include "game/state/globalscript.hpp"
+#include "game/support/ad_mediation.hpp"
 #include "game/support/game_manager.hpp"
 
 namespace game::test {
@@ -40,6 +42,8 @@ void resetStatics() {
     GameHandler::currentscore = 0;
     GameHandler::currentLevelscore = 0;
     GameManager::instance.reset();
+    AdMediation::instance.reset();
+    FBEventHandler::instance.reset();
 
     Game_Dailogue::instance.reset();
     AudioHandler::instance.reset();
