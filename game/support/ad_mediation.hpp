@@ -6,7 +6,7 @@
 // - Interstitials only at natural breaks (AdBreak), never during play, and at most one every
 //   `interstitialSpacing` seconds of real time (a paused or slowed game still counts).
 // - A rewarded video only when the player asks for it (the shop's control). Watched to the
-//   end, it adds `videoReward` coins to the saved balance "Score" once, and pays the request
+//   end, it adds `videoReward` coins to the saved coin balance once, and pays the request
 //   that showed it once; closed early it pays nothing, and the request is forgotten.
 // - A request that finds no ad ready asks the network to load one, so that the next finds it.
 #include <functional>

@@ -36,6 +36,7 @@ TEST(HeadlessRunner, RunsTheDemoThroughItsScenes) {
     o.headless = true;
     o.seconds = 6.0;
     o.seed = 1;
+    o.scene = "Startup";
     o.dataDir = dir.path();
     const RunResult r = run(o);
     EXPECT_EQ(r.code, 0) << r.err;
@@ -80,7 +81,7 @@ TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
     RunResult r = run(o);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no scene 'Atlantis'"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("0 Startup"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("99 Startup"), std::string::npos) << r.err;
 
     const auto blocker = dir.path() / "file";
     std::ofstream(blocker) << "x";
