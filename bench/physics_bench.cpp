@@ -59,7 +59,9 @@ const Layout& layout() {
 // ---------------------------------------------------------------- our world
 
 struct OurScene {
-    explicit OurScene(bool listeners = false);
+    // grouped: small statics share compounds, as in play; otherwise one Bullet object each,
+    // as bare Bullet holds them.
+    explicit OurScene(bool listeners = false, bool grouped = true);
     void step() { engine.frame(kDt); }
 
     Engine engine;
@@ -70,7 +72,8 @@ struct StayCounter : Behaviour {
     int stays = 0;
 };
 
-OurScene::OurScene(bool listeners) {
+OurScene::OurScene(bool listeners, bool grouped) {
+    PhysicsWorld::of(engine).state().groupStatics = grouped;
     Scene& s = engine.activeScene();
     GameObject& ground = s.createObject("ground");
     ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
@@ -215,7 +218,7 @@ BENCHMARK(BM_StepOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 void BM_StepOverhead(benchmark::State& state) {
     double ours = 0.0, bare = 0.0;
     for (auto _ : state) {
-        OurScene a;
+        OurScene a(false, state.range(0) != 0);
         BareScene b(true);
         for (int i = 0; i < kSteps; ++i) {
             const auto t0 = Clock::now();
@@ -241,7 +244,7 @@ void BM_StepOverhead(benchmark::State& state) {
     state.counters["bullet_ms_per_step"] = 1000.0 * bare / steps;
     state.counters["overhead_pct"] = 100.0 * (ours - bare) / bare;
 }
-BENCHMARK(BM_StepOverhead)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_StepOverhead)->ArgName("grouped")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10);
 
 // Where our step's time goes, phase by phase.
 void BM_StepPhases(benchmark::State& state) {

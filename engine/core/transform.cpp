@@ -25,11 +25,38 @@ void Transform::touch() {
 
 void Transform::stamp(std::uint64_t v) {
     version_ = v;
+    if (changes_ && !listed_) {
+        listed_ = true;
+        changes_->changed_.push_back(this);
+    }
     for (Transform* c : children_) c->stamp(v);
 }
 
 std::uint64_t Transform::worldVersion() const {
     return version_;
+}
+
+Transform::~Transform() {
+    while (watchers_ > 0) unwatchChanges();
+}
+
+void Transform::watchChanges(TransformChangeList& list) {
+    changes_ = &list;
+    ++watchers_;
+}
+
+void Transform::unwatchChanges() {
+    if (watchers_ == 0 || --watchers_ > 0) return;
+    if (listed_) std::erase(changes_->changed_, this);
+    listed_ = false;
+    changes_ = nullptr;
+}
+
+std::vector<Transform*> TransformChangeList::take() {
+    std::vector<Transform*> out;
+    out.swap(changed_);
+    for (Transform* t : out) t->listed_ = false;
+    return out;
 }
 
 Quat Transform::rotation() const {

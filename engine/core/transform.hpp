@@ -10,14 +10,36 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// Hears which watched transforms may have moved since it was last read, so a service with
+// thousands of still objects looks only at the few that moved. Each changed transform is listed
+// once until take(). A transform is watched by at most one list.
+class TransformChangeList {
+  public:
+    TransformChangeList() = default;
+    TransformChangeList(const TransformChangeList&) = delete;
+    TransformChangeList& operator=(const TransformChangeList&) = delete;
+    // The transforms still watched must have been unwatched by now.
+    ~TransformChangeList() = default;
+
+    bool empty() const { return changed_.empty(); }
+    // The transforms changed since the last take, in the order they first changed.
+    std::vector<Transform*> take();
+
+  private:
+    friend class Transform;
+    std::vector<Transform*> changed_;
+};
 
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -93,7 +115,13 @@ class Transform {
     // ancestor's, or its parent); lets services skip objects that did not move.
     std::uint64_t worldVersion() const;
 
+    // Counted: as many unwatch calls as watch calls end the watch. All watches of one transform
+    // go to the same list.
+    void watchChanges(TransformChangeList& list);
+    void unwatchChanges();
+
   private:
+    friend class TransformChangeList;
     friend class GameObject;
     friend class Engine;
     void detachChild(Transform* child);
@@ -107,6 +135,9 @@ class Transform {
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::uint64_t version_ = 0;
+    TransformChangeList* changes_ = nullptr;
+    std::uint32_t watchers_ = 0;
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -71,11 +71,7 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavMeshGeometry& geometry,
     params.tileHeight = grid.tileWorld;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << polyBits;
-    m->mesh_ = dtAllocNavMesh();
-    if (!m->mesh_ || dtStatusFailed(m->mesh_->init(&params))) {
-        log().error("navigation bake: Detour could not set up the mesh");
-        return m;
-    }
+    if (!m->init(&params)) return m;
 
     detail::TileBuild tiles = detail::buildTiles(geometry, m->settings_, grid);
     for (const std::string& e : tiles.errors) log().error("navigation bake: {}", e);
@@ -91,32 +87,44 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavMeshGeometry& geometry,
             dtFree(t.data);
             continue;
         }
-        ++m->tileCount_;
-        m->polygonCount_ += header->polyCount;
     }
+    if (m->finish() && m->polygonCount_ == 0)
+        log().warn("navigation bake: no walkable ground came out of {} triangles",
+                   geometry.triangles.size());
+    return m;
+}
 
-    const dtNavMesh& mesh = *m->mesh_;
+bool NavMesh::init(const void* detourParams) {
+    mesh_ = dtAllocNavMesh();
+    if (!mesh_ || dtStatusFailed(mesh_->init(static_cast<const dtNavMeshParams*>(detourParams)))) {
+        log().error("navigation: Detour could not set up the mesh");
+        return false;
+    }
+    return true;
+}
+
+bool NavMesh::finish() {
+    const dtNavMesh& mesh = *mesh_;
+    tileCount_ = polygonCount_ = 0;
     bool first = true;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
         if (!tile || !tile->header) continue;
+        ++tileCount_;
+        polygonCount_ += tile->header->polyCount;
         const Vec3 lo(tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]);
         const Vec3 hi(tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]);
-        m->boundsMin_ = first ? lo : glm::min(m->boundsMin_, lo);
-        m->boundsMax_ = first ? hi : glm::max(m->boundsMax_, hi);
+        boundsMin_ = first ? lo : glm::min(boundsMin_, lo);
+        boundsMax_ = first ? hi : glm::max(boundsMax_, hi);
         first = false;
     }
-
-    m->query_ = dtAllocNavMeshQuery();
-    if (!m->query_ || dtStatusFailed(m->query_->init(m->mesh_, kQueryNodes))) {
-        log().error("navigation bake: Detour could not set up its query");
-        m->polygonCount_ = 0;
-        return m;
+    query_ = dtAllocNavMeshQuery();
+    if (!query_ || dtStatusFailed(query_->init(mesh_, kQueryNodes))) {
+        log().error("navigation: Detour could not set up its query");
+        polygonCount_ = 0;
+        return false;
     }
-    if (m->polygonCount_ == 0)
-        log().warn("navigation bake: no walkable ground came out of {} triangles",
-                   geometry.triangles.size());
-    return m;
+    return true;
 }
 
 Vec3 NavMesh::searchExtents() const {

@@ -61,8 +61,17 @@ class NavMesh {
     dtNavMeshQuery* query() const { return query_; }
     const dtQueryFilter& filter() const;
 
+    // The mesh as bytes (settings, Detour parameters and tiles), for the bake cache; fromBytes
+    // gives it back, or null when the bytes do not hold a mesh.
+    std::vector<unsigned char> toBytes() const;
+    static std::shared_ptr<NavMesh> fromBytes(const std::vector<unsigned char>& bytes);
+
   private:
     NavMesh() = default;
+    // Detour set up for these parameters; false (logged) when it cannot be.
+    bool init(const void* detourParams);
+    // Bounds and the query, once the tiles are in.
+    bool finish();
 
     NavMeshSettings settings_;
     dtNavMesh* mesh_ = nullptr;

@@ -104,6 +104,10 @@ Vec3 NavMeshAgent::velocity() const {
     return a ? Vec3(a->vel[0], a->vel[1], a->vel[2]) : Vec3(0.0f);
 }
 
+void NavMeshAgent::setUpdateInterval(int steps) {
+    updateInterval_ = std::clamp(steps, 1, kMaxUpdateInterval);
+}
+
 void NavMeshAgent::setSpeed(float v) {
     speed_ = nonNegative(v);
     if (NavigationService* s = service()) s->applyParams(*this);

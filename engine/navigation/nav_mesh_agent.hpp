@@ -84,6 +84,16 @@ class NavMeshAgent : public Behaviour {
     bool updateRotation() const { return updateRotation_; }
     void setUpdateRotation(bool on) { updateRotation_ = on; }
 
+    // How often the crowd moves this agent: every crowd step (1, the default) or every n-th
+    // (at most kMaxUpdateInterval), by all the time that passed. Meant for walkers nobody
+    // watches (far from the player, out of view): they cost about 1/n as much, but they steer
+    // round only the agents moved in the same step, so they may pass through others until
+    // they are set back to 1, and they get up to speed a little sooner (Detour's steering
+    // depends on the step length). An agent still waiting for its path moves every step.
+    static constexpr int kMaxUpdateInterval = 8;
+    int updateInterval() const { return updateInterval_; }
+    void setUpdateInterval(int steps);
+
     void onEnable() override;
     void onDisable() override;
 
@@ -94,6 +104,7 @@ class NavMeshAgent : public Behaviour {
 
     float speed_, acceleration_, angularSpeed_, stoppingDistance_, radius_, height_;
     bool updateRotation_;
+    int updateInterval_ = 1;
     bool stopped_ = false;
     bool hasDestination_ = false;
     bool hasPath_ = false;
@@ -105,6 +116,10 @@ class NavMeshAgent : public Behaviour {
     int member_ = -1;
     int crowdIndex_ = -1;
     float maxSpeedNow_ = 0.0f;
+    // Spreads agents of one interval over its steps; frame time not yet written out.
+    unsigned phase_ = 0;
+    float unwrittenTime_ = 0.0f;
+    bool movedThisFrame_ = false;
     Vec3 written_{0.0f};
     std::uint64_t writtenVersion_ = 0;
 };

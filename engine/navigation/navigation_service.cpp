@@ -23,6 +23,13 @@ constexpr int kMaxSteps = 16;
 constexpr int kRemainingCorners = 64;
 // Below this the agent is standing and keeps its facing.
 constexpr float kTurnMinSpeed = 0.05f;
+// Agents look for neighbours (and walls) this many radii around them; less and they notice
+// each other too late to step aside.
+constexpr float kQueryRadii = 12.0f;
+// Detour's neighbour grid has cells three times the radius it is told; told twice the largest
+// radius, a query covers 5 x 5 cells of 3 m instead of 9 x 9 of 1.5 m, which kept a dense
+// crowd's per-agent cost growing with its size.
+constexpr float kGridRadii = 2.0f;
 
 dtObstacleAvoidanceParams avoidance(unsigned char divs, unsigned char rings, unsigned char depth) {
     dtObstacleAvoidanceParams p{};
@@ -108,6 +115,20 @@ bool NavigationService::bake(const Scene& scene, const NavMeshSettings& settings
     return hasNavMesh();
 }
 
+NavMeshCache::Outcome NavigationService::bake(const Scene& scene, const NavMeshCache& cache,
+                                              const NavMeshCacheKey& key,
+                                              const NavMeshSettings& settings) {
+    bakedScene_ = &scene;
+    bakedSettings_ = settings;
+    NavMeshCache::Result r = cache.obtain(scene, key, settings);
+    install(std::move(r.mesh));
+    if (hasNavMesh())
+        log().info("navigation: scene '{}' {}: {} polygons in {} tiles", scene.name(),
+                   r.outcome == NavMeshCache::Outcome::Hit ? "read from the cache" : "baked",
+                   mesh_->polygonCount(), mesh_->tileCount());
+    return r.outcome;
+}
+
 bool NavigationService::rebuild() {
     if (!bakedScene_) {
         log().warn("navigation: rebuild() with no baked scene");
@@ -149,7 +170,7 @@ void NavigationService::rebuildCrowd(int capacity) {
     capacity_ = capacity;
     crowd_.reset(dtAllocCrowd());
     const float maxRadius = std::max(0.5f, mesh_->settings().agentRadius);
-    if (!crowd_ || !crowd_->init(capacity_, maxRadius, mesh_->detourMesh())) {
+    if (!crowd_ || !crowd_->init(capacity_, maxRadius * kGridRadii, mesh_->detourMesh())) {
         log().error("navigation: Detour could not set up a crowd of {}", capacity_);
         crowd_.reset();
         return;
@@ -176,6 +197,7 @@ void NavigationService::join(NavMeshAgent& a) {
     a.service_ = weak_from_this();
     a.member_ = static_cast<int>(members_.size());
     a.crowdIndex_ = -1;
+    a.phase_ = nextPhase_++;
     members_.push_back(&a);
     if (crowd_ && !place(a, a.transform().position()))
         log().warn("NavMeshAgent on '{}' is not near the navigation mesh; it stands still",
@@ -199,7 +221,7 @@ dtCrowdAgentParams NavigationService::paramsOf(NavMeshAgent& a, float maxSpeed) 
     p.height = a.height_;
     p.maxAcceleration = a.acceleration_;
     p.maxSpeed = maxSpeed;
-    p.collisionQueryRange = a.radius_ * 12.0f;
+    p.collisionQueryRange = a.radius_ * kQueryRadii;
     p.pathOptimizationRange = a.radius_ * 30.0f;
     // No separation: it pushes every neighbour within the query range away, so agents
     // heading for nearby spots shove each other off them for ever. Avoidance is enough.
@@ -246,6 +268,7 @@ bool NavigationService::place(NavMeshAgent& a, const Vec3& position) {
     const int idx = crowd_->addAgent(pos, &p);
     if (idx < 0) return false;
     a.crowdIndex_ = idx;
+    a.unwrittenTime_ = 0.0f;
     ++placed_;
     if (a.hasPath_) requestMove(a);
     return true;
@@ -350,17 +373,73 @@ float NavigationService::remainingDistance(const NavMeshAgent& a) const {
 
 void NavigationService::advance(float dt) {
     if (!crowd_ || members_.empty() || !(dt > 0.0f)) return;
-    for (NavMeshAgent* a : members_) syncIn(*a);
+    for (NavMeshAgent* a : members_) {
+        syncIn(*a);
+        a->unwrittenTime_ += dt;
+        a->movedThisFrame_ = false;
+    }
     const int steps = std::clamp(static_cast<int>(std::ceil(dt / settings_.maxStep)), 1, kMaxSteps);
     const float h = dt / static_cast<float>(steps);
-    for (int s = 0; s < steps; ++s) {
-        for (NavMeshAgent* a : members_) steer(*a);
-        crowd_->update(h, nullptr);
-    }
+    for (int s = 0; s < steps; ++s) step(h);
     for (NavMeshAgent* a : members_) {
+        if (!a->movedThisFrame_) continue;
         steer(*a);
-        writeOut(*a, dt);
+        writeOut(*a, a->unwrittenTime_);
+        a->unwrittenTime_ = 0.0f;
     }
+}
+
+void NavigationService::step(float h) {
+    ++stepCount_;
+    recentSteps_[stepCount_ % recentSteps_.size()] = h;
+    const bool staggered = std::any_of(members_.begin(), members_.end(), [](const NavMeshAgent* a) {
+        return a->updateInterval_ > 1;
+    });
+    if (!staggered) {
+        for (NavMeshAgent* a : members_) {
+            steer(*a);
+            a->movedThisFrame_ = a->crowdIndex_ >= 0;
+        }
+        crowd_->update(h, nullptr);
+        return;
+    }
+    // Who moves now, and with which interval's worth of time. One crowd update per interval:
+    // the others are switched off meanwhile, so each moves only on its turn.
+    moveGroup_.assign(members_.size(), 0);
+    unsigned present = 0;
+
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const NavMeshAgent& a = *members_[i];
+        if (a.crowdIndex_ < 0) continue;
+        int n = a.updateInterval_;
+        const dtCrowdAgent& ca = *crowd_->getAgent(a.crowdIndex_);
+        // Path results are kept for the crowd's next two updates only.
+        const bool waiting = ca.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                             ca.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                             ca.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+        if (waiting || ca.state != DT_CROWDAGENT_STATE_WALKING) n = 1;
+        if ((stepCount_ + a.phase_) % static_cast<unsigned>(n) != 0) continue;
+        moveGroup_[i] = n;
+        present |= 1u << n;
+    }
+    for (int n = 1; n <= NavMeshAgent::kMaxUpdateInterval; ++n) {
+        if (!(present & (1u << n))) continue;
+        float span = 0.0f;
+        for (int k = 0; k < n; ++k)
+            span +=
+                recentSteps_[(stepCount_ - static_cast<std::uint64_t>(k)) % recentSteps_.size()];
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            NavMeshAgent& a = *members_[i];
+            if (a.crowdIndex_ < 0) continue;
+            crowd_->getEditableAgent(a.crowdIndex_)->active = moveGroup_[i] == n;
+            if (moveGroup_[i] != n) continue;
+            steer(a);
+            a.movedThisFrame_ = true;
+        }
+        crowd_->update(span, nullptr);
+    }
+    for (NavMeshAgent* a : members_)
+        if (a->crowdIndex_ >= 0) crowd_->getEditableAgent(a->crowdIndex_)->active = true;
 }
 
 void NavigationService::syncIn(NavMeshAgent& a) {

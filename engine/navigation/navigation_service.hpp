@@ -9,6 +9,8 @@
 //
 // One mesh at a time: a new bake replaces it for every agent (they stay where they stand and
 // plan again); unloading the scene it was baked from drops it.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 
 class dtCrowd;
 struct dtCrowdAgent;
@@ -49,6 +53,10 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     // Bakes the scene's NavMeshSources and makes the result the mesh agents walk on. False
     // (with the reason in the log) when nothing walkable came out; agents then stand still.
     bool bake(const Scene& scene, const NavMeshSettings& settings = {});
+    // The same through the cache: a generated city bakes once per key, later loads read the
+    // file. The outcome tells whether the file served.
+    NavMeshCache::Outcome bake(const Scene& scene, const NavMeshCache& cache,
+                               const NavMeshCacheKey& key, const NavMeshSettings& settings = {});
     // Bakes the last baked scene again with the same settings, after its sources changed.
     bool rebuild();
     // Uses a mesh built elsewhere (tools, tests); null clears it.
@@ -93,6 +101,8 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     void unplace(NavMeshAgent& agent);
     bool snap(const Vec3& point, unsigned int& ref, Vec3& snapped) const;
     void rebuildCrowd(int capacity);
+    // One crowd step of `h` seconds; agents with a longer update interval move on their turn.
+    void step(float h);
     void syncIn(NavMeshAgent& agent);
     void steer(NavMeshAgent& agent);
     void arrive(NavMeshAgent& agent, dtCrowdAgent& ca);
@@ -104,6 +114,12 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::vector<NavMeshAgent*> members_;
     int placed_ = 0;  // members in the crowd
+    std::uint64_t stepCount_ = 0;
+    unsigned nextPhase_ = 0;
+    // The lengths of the last crowd steps, by step number modulo the longest interval.
+    std::array<float, NavMeshAgent::kMaxUpdateInterval + 1> recentSteps_{};
+    // Per member, the interval it moves with in this step (0: not this step).
+    std::vector<int> moveGroup_;
     // What the last bake came from, for rebuild() and sceneUnloaded().
     const Scene* bakedScene_ = nullptr;
     NavMeshSettings bakedSettings_;

@@ -72,8 +72,13 @@ class Collider : public Behaviour {
     PhysicsWorld* world_ = nullptr;
     // A collision object of its own (static world, triggers, meshes) ...
     detail::PhysicsEntry* entry_ = nullptr;
-    // ... or one part of a rigid body's shape.
+    // ... or one part of a rigid body's shape ...
     detail::PhysicsEntry* body_ = nullptr;
+    // ... or one piece of a static group, at this child index.
+    detail::PhysicsEntry* group_ = nullptr;
+    int groupIndex_ = -1;
+    // Moved since it first stood: it keeps an object of its own from then on.
+    bool standsAlone_ = false;
     bool queued_ = false;
     // Pairs it is in, as of the last step; a collider in none skips the clean-up of pairs.
     int pairs_ = 0;

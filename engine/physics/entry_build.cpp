@@ -23,7 +23,7 @@ OrderKey orderKey(const Collider& c) {
 }
 
 PhysicsEntry::Part PhysicsEntry::partAt(int index) const {
-    if (kind != EntryKind::Body) return {collider, key};
+    if (kind != EntryKind::Body && !merged) return {collider, key};
     if (!compound) index = 0;
     if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return {};
     const auto i = static_cast<std::size_t>(index);
@@ -43,6 +43,12 @@ btTransform relativePose(const Collider& c, const Transform& frame) {
     const Quat inv = glm::inverse(frame.rotation());
     const Vec3 centre = t.transformPoint(c.center());
     return toBt(inv * (centre - frame.position()), inv * t.rotation());
+}
+
+// Bullet never lets these sleep.
+bool keepsAwake(const PhysicsEntry& e) {
+    return e.kind == EntryKind::Attached ||
+           (e.kind == EntryKind::Body && e.motion == Motion::Kinematic);
 }
 
 Vec3 factorsFor(int constraints, int firstBit) {
@@ -287,12 +293,14 @@ void WorldState::addToBullet(PhysicsEntry& e) {
     else
         world.addCollisionObject(e.object, e.group, e.mask);
     e.inWorld = true;
+    if (keepsAwake(e)) ++movers;
 }
 
 void WorldState::removeFromBullet(PhysicsEntry& e) {
     if (!e.inWorld) return;
     world.removeCollisionObject(e.object);
     e.inWorld = false;
+    if (keepsAwake(e)) --movers;
 }
 
 void WorldState::freeEntry(PhysicsEntry& e) {

@@ -1,7 +1,8 @@
 #pragma once
-// Internal: one Bullet collision object and what it stands for. A static collider, a trigger
-// or a mesh has an entry of its own; a Rigidbody's entry holds the solid colliders of its
-// object and of the children without a body of their own.
+// Internal: one Bullet collision object and what it stands for. A trigger, a mesh or a large
+// static collider has an entry of its own; the small static solids of one patch of ground share
+// a static group (one compound); a Rigidbody's entry holds the solid colliders of its object and
+// of the children without a body of their own.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -42,6 +43,7 @@ struct PhysicsEntry {
     // Body: the colliders that make its shape, by creation order.
     std::vector<Collider*> members;
     // Body: shape child index -> collider, as built; null where a collider left since.
+    // Static group: child index -> collider, always live (a leaving piece's child goes at once).
     std::vector<Collider*> parts;
     // The sort keys of the collider or of the parts, kept here where contact collection reads.
     OrderKey key;
@@ -51,6 +53,8 @@ struct PhysicsEntry {
     // Body: the Attached entries that move with it.
     std::vector<PhysicsEntry*> attached;
     bool compound = false;
+    // A static group: pieces come and go, the entry stays (out of Bullet while empty).
+    bool merged = false;
     // Some parts sit on child objects, which may move on the body.
     bool remoteParts = false;
 
@@ -58,8 +62,10 @@ struct PhysicsEntry {
     btCollisionObject* object = nullptr;
     std::unique_ptr<btCollisionObject> plain;
     std::unique_ptr<btRigidBody> rigid;
-    // Child shapes first, then the compound holding them, if any.
+    // Child shapes first, then the compound holding them, if any. Static group: the child
+    // shapes by index, the compound in groupShape.
     std::vector<ShapePtr> shapes;
+    ShapePtr groupShape;
     std::vector<std::shared_ptr<const void>> borrowed;
 
     // From the object's unscaled pose to the collision object's (a body's centre of mass).

@@ -27,7 +27,7 @@ void PhysicsWorld::fixedStep(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0.0f) return;
     detail::WorldState& s = *state_;
     s.prepare(fixedDeltaTime);
-    s.simulate(fixedDeltaTime);
+    if (!s.atRest()) s.simulate(fixedDeltaTime);
     s.writeBack();
     s.collectAndDispatch();
 }
@@ -53,6 +53,10 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
                 ++s.bodies;
                 break;
         }
+    }
+    for (const auto& g : state_->groups) {
+        s.staticColliders += g->parts.size();
+        if (g->inWorld) ++s.staticGroups;
     }
     s.touchingPairs = state_->contacts.touching();
     s.events = state_->events;

@@ -56,6 +56,7 @@ class PhysicsWorld : public Service {
 
     struct Stats {
         std::size_t staticColliders = 0;  // static world and triggers without a body
+        std::size_t staticGroups = 0;     // compounds holding small static solids
         std::size_t bodies = 0;           // rigid bodies in Bullet
         std::size_t attached = 0;         // triggers and meshes that move with a body
         std::size_t touchingPairs = 0;    // collider pairs that reported after the last step

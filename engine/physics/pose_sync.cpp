@@ -25,6 +25,7 @@ void WorldState::prepare(float stepDt) {
         for (auto& e : entries)
             if (e->kind == EntryKind::Body && !e->dead && e->object) applyMotion(*e);
     }
+    touched = false;
     flushStructure();
     syncPoses();
     // Moving changed some shapes (scale) or owners (a new parent with a body).
@@ -32,11 +33,20 @@ void WorldState::prepare(float stepDt) {
     applyVelocities(stepDt);
 }
 
+bool WorldState::atRest() const {
+    // With nothing awake and nothing changed, Bullet's step would only walk its objects.
+    if (touched || movers > 0) return false;
+    for (const PhysicsEntry* e : dynamics)
+        if (e->body()->isActive()) return false;
+    return true;
+}
+
 void WorldState::simulate(float stepDt) {
     world.stepSimulation(stepDt, 1, stepDt);
 }
 
 void WorldState::syncPoses() {
+    releaseMovedPieces();
     // Entries made while this runs (a collider that moved under a body) start in step.
     const std::size_t n = watches.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -93,6 +103,7 @@ void WorldState::pushPose(PhysicsEntry& e) {
         // Sleeping static entries are re-boxed only here.
         if (e.kind == EntryKind::Static) world.updateSingleAabb(&o);
     }
+    touched = true;
     synced(e);
 }
 
@@ -108,6 +119,7 @@ void WorldState::applyVelocities(float stepDt) {
         btRigidBody& body = *e->body();
         body.setLinearVelocity((body.getLinearVelocity() + toBt(change)) * body.getLinearFactor());
         body.activate(true);
+        touched = true;
     }
     forcedBodies.clear();
     for (PhysicsEntry* e : dynamics) {

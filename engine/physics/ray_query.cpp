@@ -22,8 +22,10 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
         const auto* e = static_cast<const PhysicsEntry*>(o->getUserPointer());
         if (!e || e->dead) return false;
         if (e->trigger && !triggers) return false;
-        // A body's parts may sit on different layers; those are sorted out per part below.
-        return e->kind == EntryKind::Body || (e->collider && onLayer(*e->collider, mask));
+        // A body's or a group's parts may sit on different layers; those are sorted out per part
+        // below.
+        return e->kind == EntryKind::Body || e->merged ||
+               (e->collider && onLayer(*e->collider, mask));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {

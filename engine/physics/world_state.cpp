@@ -56,6 +56,15 @@ WorldState::~WorldState() {
         }
         freeEntry(*e);
     }
+    for (auto& g : groups) {
+        for (Collider* c : g->parts) {
+            c->group_ = nullptr;
+            c->world_ = nullptr;
+            c->transform().unwatchChanges();
+        }
+        g->parts.clear();
+        freeEntry(*g);
+    }
     for (auto& h : queuedColliders)
         if (Collider* c = h.get()) c->world_ = nullptr;
     for (auto& h : queuedBodies)
@@ -80,6 +89,7 @@ void WorldState::colliderDisabled(Collider& c) {
         c.entry_ = nullptr;
     }
     if (c.body_) leaveBody(c);
+    if (c.group_) leaveGroup(c);
 }
 
 void WorldState::colliderDestroyed(Collider& c) {
@@ -164,8 +174,10 @@ void WorldState::queueSubtree(GameObject& root) {
 // ---------------------------------------------------------------- structure
 
 void WorldState::flushStructure() {
-    if (queuedBodies.empty() && queuedColliders.empty() && rebuilds.empty() && deadCount == 0)
+    if (queuedBodies.empty() && queuedColliders.empty() && rebuilds.empty() && deadCount == 0 &&
+        dirtyGroups.empty())
         return;
+    touched = true;
     sweepDead();
     for (Rigidbody* rb : takeQueued(queuedBodies)) {
         rb->queued_ = false;
@@ -191,6 +203,7 @@ void WorldState::flushStructure() {
         if (!e->dead) rebuildBody(*e);
     }
     sweepDead();
+    refreshGroups();
 }
 
 PhysicsEntry& WorldState::bodyEntry(Rigidbody& rb) {
@@ -207,6 +220,7 @@ void WorldState::resolve(Collider& c) {
     if (!c.isActiveAndEnabled()) return;
     Rigidbody* rb = c.attachedRigidbody();
     PhysicsEntry* body = rb ? &bodyEntry(*rb) : nullptr;
+    if (c.group_) leaveGroup(c);
     if (body && !c.isTrigger() && !c.isConcave()) {
         if (c.entry_) {
             markDead(*c.entry_);
@@ -220,7 +234,11 @@ void WorldState::resolve(Collider& c) {
         return;
     }
     if (c.body_) leaveBody(c);
-    if (c.entry_) markDead(*c.entry_);
+    if (c.entry_) {
+        markDead(*c.entry_);
+        c.entry_ = nullptr;
+    }
+    if (!body && joinGroup(c)) return;
     PhysicsEntry& e = newEntry(body ? EntryKind::Attached : EntryKind::Static);
     e.collider = &c;
     e.rigidbody = rb;
@@ -297,6 +315,7 @@ void WorldState::sweepDead() {
 Rigidbody* WorldState::bodyOf(const Collider& c) const {
     if (c.body_) return c.body_->rigidbody;
     if (c.entry_) return c.entry_->rigidbody;
+    if (c.group_) return nullptr;
     return c.attachedRigidbody();
 }
 

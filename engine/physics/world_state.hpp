@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision_filter.hpp"
 #include "engine/physics/contact_tracker.hpp"
@@ -39,8 +41,9 @@ struct WorldState {
     void rigidbodyDisabled(Rigidbody& rb);
     void rigidbodyForced(Rigidbody& rb);
 
-    // One fixed step, in this order.
+    // One fixed step, in this order. simulate is skipped when the world is at rest.
     void prepare(float dt);
+    bool atRest() const;
     void simulate(float dt);
     void writeBack();
     void collectAndDispatch();
@@ -64,6 +67,19 @@ struct WorldState {
     void queueSubtree(GameObject& root);
     void joinBody(PhysicsEntry& body, Collider& c);
     void leaveBody(Collider& c);
+
+    // Static groups (static_groups.cpp). joinGroup is false for a collider that must stand
+    // alone (a trigger, a mesh, a large one, one that moved).
+    bool joinGroup(Collider& c);
+    void leaveGroup(Collider& c);
+    PhysicsEntry& groupAt(const Vec3& point);
+    // Contacts Bullet keeps for a group whose child `removed` left and child `last` took its
+    // index: those of the piece end, those of the moved one follow it.
+    void remapGroupContacts(const PhysicsEntry& group, int removed, int last);
+    // Bounds and Bullet membership of the groups that changed.
+    void refreshGroups();
+    // Pieces whose transform changed since the last step leave their group.
+    void releaseMovedPieces();
     PhysicsEntry& bodyEntry(Rigidbody& rb);
 
     // Building Bullet objects (entry_build.cpp).
@@ -116,6 +132,20 @@ struct WorldState {
     std::vector<Handle<Rigidbody>> forcedBodies;
     std::vector<PhysicsEntry*> rebuilds;
     std::size_t deadCount = 0;
+
+    // Static groups, by cell of the ground plane; outside `entries` so the per-step passes do
+    // not visit them.
+    std::vector<std::unique_ptr<PhysicsEntry>> groups;
+    std::unordered_map<std::uint64_t, PhysicsEntry*> groupByCell;
+    std::vector<PhysicsEntry*> dirtyGroups;
+    // The transforms of grouped pieces report here when they move.
+    TransformChangeList pieceMoves;
+    // Off: every static collider stands alone (benchmarks compare both).
+    bool groupStatics = true;
+    // Kinematic bodies and shapes moving with a body in Bullet: they keep the world awake.
+    int movers = 0;
+    // Something in Bullet changed during this step's preparation.
+    bool touched = false;
 
     ContactTracker contacts;
     std::uint64_t events = 0;

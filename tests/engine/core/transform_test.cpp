@@ -107,5 +107,40 @@ TEST(Transform, WorldVersionChangesWithAnyAncestor) {
     EXPECT_NE(b.transform().worldVersion(), v1);
 }
 
+TEST(Transform, ChangeListHearsEachMovedWatchedTransformOnceUntilTaken) {
+    TransformChangeList list;
+    Engine e;
+    Scene& s = e.activeScene();
+    GameObject& block = s.createObject("block");
+    GameObject& a = s.createObject("a", &block);
+    GameObject& b = s.createObject("b", &block);
+    GameObject& c = s.createObject("c");
+    a.transform().watchChanges(list);
+    b.transform().watchChanges(list);
+    b.transform().watchChanges(list);  // two watchers on one object
+    c.transform().setPosition({1, 0, 0});
+    EXPECT_TRUE(list.empty()) << "an unwatched object moved";
+
+    // A parent's move lists its watched children, each once however often it moves.
+    block.transform().setPosition({0, 1, 0});
+    b.transform().rotate(kUp, 10);
+    block.transform().setPosition({0, 2, 0});
+    EXPECT_EQ(list.take(), (std::vector<Transform*>{&a.transform(), &b.transform()}));
+    EXPECT_TRUE(list.empty());
+
+    // Listed again after a take; a transform no longer watched (or gone) leaves the list.
+    a.transform().setParent(&c.transform());
+    b.transform().setPosition({5, 0, 0});
+    b.transform().unwatchChanges();
+    EXPECT_EQ(list.take(), (std::vector<Transform*>{&a.transform(), &b.transform()}))
+        << "one of two watchers left";
+    a.transform().setPosition({0, 0, 3});
+    b.transform().unwatchChanges();
+    b.transform().setPosition({6, 0, 0});
+    e.destroy(a);
+    e.frame(0.02f);
+    EXPECT_TRUE(list.empty());
+}
+
 }  // namespace
 }  // namespace engine

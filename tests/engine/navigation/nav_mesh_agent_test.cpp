@@ -275,3 +275,102 @@ TEST(NavMeshAgent, ASceneBuilderBakesAndItsWalkersSetOffAtStart) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Two agents walking head-on along one line: how close they come, and how far they had
+// stepped aside when still 3 m apart.
+struct HeadOn {
+    float closest = 1e9f;
+    float asideAt3m = 0.0f;
+    bool arrived = false;
+};
+
+HeadOn walkHeadOn(NavigationService::Avoidance avoidance) {
+    NavWorld w(NavigationService::Settings{.avoidance = avoidance});
+    NavMeshAgent& a = w.spawn({-10.0f, 0.0f, 12.0f});
+    NavMeshAgent& b = w.spawn({10.0f, 0.0f, 12.0f});
+    a.setDestination({10.0f, 0.0f, 12.0f});
+    b.setDestination({-10.0f, 0.0f, 12.0f});
+    HeadOn out;
+    bool measured = false;
+    out.arrived = w.runUntil([&] { return !a.hasPath() && !b.hasPath(); }, 15.0f,
+                             [&] {
+                                 const Vec3 pa = a.transform().position(),
+                                            pb = b.transform().position();
+                                 const float d = glm::distance(Vec2(pa.x, pa.z), Vec2(pb.x, pb.z));
+                                 out.closest = std::min(out.closest, d);
+                                 if (!measured && pb.x - pa.x < 3.0f) {
+                                     measured = true;
+                                     out.asideAt3m = std::abs(pa.z - pb.z);
+                                 }
+                             });
+    return out;
+}
+
+TEST(NavMeshAgent, AgentsMeetingHeadOnStepAsideInTime) {
+    const HeadOn avoiding = walkHeadOn(NavigationService::Avoidance::Low);
+    const HeadOn blind = walkHeadOn(NavigationService::Avoidance::None);
+    EXPECT_TRUE(avoiding.arrived);
+    // Radii 0.5 each: they pass without touching, having moved apart well before meeting.
+    EXPECT_GE(avoiding.closest, 0.9f);
+    EXPECT_GE(avoiding.asideAt3m, 0.4f);
+    // Without avoidance they only notice each other on contact.
+    EXPECT_LT(blind.asideAt3m, 0.1f);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(NavMeshAgent, ALowerUpdateRateMovesOnItsTurnsAndKeepsThePace) {
+    NavWorld w;
+    NavMeshAgent& every = w.spawn({-10.0f, 0.0f, 14.0f});
+    NavMeshAgent& fourth = w.spawn({-10.0f, 0.0f, 10.0f});
+    fourth.setUpdateInterval(4);
+    EXPECT_EQ(fourth.updateInterval(), 4);
+    ASSERT_TRUE(every.setDestination({10.0f, 0.0f, 14.0f}));
+    ASSERT_TRUE(fourth.setDestination({10.0f, 0.0f, 10.0f}));
+    int framesMoved = 0, frames = 0;
+    float everyArrived = -1.0f, fourthArrived = -1.0f;
+    Vec3 last = fourth.transform().position();
+    w.runUntil([&] { return everyArrived >= 0.0f && fourthArrived >= 0.0f; }, 15.0f,
+               [&] {
+                   const float t = w.engine.time();
+                   if (everyArrived < 0.0f && !every.hasPath()) everyArrived = t;
+                   if (fourthArrived < 0.0f && !fourth.hasPath()) fourthArrived = t;
+                   if (fourthArrived >= 0.0f) return;
+                   ++frames;
+                   const Vec3 p = fourth.transform().position();
+                   framesMoved += glm::distance(p, last) > 1e-5f ? 1 : 0;
+                   last = p;
+               });
+    ASSERT_GE(everyArrived, 0.0f);
+    ASSERT_GE(fourthArrived, 0.0f);
+    // It walks about as fast, in strides a quarter as often (Detour's steering gets up to speed
+    // in fewer, longer steps, so a little sooner).
+    EXPECT_NEAR(fourthArrived, everyArrived, 0.25f * everyArrived);
+    EXPECT_NEAR(static_cast<float>(framesMoved) / static_cast<float>(frames), 0.25f, 0.05f);
+    EXPECT_LT(flatDistance(fourth.transform().position(), {10.0f, 0.0f, 10.0f}), 0.1f);
+
+    // Back to every step, and clamped to the supported range.
+    fourth.setUpdateInterval(1);
+    ASSERT_TRUE(fourth.setDestination({-10.0f, 0.0f, 10.0f}));
+    w.run(0.5f);
+    last = fourth.transform().position();
+    for (int i = 0; i < 4; ++i) {
+        w.engine.frame(kFrame);
+        EXPECT_GT(glm::distance(fourth.transform().position(), last), 1e-4f);
+        last = fourth.transform().position();
+    }
+    fourth.setUpdateInterval(100);
+    EXPECT_EQ(fourth.updateInterval(), NavMeshAgent::kMaxUpdateInterval);
+    fourth.setUpdateInterval(0);
+    EXPECT_EQ(fourth.updateInterval(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
