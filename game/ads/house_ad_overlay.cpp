@@ -42,7 +42,6 @@ void HouseAdOverlay::update() {
 }
 
 void HouseAdOverlay::refresh() {
-    if (engine::Button* b = closeButton.get()) b->interactable = closable();
     const bool video = format_ == engine::AdFormat::RewardedVideo;
     if (engine::Text* t = timer.get()) {
         if (!video)

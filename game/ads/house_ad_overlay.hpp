@@ -1,7 +1,8 @@
 #pragma once
 // The house ad on screen, in the "FullScrenInstertitial" scene: the card of the ad the house
 // network shows, counted in real time (a paused or slowed game does not slow it).
-// - Interstitial: the close control becomes usable after `closeAfter` seconds.
+// - Interstitial: the close control becomes usable after `closeAfter` seconds; pressed before,
+//   it does nothing (and the press does not fall through to the card as a click on the ad).
 // - Rewarded video: a visible timer counts down `videoSeconds`; the close control is usable
 //   throughout, but only a video watched to its end reports the reward.
 #include "engine/ads/ad_object.hpp"
@@ -20,7 +21,6 @@ class HouseAdOverlay : public engine::Behaviour {
     engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> body;
     engine::Handle<engine::Text> timer;
-    engine::Handle<engine::Button> closeButton;
     engine::Handle<engine::Text> closeLabel;
 
     void start() override;
