@@ -54,3 +54,24 @@ TEST(CommandLine, SceneNumbersAndNames) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(CommandLine, TheAdSwitchIsHouseOffOrFailN) {
+    for (const char* good : {"house", "off", "fail:0", "fail:3"}) {
+        auto r = parseCommandLine({"--headless", "--ads", good});
+        ASSERT_FALSE(r.exitCode) << good << r.message;
+        EXPECT_EQ(r.options.ads, good);
+    }
+    EXPECT_FALSE(parseCommandLine({"--headless"}).options.ads) << "the build's setting";
+    for (const char* bad : {"House", "fail:", "fail:-1", "fail:x", "fail:99999", "on"}) {
+        auto r = parseCommandLine({"--headless", "--ads", bad});
+        ASSERT_TRUE(r.exitCode) << bad;
+        EXPECT_EQ(*r.exitCode, 2) << bad;
+        EXPECT_NE(r.message.find("--ads"), std::string::npos) << r.message;
+    }
+}
+
+}  // namespace
+}  // namespace app
