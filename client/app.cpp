@@ -77,6 +77,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                         {static_cast<float>(dw), static_cast<float>(dh)});
         engine::UiInput::of(engine_).setScreenSize(dw, dh);
 
+        if (options_.beforeFrame) options_.beforeFrame(frame);
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

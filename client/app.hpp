@@ -3,6 +3,7 @@
 // time, the scene and the UI drawn, the buffers swapped; until the window closes or the
 // platform asks to quit.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -23,6 +24,9 @@ struct AppOptions {
     std::filesystem::path fontFile = kDefaultFontFile;
     // The F3 overlay from the first frame.
     bool overlay = false;
+    // Tools and window tests: runs before each frame's events are read (frames count from 0),
+    // so it can queue window events of its own.
+    std::function<void(long long frame)> beforeFrame;
 };
 
 class App {

@@ -18,7 +18,7 @@ void buildHouseAd(engine::Scene& s) {
     auto& overlay = canvas.addComponent<game::HouseAdOverlay>();
     engine::Handle<game::HouseAdOverlay> h(overlay);
 
-    panels::backdrop(s, canvas, "HouseAdBackdrop", {0.02f, 0.02f, 0.04f, 0.88f});
+    panels::backdrop(s, canvas, "HouseAdBackdrop", {0.02f, 0.02f, 0.04f, 0.75f});
     engine::Image& card = panels::box(s, canvas, "HouseAdCard", {0.5f, 0.5f}, {0, 0}, {1300, 760},
                                       {0.85f, 0.35f, 0.15f, 1});
     GameObject& c = card.gameObject();
@@ -31,7 +31,7 @@ void buildHouseAd(engine::Scene& s) {
     overlay.body = panels::label(s, c, "HouseAdBody", "", 52, {0.5f, 0.5f}, {0, -40}, {1100, 220});
     overlay.timer = panels::label(s, c, "HouseAdTimer", "", 56, {0.5f, 0}, {0, 90}, {1100, 90});
     engine::Text* closeLabel = nullptr;
-    panels::button(s, c, "HouseAdClose", "CLOSE", {1, 1}, {-190, -60}, {340, 80},
+    panels::button(s, c, "HouseAdClose", "CLOSE", {1, 1}, {-230, -60}, {420, 80},
                        {0.1f, 0.1f, 0.12f, 0.95f},
                        [h] {
                            if (auto* o = h.get()) o->Close();
