@@ -31,12 +31,12 @@ void buildHouseAd(engine::Scene& s) {
     overlay.body = panels::label(s, c, "HouseAdBody", "", 52, {0.5f, 0.5f}, {0, -40}, {1100, 220});
     overlay.timer = panels::label(s, c, "HouseAdTimer", "", 56, {0.5f, 0}, {0, 90}, {1100, 90});
     engine::Text* closeLabel = nullptr;
-    panels::button(s, c, "HouseAdClose", "CLOSE", {1, 1}, {-230, -60}, {420, 80},
-                       {0.1f, 0.1f, 0.12f, 0.95f},
-                       [h] {
-                           if (auto* o = h.get()) o->Close();
-                       },
-                       &closeLabel);
+    panels::button(
+        s, c, "HouseAdClose", "CLOSE", {1, 1}, {-230, -60}, {420, 80}, {0.1f, 0.1f, 0.12f, 0.95f},
+        [h] {
+            if (auto* o = h.get()) o->Close();
+        },
+        &closeLabel);
     overlay.closeLabel = *closeLabel;
 }
 

@@ -49,8 +49,8 @@ engine::Button& button(engine::Scene& s, GameObject& parent, const std::string& 
                        engine::Vec2 size, engine::Color colour, std::function<void()> action,
                        engine::Text** labelOut) {
     engine::Image& img = box(s, parent, name, anchor, offset, size, colour);
-    engine::Text& t =
-        label(s, img.gameObject(), name + "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size);
+    engine::Text& t = label(s, img.gameObject(), name + "Label", text, size.y * 0.42f, {0.5f, 0.5f},
+                            {0, 0}, size);
     if (labelOut) *labelOut = &t;
     auto& b = img.gameObject().addComponent<engine::Button>();
     b.onClick.addListener(std::move(action));

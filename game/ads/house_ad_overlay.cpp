@@ -56,8 +56,8 @@ void HouseAdOverlay::refresh() {
         if (closable())
             t->text = video && !finished_ ? "CLOSE (NO REWARD)" : "CLOSE";
         else
-            t->text = "CLOSE IN " +
-                      std::to_string(static_cast<int>(std::ceil(closeAfter - elapsed_)));
+            t->text =
+                "CLOSE IN " + std::to_string(static_cast<int>(std::ceil(closeAfter - elapsed_)));
     }
 }
 

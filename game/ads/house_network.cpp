@@ -7,11 +7,14 @@ namespace game {
 
 const std::vector<HouseCard>& houseCards() {
     static const std::vector<HouseCard> cards{
-        {"NEW CREATURES", "Spend your coins in the shop: bigger jaws, harder stomps.",
+        {"NEW CREATURES",
+         "Spend your coins in the shop: bigger jaws, harder stomps.",
          {0.85f, 0.35f, 0.15f, 1}},
-        {"FREE MODE", "Go and Destroy the City.\nFinish all ten levels of a family to open it.",
+        {"FREE MODE",
+         "Go and Destroy the City.\nFinish all ten levels of a family to open it.",
          {0.2f, 0.55f, 0.25f, 1}},
-        {"THE OTHER CITY", "Toy town or tower grid: both cities wait to be wrecked.",
+        {"THE OTHER CITY",
+         "Toy town or tower grid: both cities wait to be wrecked.",
          {0.2f, 0.35f, 0.75f, 1}},
     };
     return cards;

@@ -43,7 +43,8 @@ void AdMediation::setNetwork(engine::Component* keeper) {
         engine::log().error("{} is not an ad network's keeper", keeper->name());
         keeper = nullptr;
     }
-    keeper_ = keeper ? engine::Handle<engine::Component>(*keeper) : engine::Handle<engine::Component>();
+    keeper_ =
+        keeper ? engine::Handle<engine::Component>(*keeper) : engine::Handle<engine::Component>();
 }
 
 MediatedNetwork* AdMediation::network() const {

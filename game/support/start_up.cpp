@@ -19,7 +19,8 @@ void setActive(const engine::Handle<engine::GameObject>& h, bool on) {
 }  // namespace
 
 void StartUpScreens::awake() {
-    if (policyLink.empty()) policyLink = safeBuildLink(buildLinks().privacyPolicy, "privacy policy");
+    if (policyLink.empty())
+        policyLink = safeBuildLink(buildLinks().privacyPolicy, "privacy policy");
 }
 
 void StartUpScreens::start() {

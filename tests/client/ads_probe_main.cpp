@@ -49,11 +49,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--data-dir") dataDir = next();
-        else if (a == "--screenshot") shot = next();
-        else if (a == "--frames") frames = std::atoll(next().c_str());
-        else if (a == "--click-frame") clickFrame = std::atoll(next().c_str());
-        else if (a == "--video") video = true;
+        if (a == "--data-dir")
+            dataDir = next();
+        else if (a == "--screenshot")
+            shot = next();
+        else if (a == "--frames")
+            frames = std::atoll(next().c_str());
+        else if (a == "--click-frame")
+            clickFrame = std::atoll(next().c_str());
+        else if (a == "--video")
+            video = true;
         else {
             std::cerr << "ads_probe: unknown argument " << a << "\n";
             return 2;
@@ -83,13 +88,15 @@ int main(int argc, char** argv) {
         }
         if (frame == clickFrame)
             if (engine::GameObject* close = e.find("HouseAdClose")) {
-                const engine::Vec2 c = close->getComponent<engine::RectTransform>()->screenRect().center();
+                const engine::Vec2 c =
+                    close->getComponent<engine::RectTransform>()->screenRect().center();
                 pushClick(c.x, c.y);
             }
     };
     const int code = client::App(e, o).run(std::cout, std::cerr);
     bool overlay = false;
-    for (engine::Scene* s : e.loadedScenes()) overlay |= s->name() == game::HouseNetwork::kSceneName;
+    for (engine::Scene* s : e.loadedScenes())
+        overlay |= s->name() == game::HouseNetwork::kSceneName;
     const engine::GameObject* complete = e.find("CompletePanel");
     std::cout << "overlay: " << (overlay ? "yes" : "no") << "\n"
               << "closes: " << log.count("ad did close.") << "\n"

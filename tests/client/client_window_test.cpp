@@ -159,9 +159,9 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
     game::test::TempDir dir("client-ads");
     auto probe = [&](const std::string& name, const std::string& extra) {
         const auto png = dir.path() / (name + ".png");
-        const Output run = shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE
-                                        " --data-dir " + (dir.path() / name).string() +
-                                 " --screenshot " + png.string() + " " + extra);
+        const Output run =
+            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
+                  (dir.path() / name).string() + " --screenshot " + png.string() + " " + extra);
         return std::pair{run, loadPng(png)};
     };
     // The card's own orange, (0.85, 0.35, 0.15): not the dialog's buttons (0.95, 0.65, 0.15).

@@ -53,12 +53,12 @@ TEST_F(AdServiceTest, NotificationsArriveInTheNextFrameNeverInsideTheCall) {
     ASSERT_TRUE(ad->show());
     EXPECT_FALSE(ad->show()) << "a second show while the first is on screen";
     EXPECT_EQ(network->shows().size(), 1u);
-    for (AdEvent ev : {AdEvent::Impression, AdEvent::Click, AdEvent::Succeed, AdEvent::Complete,
-                       AdEvent::Close})
+    for (AdEvent ev :
+         {AdEvent::Impression, AdEvent::Click, AdEvent::Succeed, AdEvent::Complete, AdEvent::Close})
         network->deliver(ad->id(), ev);
     e.frame(1.0f / 60);
-    EXPECT_EQ(heard, (std::vector<std::string>{"load", "impression", "click", "succeed",
-                                               "complete", "close"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"load", "impression", "click", "succeed", "complete",
+                                               "close"}));
     EXPECT_EQ(ad->state(), AdState::Closed);
 }
 
