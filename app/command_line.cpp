@@ -1,16 +1,51 @@
 #include "app/command_line.hpp"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
-#include "game/support/ad_switch.hpp"
-
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <fmt/format.h>
 
 namespace app {
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kBadArguments = 2;
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A whole number within [low, high], written in plain digits; nothing else.
+std::optional<long long> wholeNumberIn(const std::string& text, long long low, long long high) {
+    long long n = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || ec != std::errc() || p != end || n < low || n > high) return std::nullopt;
+    return n;
+}
+
+// A finite decimal number within [low, high].
+std::optional<double> numberIn(const std::string& text, double low, double high) {
+    double x = 0.0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, x);
+    if (text.empty() || ec != std::errc() || p != end || !std::isfinite(x) || x < low || x > high)
+        return std::nullopt;
+    return x;
+}
 
 }  // namespace
 
@@ -22,6 +57,21 @@ std::optional<int> sceneNumber(const std::string& scene) {
     return n;
 }
 
+const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& s) {
+    if (auto n = sceneNumber(s)) return list.find(*n);
+    if (const auto* exact = list.find(s)) return exact;
+    for (const auto& e : list.entries())
+        if (sameIgnoringCase(e.name, s)) return &e;
+    return nullptr;
+}
+
+std::string sceneListText(const engine::SceneList& list) {
+    std::string out;
+    for (const auto& e : list.entries())
+        out += fmt::format("{}{} {}", out.empty() ? "" : ", ", e.number, e.name);
+    return out;
+}
+
 std::optional<std::pair<int, int>> windowSizeOf(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
@@ -31,42 +81,86 @@ std::optional<std::pair<int, int>> windowSizeOf(const std::string& text) {
     return std::pair{*w, *h};
 }
 
-ParseResult parseCommandLine(const std::vector<std::string>& args) {
+std::string screenshotProblem(const fs::path& file) {
+    if (file.empty()) return "no file given";
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+long long framesToRun(const Options& o) {
+    if (o.frames) return *o.frames;
+    const double seconds = o.seconds.value_or(10.0);
+    return std::clamp(std::llround(seconds * static_cast<double>(o.fps)), 1LL, kMaxFrames);
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args,
+                             const engine::SceneList& scenes) {
     ParseResult r;
     Options& o = r.options;
     CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
-    auto* scene =
-        cli.add_option("--scene", o.scene,
-                       "Scene to start in: build-list number or name (the window opens on "
-                       "sandbox unless given)")
-            ->capture_default_str();
-    auto* seconds = cli.add_option("--seconds", o.seconds, "Simulated seconds to run (headless)")
-                        ->check(CLI::PositiveNumber);
-    auto* frames = cli.add_option("--frames", o.frames,
-                                  "Frames to run (headless, or in the window before it closes)")
-                       ->check(CLI::PositiveNumber);
-    seconds->excludes(frames);
-    cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--data-dir", o.dataDir,
-                   "Folder of the saved progress (else $STOMPTOWN_DATA_DIR, else the XDG data "
-                   "folder)");
-    cli.add_option("--fps", o.fps, "Frames per simulated second (headless)")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
-    cli.add_option("--input", o.inputScript,
-                   "Scripted input: lines of '<seconds> axis|button <name> "
-                   "<value>'");
-    std::string window;
-    auto* windowSize =
-        cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
+    // Taken as text and checked below, so that the messages state the limits plainly.
+    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot;
+    auto* sceneOpt =
+        cli.add_option(
+               "--scene", scene,
+               fmt::format(
+                   "Scene to start in, by number or name (any case); the window opens on {}, "
+                   "headless on {}. Scenes: {}",
+                   kWindowStartScene, kHeadlessStartScene, sceneListText(scenes)))
+            ->type_name("N|NAME");
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds,
+                       fmt::format("Simulated seconds to run, {} to {} (headless; default 10)",
+                                   kMinSeconds, kMaxSeconds))
+            ->type_name("S");
+    auto* framesOpt =
+        cli.add_option(
+               "--frames", frames,
+               fmt::format("Frames to run, 1 to {} (headless, or in the window before it closes)",
+                           kMaxFrames))
+            ->type_name("N");
+    secondsOpt->excludes(framesOpt);
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source, 0 to 4294967295")
+                        ->type_name("N");
+    auto* dataDirOpt = cli.add_option("--data-dir", dataDir,
+                                      "Folder of the saved progress (else $STOMPTOWN_DATA_DIR, "
+                                      "else the XDG data folder)")
+                           ->type_name("DIR");
+    auto* fpsOpt =
+        cli.add_option(
+               "--fps", fps,
+               fmt::format("Frames per simulated second, 1 to {} (headless; default 60)", kMaxFps))
+            ->type_name("N");
+    auto* windowOpt =
+        cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)")
+            ->type_name("WxH");
+    auto* inputOpt = cli.add_option("--input", input,
+                                    "Scripted input: lines of '<seconds> axis|button <name> "
+                                    "<value>'")
+                         ->type_name("FILE");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
-    cli.add_option("--screenshot", o.screenshot,
-                   "Save the last frame as a PNG and exit (after --frames, default 30)");
+    auto* screenshotOpt =
+        cli.add_option("--screenshot", screenshot,
+                       "Save the last frame as a PNG and exit (after --frames, default 30)")
+            ->type_name("FILE");
 
+    auto refuse = [&](const std::string& why) {
+        r.exitCode = kBadArguments;
+        r.message = "stomptown: " + why + "\n\n" + cli.help();
+        return r;
+    };
+
+    // Checked where the network is made (game_setup), which knows the switch.
     cli.add_option("--ads", o.ads,
                    "Ad network: house (cards about the game), off (no ads) or fail:N (the next N "
-                   "loads fail)");
+                   "loads fail)")
+        ->type_name("house|off|fail:N");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -76,30 +170,62 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.message = cli.help();
         return r;
     } catch (const CLI::ParseError& e) {
-        r.exitCode = kBadArguments;
-        r.message = std::string("stomptown: ") + e.what() + "\n\n" + cli.help();
-        return r;
+        return refuse(e.what());
     }
-    o.sceneGiven = scene->count() > 0;
-    if (windowSize->count() > 0) {
-        if (auto size = windowSizeOf(window)) {
-            o.windowWidth = size->first;
-            o.windowHeight = size->second;
-        } else {
-            r.exitCode = kBadArguments;
-            r.message = "stomptown: --window needs a size like 1280x720\n\n" + cli.help();
-            return r;
-        }
+
+    if (secondsOpt->count() > 0) {
+        o.seconds = numberIn(seconds, kMinSeconds, kMaxSeconds);
+        if (!o.seconds)
+            return refuse(
+                fmt::format("--seconds must be between {} and {}", kMinSeconds, kMaxSeconds));
     }
-    if (std::string why; o.ads && !game::parseAdSwitch(*o.ads, why)) {
-        r.exitCode = kBadArguments;
-        r.message = "stomptown: --ads: " + why + "\n\n" + cli.help();
-        return r;
+    if (framesOpt->count() > 0) {
+        o.frames = wholeNumberIn(frames, 1, kMaxFrames);
+        if (!o.frames)
+            return refuse(
+                fmt::format("--frames must be a whole number between 1 and {}", kMaxFrames));
     }
-    if (o.scene.empty()) {
-        r.exitCode = kBadArguments;
-        r.message = "stomptown: --scene needs a number or a name\n\n" + cli.help();
+    if (fpsOpt->count() > 0) {
+        auto n = wholeNumberIn(fps, 1, kMaxFps);
+        if (!n)
+            return refuse(fmt::format("--fps must be a whole number between 1 and {}", kMaxFps));
+        o.fps = static_cast<int>(*n);
     }
+    if (seedOpt->count() > 0) {
+        auto n = wholeNumberIn(seed, 0, UINT32_MAX);
+        if (!n) return refuse("--seed must be a whole number between 0 and 4294967295");
+        o.seed = static_cast<std::uint32_t>(*n);
+    }
+    if (dataDirOpt->count() > 0) {
+        if (dataDir.empty()) return refuse("--data-dir needs a folder");
+        o.dataDir = dataDir;
+    }
+    if (inputOpt->count() > 0) {
+        if (input.empty()) return refuse("--input needs a file");
+        o.inputScript = input;
+    }
+    if (windowOpt->count() > 0) {
+        auto size = windowSizeOf(window);
+        if (!size) return refuse("--window needs a size like 1280x720");
+        o.windowWidth = size->first;
+        o.windowHeight = size->second;
+    }
+    if (screenshotOpt->count() > 0) {
+        // Refused now rather than after the frames have been rendered.
+        if (std::string why = screenshotProblem(screenshot); !why.empty())
+            return refuse("cannot write the screenshot to '" + screenshot + "': " + why);
+        o.screenshot = screenshot;
+    }
+
+    o.sceneGiven = sceneOpt->count() > 0;
+    if (o.sceneGiven && scene.empty()) return refuse("--scene needs a number or a name");
+    const std::string wanted =
+        o.sceneGiven ? scene : (o.headless ? kHeadlessStartScene : kWindowStartScene);
+    const auto* entry = findScene(scenes, wanted);
+    if (!entry)
+        return refuse(fmt::format("no scene '{}' in the build list (scenes: {})", wanted,
+                                  sceneListText(scenes)));
+    o.scene = entry->name;
     return r;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line.
+// The game's command line. Every value is checked against plain limits before anything runs.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,12 +7,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/scene.hpp"
+
 namespace app {
+
+// The scene each kind of run opens when --scene is not given: the window the sandbox (until
+// the menus exist), the headless runner the engine demo.
+inline constexpr const char* kWindowStartScene = "sandbox";
+inline constexpr const char* kHeadlessStartScene = "Startup";
+
+// The limits, as the error messages state them.
+inline constexpr double kMinSeconds = 0.001;
+inline constexpr double kMaxSeconds = 86400.0;
+inline constexpr int kMaxFps = 1000;
+// A day of frames at the highest rate.
+inline constexpr long long kMaxFrames = 86400LL * kMaxFps;
 
 struct Options {
     bool headless = false;
-    // A build-list number or a scene name.
-    std::string scene = "0";
+    // The build-list number or name of the scene to start in (after parsing: the name as the
+    // list spells it). Empty: the run's own start scene.
+    std::string scene;
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::optional<std::uint32_t> seed;
@@ -20,7 +35,6 @@ struct Options {
     int fps = 60;
     // Scripted input (see input_file.hpp).
     std::optional<std::filesystem::path> inputScript;
-    // Whether --scene was given: the window opens on the sandbox otherwise.
     bool sceneGiven = false;
     // The window client.
     int windowWidth = 1280;
@@ -39,12 +53,26 @@ struct ParseResult {
     Options options;
 };
 
-ParseResult parseCommandLine(const std::vector<std::string>& args);
+// `scenes` is the build list: --help shows it and --scene must name one of its scenes.
+ParseResult parseCommandLine(const std::vector<std::string>& args, const engine::SceneList& scenes);
+
+// Frames a headless run lasts: --frames, else --seconds (10 unless given) at --fps, at least
+// one. Within kMaxFrames for any options that parsed.
+long long framesToRun(const Options& options);
 
 // "WxH" as a width and a height in pixels (each 64 to 16384).
 std::optional<std::pair<int, int>> windowSizeOf(const std::string& text);
 
 // The scene option as a build-list number, if it is one.
 std::optional<int> sceneNumber(const std::string& scene);
+
+// The scene named by a build-list number or by a name, without regard to case.
+const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& scene);
+
+// "0 Startup, 100 DemoField, ...".
+std::string sceneListText(const engine::SceneList& list);
+
+// Why a screenshot cannot be written to `file` (empty when it can), checked without writing.
+std::string screenshotProblem(const std::filesystem::path& file);
 
 }  // namespace app

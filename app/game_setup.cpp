@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include <fmt/format.h>
-
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "engine/prefs/data_dir.hpp"
@@ -11,32 +9,23 @@
 
 namespace app {
 
-namespace {
-
-const engine::SceneList::Entry* findScene(const engine::SceneList& list, const std::string& s) {
-    if (auto n = sceneNumber(s)) return list.find(*n);
-    return list.find(s);
-}
-
-std::string knownScenes(const engine::SceneList& list) {
-    std::string out;
-    for (const auto& e : list.entries())
-        out += fmt::format("{}{} {}", out.empty() ? "" : ", ", e.number, e.name);
-    return out;
-}
-
-}  // namespace
-
 std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std::string& sceneName,
                              GameSetup& setup, std::ostream& err) {
     content::registerScenes(engine.sceneList());
     content::installEngineServices(engine);
-    if (std::string why; o.ads)
-        if (auto ads = game::parseAdSwitch(*o.ads, why)) content::installAdNetwork(engine, *ads);
+    if (o.ads) {
+        std::string why;
+        const auto ads = game::parseAdSwitch(*o.ads, why);
+        if (!ads) {
+            err << "stomptown: --ads: " << why << "\n";
+            return 2;
+        }
+        content::installAdNetwork(engine, *ads);
+    }
     setup.startScene = findScene(engine.sceneList(), sceneName);
     if (!setup.startScene) {
         err << "stomptown: no scene '" << sceneName
-            << "' in the build list (scenes: " << knownScenes(engine.sceneList()) << ")\n";
+            << "' in the build list (scenes: " << sceneListText(engine.sceneList()) << ")\n";
         return 2;
     }
     try {

@@ -1,12 +1,12 @@
 #include "app/headless_runner.hpp"
 
 #include <chrono>
-#include <cmath>
 
 #include <fmt/format.h>
 
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
+#include "app/scene_trail.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
@@ -17,13 +17,13 @@ namespace app {
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     GameSetup setup;
-    if (auto failed = setUpGame(engine, o, o.scene, setup, err)) return *failed;
+    const std::string scene = o.scene.empty() ? kHeadlessStartScene : o.scene;
+    if (auto failed = setUpGame(engine, o, scene, setup, err)) return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     const std::uint32_t seed = setup.seed;
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
 
-    const long long frames =
-        o.frames ? *o.frames : std::llround(o.seconds.value_or(10.0) * static_cast<double>(o.fps));
+    const long long frames = framesToRun(o);
     const float dt = 1.0f / static_cast<float>(o.fps);
 
     const auto began = std::chrono::steady_clock::now();
@@ -33,11 +33,11 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(),
                        built * 1000.0);
     if (!startInputScript(engine, o, err)) return 2;
-    std::string scenes = engine.activeScene().name();
+    SceneTrail scenes(engine.activeScene().name());
     for (long long f = 1; f <= frames; ++f) {
         engine.frame(dt);
         const std::string& now = engine.activeScene().name();
-        if (!scenes.ends_with(now)) scenes += " -> " + now;
+        scenes.note(now);
         if (f % o.fps == 0) {
             std::size_t objects = 0;
             for (engine::Scene* s : engine.loadedScenes()) objects += s->objects().size();
@@ -52,7 +52,7 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     out << fmt::format(
         "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: {}\n",
-        frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes);
+        frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes.text());
     out << fmt::format("level score: {:g}\n", static_cast<double>(game::Globalscript::Score));
     return 0;
 }

@@ -4,10 +4,13 @@
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
 #include "app/window_runner.hpp"
+#include "content/build_list.hpp"
 
 int main(int argc, char** argv) {
+    engine::SceneList scenes;
+    content::registerScenes(scenes);
     const app::ParseResult parsed =
-        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), scenes);
     if (parsed.exitCode) {
         (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
         return *parsed.exitCode;

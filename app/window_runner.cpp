@@ -17,8 +17,9 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     }
     engine::Engine engine;
     GameSetup setup;
-    const std::string sceneName = o.sceneGiven ? o.scene : kWindowStartScene;
-    if (auto failed = setUpGame(engine, o, sceneName, setup, err)) return *failed;
+    if (auto failed =
+            setUpGame(engine, o, o.scene.empty() ? kWindowStartScene : o.scene, setup, err))
+        return *failed;
     // In a window, links open in the system browser (xdg-open, no shell).
     engine.require<engine::Platform>().setLauncher(std::make_shared<engine::XdgOpenLauncher>());
     const engine::SceneList::Entry* start = setup.startScene;

@@ -7,9 +7,6 @@
 
 namespace app {
 
-// The scene the window opens on when none is given: the sandbox, until the menus exist.
-inline constexpr const char* kWindowStartScene = "sandbox";
-
 // Returns the process exit code: 0 when the window closed or the frames ran, 1 without a
 // display, a font or saved progress, 2 for an unknown scene.
 int runWindow(const Options& options, std::ostream& out, std::ostream& err);

@@ -6,7 +6,9 @@
 #include "client/audio_output.hpp"
 #include "client/display.hpp"
 #include "client/event_feeder.hpp"
+#include "client/frame_pacer.hpp"
 #include "client/frame_stats.hpp"
+#include "client/keep_libraries.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -28,6 +30,7 @@ std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
 }  // namespace
 
 int App::run(std::ostream& out, std::ostream& err) {
+    if (librariesStayLoaded()) engine::log().debug("libraries stay loaded for the leak check");
     if (!prepareDisplay()) {
         err << kNoDisplayMessage << "\n";
         return 1;
@@ -63,6 +66,8 @@ int App::run(std::ostream& out, std::ostream& err) {
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;
+    FramePacer pacer;
+    const int refreshRate = displayRefreshRate(window->handle());
     bool overlay = options_.overlay;
 
     using Clock = std::chrono::steady_clock;
@@ -133,6 +138,13 @@ int App::run(std::ostream& out, std::ostream& err) {
             }
         }
         window->swap();
+        // Automated runs go as fast as they can; play is held to the display or the target.
+        if (!automated) {
+            const auto* settings = engine_.service<engine::Platform>();
+            pacer.setRate(
+                FramePacer::chooseRate(settings ? settings->targetFrameRate() : -1, refreshRate));
+            pacer.wait();
+        }
         if (finalFrame) running = false;
         if (const auto* platform = engine_.service<engine::Platform>();
             platform && platform->isQuitRequested()) {
@@ -140,7 +152,7 @@ int App::run(std::ostream& out, std::ostream& err) {
             running = false;
         }
     }
-    if (automated && stats.frames() > 1)
+    if (stats.frames() > 1)
         out << fmt::format("{} frames in {:.2f} s: {:.1f} fps, {} draw calls in the last frame\n",
                            stats.frames(), stats.seconds(),
                            static_cast<double>(stats.frames()) / std::max(stats.seconds(), 1e-9),

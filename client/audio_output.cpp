@@ -1,7 +1,9 @@
 #include "client/audio_output.hpp"
 
 #include <cstring>
+#include <string>
 
+#include "client/stderr_capture.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 
@@ -9,10 +11,20 @@ namespace client {
 
 AudioOutput::AudioOutput(std::shared_ptr<engine::AudioMixer> mixer) : mixer_(std::move(mixer)) {
     if (!mixer_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log().warn("no sound: {}; the game runs muted", SDL_GetError());
+    // The sound libraries print their own errors while SDL tries them (ALSA without a card
+    // writes eight lines); they are kept for the debug log, and the player gets our one line.
+    StderrCapture noise;
+    const std::string failure = start();
+    for (const std::string& line : noise.finish()) engine::log().debug("sound: {}", line);
+    if (!failure.empty()) {
+        engine::log().warn("{}; the game runs muted", failure);
         return;
     }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+std::string AudioOutput::start() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound: ") + SDL_GetError();
     SDL_AudioSpec want{};
     want.freq = engine::AudioMixer::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -22,11 +34,8 @@ AudioOutput::AudioOutput(std::shared_ptr<engine::AudioMixer> mixer) : mixer_(std
     want.userdata = this;
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (device_ == 0) {
-        engine::log().warn("no sound device ({}); the game runs muted", SDL_GetError());
-        return;
-    }
-    SDL_PauseAudioDevice(device_, 0);
+    if (device_ == 0) return std::string("no sound device (") + SDL_GetError() + ")";
+    return {};
 }
 
 AudioOutput::~AudioOutput() {

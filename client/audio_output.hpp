@@ -2,6 +2,7 @@
 // The sound device: SDL's audio thread pulls 48 kHz stereo float frames straight from the
 // engine's mixer. Without a device the game runs muted (and says so once).
 #include <memory>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -22,6 +23,8 @@ class AudioOutput {
     bool playing() const { return device_ != 0; }
 
   private:
+    // Opens the device; why not, when the game must run muted.
+    std::string start();
     static void pull(void* self, Uint8* stream, int bytes);
 
     std::shared_ptr<engine::AudioMixer> mixer_;

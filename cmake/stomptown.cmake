@@ -29,11 +29,17 @@ function(stomptown_module target dir)
     stomptown_warnings(${target})
 endfunction()
 
+# Memory that system libraries keep until exit is not ours: leak checks skip only that.
+set(STOMPTOWN_LSAN_OPTIONS
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 # stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...])
 function(stomptown_test name)
     cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
     stomptown_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+    # An empty LABELS value would swallow the next property name, so it goes last.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}" LABELS "${T_LABELS}")
 endfunction()

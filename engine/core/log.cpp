@@ -20,6 +20,8 @@ struct LogState {
 
     LogState() {
         console->set_pattern("[%l] %v");
+        // Diagnostics stay in the log (captures see them); the terminal shows info and up.
+        console->set_level(spdlog::level::info);
         fanout->add_sink(console);
         logger = std::make_shared<spdlog::logger>("engine", fanout);
         logger->set_level(spdlog::level::debug);

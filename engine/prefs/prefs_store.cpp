@@ -1,349 +1,327 @@
 #include "engine/prefs/prefs_store.hpp"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
-
-#include <sqlite3.h>
-#include <unistd.h>
+#include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/prefs/row_checksum.hpp"
+#include "engine/prefs/sqlite_handles.hpp"
+#include "engine/prefs/store_files.hpp"
 
 namespace engine {
 
 namespace fs = std::filesystem;
+using namespace prefs_detail;
 
 namespace {
 
 // "STMP" read as a big-endian number, so the file header shows our name at offset 68.
 constexpr std::int32_t kApplicationId = 0x53544D50;
 static_assert(kApplicationId == 1398033744, "keep the PRAGMA literal below in step");
-constexpr int kFormatVersion = 1;
+// 1: key and value. 2: a checksum per row.
+constexpr int kFormatVersion = 2;
 
 // Another running copy of the game may hold the write lock for a moment; wait that long, but
 // not so long that a frame visibly stalls.
 constexpr int kBusyTimeoutMs = 250;
+// At start there is no frame to stall: wait out another copy's write.
+constexpr int kOpenTimeoutMs = 10000;
+
+// Written and removed at open to prove the store takes writes; the leading NUL keeps it apart
+// from every key the game uses.
+const std::string kProbeKey("\0stomptown.write-probe", 22);
 
 using Values = std::map<std::string, int, std::less<>>;
 
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct FinalizeStmt {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
-using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, value, sum) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value, sum = excluded.sum";
 
-// An SQLite call failed; code is the extended result code.
-struct SqliteFailure {
-    int code;
-    std::string message;
+// The file is not ours or is damaged as a whole: it goes aside.
+struct Damaged {
+    std::string reason;
+};
+// The store is ours but takes no writes: refused like an unwritable folder.
+struct WriteRefused {
+    std::string reason;
 };
 
-std::string describe(sqlite3* db) {
-    std::string message = sqlite3_errmsg(db);
-    // SQLite's words for file trouble are vague ("unable to open database file"); add the
-    // system's reason when there is one.
-    switch (sqlite3_errcode(db) & 0xff) {
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_PERM:
-            if (int err = sqlite3_system_errno(db))
-                message += std::string(": ") + std::strerror(err);
-            break;
-        default:
-            break;
+struct TxGuard {
+    sqlite3* db;
+    ~TxGuard() {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    return message;
+};
+
+void bindEntry(sqlite3_stmt* stmt, std::string_view key, int value) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, value);
+    sqlite3_bind_int64(stmt, 3, rowChecksum(key, value));
 }
 
-[[noreturn]] void fail(sqlite3* db) {
-    throw SqliteFailure{sqlite3_extended_errcode(db), describe(db)};
-}
-
-DbHandle openDb(const fs::path& file, int flags) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE, nullptr);
-    DbHandle db(raw);
-    if (rc != SQLITE_OK) {
-        if (!db) throw SqliteFailure{rc, sqlite3_errstr(rc)};
-        fail(db.get());
-    }
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    return db;
-}
-
-Stmt prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) fail(db);
-    return Stmt(raw);
-}
-
-// Runs a statement to completion; only for statements without results that matter.
-void run(sqlite3* db, const char* sql) {
-    Stmt stmt = prepare(db, sql);
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    }
+void stepDone(sqlite3* db, sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) fail(db);
 }
 
-std::int64_t queryInt(sqlite3* db, const char* sql) {
-    Stmt stmt = prepare(db, sql);
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) return sqlite3_column_int64(stmt.get(), 0);
-    if (rc == SQLITE_DONE) return 0;
-    fail(db);
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
 }
 
-std::string queryText(sqlite3* db, const char* sql) {
-    Stmt stmt = prepare(db, sql);
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        return text ? std::string(text, sqlite3_column_bytes(stmt.get(), 0)) : std::string();
+// A format-1 store: give every row its checksum, in the open transaction. Rows that cannot be
+// ours keep a checksum of 0 and are dropped by the reading that follows.
+void addChecksums(sqlite3* db) {
+    run(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER NOT NULL DEFAULT 0");
+    Stmt rows = prepare(db, "SELECT key, value FROM prefs");
+    std::vector<std::pair<std::string, int>> sound;
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT ||
+            sqlite3_column_type(rows.get(), 1) != SQLITE_INTEGER)
+            continue;
+        const std::int64_t value = sqlite3_column_int64(rows.get(), 1);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            continue;
+        sound.emplace_back(
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0)),
+                        sqlite3_column_bytes(rows.get(), 0)),
+            static_cast<int>(value));
     }
-    if (rc == SQLITE_DONE) return {};
-    fail(db);
-}
-
-constexpr const char* kUpsertSql =
-    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-
-// Problems of the machine rather than of the file: the file may be perfectly good, so it must
-// not be moved aside for them.
-bool isPassingProblem(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
+    if (rc != SQLITE_DONE) fail(db);
+    Stmt update = prepare(db, "UPDATE prefs SET sum = ?3 WHERE key = ?1 AND value = ?2");
+    for (const auto& [key, value] : sound) {
+        bindEntry(update.get(), key, value);
+        stepDone(db, update.get());
     }
+    run(db, "PRAGMA user_version = 2");
 }
 
-struct Verdict {
-    enum Kind { Fresh, Ours, Damaged } kind = Fresh;
-    std::string reason;  // why a file counts as damaged
+// Reads every row; a row that fails its checksum (or could never have been written by us) is
+// dropped from the file with one warning, and the rest are kept.
+Values readRows(sqlite3* db, const fs::path& file) {
     Values values;
-};
-
-Verdict damaged(std::string reason) {
-    return Verdict{Verdict::Damaged, std::move(reason), {}};
+    std::vector<sqlite3_value*> bad;
+    Stmt rows = prepare(db, "SELECT key, value, sum FROM prefs");
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* r = rows.get();
+        std::string key = "a key that is not text";
+        std::string why;
+        if (sqlite3_column_type(r, 0) == SQLITE_TEXT) {
+            key = std::string(reinterpret_cast<const char*>(sqlite3_column_text(r, 0)),
+                              sqlite3_column_bytes(r, 0));
+            if (key == kProbeKey) why = "left by an interrupted start";
+        } else {
+            why = "the key is not text";
+        }
+        const std::int64_t value = sqlite3_column_int64(r, 1);
+        if (!why.empty()) {
+        } else if (sqlite3_column_type(r, 1) != SQLITE_INTEGER) {
+            why = "the value is not a whole number";
+        } else if (value < std::numeric_limits<int>::min() ||
+                   value > std::numeric_limits<int>::max()) {
+            why = "the value " + std::to_string(value) + " is out of range";
+        } else if (sqlite3_column_type(r, 2) != SQLITE_INTEGER ||
+                   sqlite3_column_int64(r, 2) != rowChecksum(key, static_cast<int>(value))) {
+            why = "its checksum does not match";
+        }
+        if (why.empty()) {
+            values.emplace(std::move(key), static_cast<int>(value));
+            continue;
+        }
+        bad.push_back(sqlite3_value_dup(sqlite3_column_value(r, 0)));
+        if (key != kProbeKey)
+            log().warn("saved progress {}: dropped the damaged entry '{}' ({}); the rest is kept",
+                       file.string(), printable(key), why);
+    }
+    rows.reset();
+    std::optional<SqliteFailure> failure;
+    if (rc != SQLITE_DONE) failure = SqliteFailure{sqlite3_extended_errcode(db), describe(db)};
+    Stmt drop = prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    for (sqlite3_value* key : bad) {
+        if (!failure) {
+            sqlite3_bind_value(drop.get(), 1, key);
+            if (sqlite3_step(drop.get()) != SQLITE_DONE)
+                failure = SqliteFailure{sqlite3_extended_errcode(db), describe(db)};
+            sqlite3_reset(drop.get());
+        }
+        sqlite3_value_free(key);
+    }
+    if (failure) {
+        // The reading went wrong, or dropping a row did: the store refuses writes.
+        if (rc != SQLITE_DONE || isPassingProblem(failure->code)) throw *failure;
+        throw WriteRefused{failure->message};
+    }
+    return values;
 }
 
-// Reads an existing file without changing it, so a file that turns out not to be ours is moved
-// aside with the bytes it had. Throws SqliteFailure for problems that are not the file's fault.
-Verdict examineWith(const fs::path& file, int flags) {
-    DbHandle db = openDb(file, flags);
+// Writes, changes and removes a row and commits: a store whose writes fail (a trigger, a
+// medium that refuses them) is found now, not after a session of lost progress.
+void probeWrites(sqlite3* db) {
     try {
-        std::int64_t appId = queryInt(db.get(), "PRAGMA application_id");
-        std::int64_t version = queryInt(db.get(), "PRAGMA user_version");
-        std::int64_t objects = queryInt(db.get(), "SELECT count(*) FROM sqlite_schema");
-        if (appId == 0 && version == 0 && objects == 0) return Verdict{};
-        if (appId != kApplicationId) {
+        Stmt upsert = prepare(db, kUpsertSql);
+        for (int value : {1, 2}) {
+            bindEntry(upsert.get(), kProbeKey, value);
+            stepDone(db, upsert.get());
+        }
+        Stmt drop = prepare(db, "DELETE FROM prefs WHERE key = ?1");
+        sqlite3_bind_text(drop.get(), 1, kProbeKey.data(), static_cast<int>(kProbeKey.size()),
+                          SQLITE_STATIC);
+        stepDone(db, drop.get());
+        run(db, "COMMIT");
+    } catch (const SqliteFailure& e) {
+        throw WriteRefused{e.message};
+    }
+}
+
+// Examines the file and, when it is fresh, creates the table, all in one transaction that
+// holds SQLite's write lock, and proves the store takes writes. Throws Damaged, WriteRefused
+// or (for passing problems) SqliteFailure.
+Values examineAndPrepare(sqlite3* db, const fs::path& file) {
+    TxGuard guard{db};
+    try {
+        run(db, "BEGIN IMMEDIATE");
+        const std::int64_t appId = queryInt(db, "PRAGMA application_id");
+        std::int64_t version = queryInt(db, "PRAGMA user_version");
+        const std::int64_t objects = queryInt(db, "SELECT count(*) FROM sqlite_schema");
+        if (appId == 0 && version == 0 && objects == 0) {
+            run(db,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+                "sum INTEGER NOT NULL) WITHOUT ROWID");
+            run(db, "PRAGMA application_id = 1398033744");
+            run(db, "PRAGMA user_version = 2");
+            version = kFormatVersion;
+        } else if (appId != kApplicationId) {
             char buf[96];
             std::snprintf(buf, sizeof buf,
                           "it is an SQLite database of another program (application id 0x%08x)",
                           static_cast<unsigned>(appId));
-            return damaged(buf);
+            throw Damaged{buf};
         }
-        if (version != kFormatVersion)
-            return damaged("it has format version " + std::to_string(version) +
-                           ", this game reads version " + std::to_string(kFormatVersion));
-        std::string check = queryText(db.get(), "PRAGMA quick_check");
+        if (version != 1 && version != kFormatVersion)
+            throw Damaged{"it has format version " + std::to_string(version) +
+                          ", this game reads version " + std::to_string(kFormatVersion)};
+        std::string check = queryText(db, "PRAGMA quick_check");
         if (check != "ok") {
             const std::string_view banner = "*** in database main ***\n";
             if (check.starts_with(banner)) check.erase(0, banner.size());
-            return damaged("the integrity check failed: " + check);
+            throw Damaged{"the integrity check failed: " + check};
         }
-        if (queryText(db.get(), "SELECT type FROM sqlite_schema WHERE name = 'prefs'") != "table")
-            return damaged("it has no prefs table");
-        // Preparing our own write proves the table has the key and value columns we need.
-        prepare(db.get(), kUpsertSql);
-
-        Verdict result{Verdict::Ours, {}, {}};
-        Stmt rows = prepare(db.get(), "SELECT key, value FROM prefs");
-        int rc;
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT)
-                return damaged("it holds a key that is not text");
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0)),
-                            sqlite3_column_bytes(rows.get(), 0));
-            if (sqlite3_column_type(rows.get(), 1) != SQLITE_INTEGER)
-                return damaged("the value of '" + key + "' is not a whole number");
-            std::int64_t value = sqlite3_column_int64(rows.get(), 1);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-                return damaged("the value of '" + key +
-                               "' is out of range: " + std::to_string(value));
-            result.values.emplace(std::move(key), static_cast<int>(value));
+        if (queryText(db, "SELECT type FROM sqlite_schema WHERE name = 'prefs'") != "table")
+            throw Damaged{"it has no prefs table"};
+        if (version == 1) {
+            try {
+                addChecksums(db);
+            } catch (const SqliteFailure& e) {
+                if (isPassingProblem(e.code)) throw;
+                throw WriteRefused{e.message};
+            }
         }
-        if (rc != SQLITE_DONE) fail(db.get());
-        return result;
+        // Preparing our own write proves the table has the columns we need.
+        prepare(db, kUpsertSql);
+        Values values = readRows(db, file);
+        probeWrites(db);
+        return values;
     } catch (const SqliteFailure& e) {
-        if (isPassingProblem(e.code) || (e.code & 0xff) == SQLITE_READONLY) throw;
-        return damaged(e.message);
+        if (isPassingProblem(e.code)) throw;
+        throw Damaged{e.message};
     }
-}
-
-Verdict examine(const fs::path& file) {
-    try {
-        return examineWith(file, SQLITE_OPEN_READONLY);
-    } catch (const SqliteFailure& e) {
-        // A read-only connection cannot recover a log left by a crash; a writing one can.
-        if ((e.code & 0xff) != SQLITE_READONLY) throw;
-    }
-    return examineWith(file, SQLITE_OPEN_READWRITE);
-}
-
-bool isPresent(const fs::path& p) {
-    std::error_code ec;
-    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
-}
-
-fs::path withSuffix(const fs::path& p, const char* suffix) {
-    fs::path out = p;
-    out += suffix;
-    return out;
-}
-
-// Picks progress.db.damaged-<time>, adding -2, -3, ... while that name (or its -wal/-shm) is
-// taken, so an earlier damaged file is never overwritten.
-fs::path damagedName(const fs::path& file) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    fs::path base = withSuffix(file, (std::string(".damaged-") + stamp).c_str());
-    fs::path candidate = base;
-    for (int n = 2; isPresent(candidate) || isPresent(withSuffix(candidate, "-wal")) ||
-                    isPresent(withSuffix(candidate, "-shm"));
-         ++n) {
-        // Appended rather than "-" + to_string(n): GCC 12 warns falsely on that at -O3.
-        std::string counter = "-";
-        counter += std::to_string(n);
-        candidate = withSuffix(base, counter.c_str());
-    }
-    return candidate;
-}
-
-fs::path moveAside(const fs::path& file, const std::string& reason) {
-    fs::path target = damagedName(file);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::path from = withSuffix(file, suffix);
-        if (!isPresent(from)) continue;
-        std::error_code ec;
-        fs::rename(from, withSuffix(target, suffix), ec);
-        if (ec)
-            throw PrefsError("cannot move damaged saved progress " + from.string() +
-                             " aside: " + ec.message());
-    }
-    std::string message = "saved progress " + file.string() + " could not be read (" + reason +
-                          "); moved it to " + target.string() + " and starting with empty progress";
-    // The reason may quote odd keys or multi-line checker output; the player gets one line.
-    for (char& c : message)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    log().warn("{}", message);
-    std::string line = "stomptown: " + message + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    return target;
-}
-
-// Makes the folder and proves a file can be created in it: SQLite needs that for its -wal and
-// -shm files, and a plain message here beats an obscure one from SQLite later.
-void prepareFolder(const fs::path& folder) {
-    auto refuse = [&](const std::string& reason) {
-        throw PrefsError("cannot write saved progress to " + folder.string() + ": " + reason);
-    };
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) refuse(ec.message());
-    if (!fs::is_directory(folder, ec)) refuse(std::generic_category().message(ENOTDIR));
-    std::string probe = (folder / ".write-check-XXXXXX").string();
-    int fd = mkstemp(probe.data());
-    if (fd < 0) refuse(std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
 }
 
 }  // namespace
 
 struct PrefsStore::Db {
+    std::unique_ptr<FolderLock> lock;
     DbHandle handle;
     Stmt upsert, begin, commit, rollback;
 };
 
-PrefsStore PrefsStore::open(const fs::path& folder) {
+PrefsStore PrefsStore::open(const fs::path& folder, std::chrono::milliseconds waitForOtherCopy) {
     prepareFolder(folder);
+    // Held from here for as long as the store is open.
+    auto lock = std::make_unique<FolderLock>(folder, static_cast<int>(waitForOtherCopy.count()));
     // Absolute, so that a folder named like "file:..." can never be read as an SQLite URI.
     fs::path file = fs::absolute(folder / "progress.db");
 
     auto cannotUse = [&](const std::string& reason) {
         return PrefsError("cannot use saved progress " + file.string() + ": " + reason);
     };
+    auto cannotWrite = [&](const std::string& reason) {
+        return PrefsError("cannot write saved progress " + file.string() + ": " + reason);
+    };
 
-    Verdict found;
     std::error_code ec;
     fs::file_status status = fs::status(file, ec);
-    if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) throw cannotUse("it is not a regular file");
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw cannotUse("it is not a regular file");
+    if (!fs::exists(status) && isPresent(withSuffix(file, "-wal"))) {
+        // SQLite would replay a stray log into a new, empty file; keep it out of the way.
+        moveAside(file, "its write-ahead log was found without the database");
+    } else if (std::string problem = fs::exists(status) ? headerProblem(file) : "";
+               !problem.empty()) {
+        moveAside(file, problem);
+    }
+
+    // At most twice: a file found damaged is moved aside and a fresh one made in its place.
+    for (int attempt = 0;; ++attempt) {
+        const Companions before = Companions::of(file);
+        auto db = std::make_unique<Db>();
+        std::optional<Damaged> damage;
+        Values values;
         try {
-            found = examine(file);
+            db->handle = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kOpenTimeoutMs);
+            sqlite3* h = db->handle.get();
+            if (sqlite3_db_readonly(h, "main") == 1) throw WriteRefused{"the file is read-only"};
+            values = examineAndPrepare(h, file);
+        } catch (const Damaged& d) {
+            damage = d;
+        } catch (const WriteRefused& w) {
+            db.reset();
+            Companions::removeAddedSince(file, before);
+            throw cannotWrite(w.reason);
+        } catch (const SqliteFailure& e) {
+            db.reset();
+            Companions::removeAddedSince(file, before);
+            throw cannotUse(e.message);
+        }
+        if (damage) {
+            // Leave a file that is not ours exactly as it was: no checkpoint into it, and no
+            // log files of our making travelling with it.
+            if (db->handle)
+                sqlite3_db_config(db->handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            db.reset();
+            Companions::removeAddedSince(file, before);
+            if (attempt > 0) throw cannotUse(damage->reason);
+            moveAside(file, damage->reason);
+            continue;
+        }
+        try {
+            sqlite3* h = db->handle.get();
+            std::string mode = queryText(h, "PRAGMA journal_mode = WAL");
+            if (mode != "wal")
+                log().warn(
+                    "saved progress {} runs in journal mode '{}' (WAL is not available here)",
+                    file.string(), mode);
+            // FULL syncs the log on every commit: a write survives power loss, not only a crash.
+            run(h, "PRAGMA synchronous = FULL");
+            sqlite3_busy_timeout(h, kBusyTimeoutMs);
+            db->upsert = prepare(h, kUpsertSql);
+            db->begin = prepare(h, "BEGIN IMMEDIATE");
+            db->commit = prepare(h, "COMMIT");
+            db->rollback = prepare(h, "ROLLBACK");
         } catch (const SqliteFailure& e) {
             throw cannotUse(e.message);
         }
-    } else if (isPresent(withSuffix(file, "-wal"))) {
-        // SQLite would replay a stray log into a new, empty file; keep it out of the way.
-        found = damaged("its write-ahead log was found without the database");
-    }
-    if (found.kind == Verdict::Damaged) {
-        moveAside(file, found.reason);
-        found = Verdict{};
-    }
-
-    try {
-        auto db = std::make_unique<Db>();
-        db->handle = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        sqlite3* h = db->handle.get();
-        if (sqlite3_db_readonly(h, "main") == 1) throw cannotUse("the file is read-only");
-        std::string mode = queryText(h, "PRAGMA journal_mode = WAL");
-        if (mode != "wal")
-            log().warn("saved progress {} runs in journal mode '{}' (WAL is not available here)",
-                       file.string(), mode);
-        // FULL syncs the log on every commit: a write survives power loss, not only a crash.
-        run(h, "PRAGMA synchronous = FULL");
-        if (found.kind == Verdict::Fresh) {
-            // One transaction, so a crash half-way leaves a file that still reads as fresh.
-            run(h, "BEGIN IMMEDIATE");
-            run(h,
-                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) "
-                "WITHOUT ROWID");
-            run(h, "PRAGMA application_id = 1398033744");
-            run(h, "PRAGMA user_version = 1");
-            run(h, "COMMIT");
-        }
-        db->upsert = prepare(h, kUpsertSql);
-        db->begin = prepare(h, "BEGIN IMMEDIATE");
-        db->commit = prepare(h, "COMMIT");
-        db->rollback = prepare(h, "ROLLBACK");
-        return PrefsStore(std::move(file), std::move(db), std::move(found.values));
-    } catch (const SqliteFailure& e) {
-        throw cannotUse(e.message);
+        db->lock = std::move(lock);
+        return PrefsStore(std::move(file), std::move(db), std::move(values));
     }
 }
 
@@ -400,8 +378,7 @@ bool PrefsStore::writeUnsaved(std::string& error) {
     if (!step(db_->begin.get())) return giveUp();
     sqlite3_stmt* upsert = db_->upsert.get();
     for (const std::string& key : unsaved_) {
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert, 2, values_.find(key)->second);
+        bindEntry(upsert, key, values_.find(key)->second);
         if (!step(upsert)) return giveUp();
     }
     if (!step(db_->commit.get())) return giveUp();

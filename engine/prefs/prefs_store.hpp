@@ -1,5 +1,6 @@
 #pragma once
 // The player's saved progress: whole numbers under text keys.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,8 +23,15 @@ class PrefsError : public std::runtime_error {
 // a kill right after a write keeps it. The file is <folder>/progress.db (SQLite, WAL mode).
 //
 // A file that is not our saved progress, or is damaged, is never fatal: it is moved aside to
-// progress.db.damaged-<YYYYMMDD-HHMMSS>[-N] (with its -wal and -shm files), a warning naming
-// both paths is logged and written to standard error, and play starts from empty progress.
+// progress.db.damaged-<YYYYMMDD-HHMMSS>[-N] (with its -wal and -shm files), one warning naming
+// both paths is logged, and play starts from empty progress. A file whose structure is sound
+// but some of whose rows fail their checksum keeps the other rows; each dropped row is logged
+// once and removed from the file.
+//
+// One copy of the game at a time: an open store holds a lock on its folder (an flock, gone
+// with the process however it ends). A second copy waits briefly for the first (which may
+// only be starting or finishing) and is then refused with a PrefsError saying another copy is
+// running, rather than working on values the other copy is changing under it.
 //
 // Not thread-safe: use one store from one thread.
 class PrefsStore {
@@ -31,8 +39,12 @@ class PrefsStore {
     // Creates the folder (with parents) if needed. Throws PrefsError when the folder cannot be
     // created or written, or when the file exists but cannot be read for reasons other than
     // damage (permissions, a lock held too long, an I/O error), so that good progress is never
-    // moved aside because of a passing problem.
-    static PrefsStore open(const std::filesystem::path& folder);
+    // moved aside because of a passing problem, when a probe write at open fails (the store
+    // cannot be written, like an unwritable folder), and when another copy of the game keeps
+    // the folder's store open for longer than `waitForOtherCopy`.
+    static PrefsStore open(const std::filesystem::path& folder,
+                           std::chrono::milliseconds waitForOtherCopy = kWaitForOtherCopy);
+    static constexpr std::chrono::milliseconds kWaitForOtherCopy{2000};
 
     PrefsStore(PrefsStore&&) noexcept;
     PrefsStore& operator=(PrefsStore&&) noexcept;

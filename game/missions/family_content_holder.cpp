@@ -58,7 +58,7 @@ void FamilyContentHolder::start() {
                 minimap->setTarget(&creature->transform());
 
     point = Globalscript::spawnPonits;
-    engine::log().info("point is:{}", point);
+    engine::log().debug("point is:{}", point);
 
     if (GameObject* spawn = at(SpawnPoint, spawnPoint)) {
         creature->transform().setPosition(spawn->transform().position());

@@ -72,6 +72,43 @@ TEST(HeadlessRunner, LoadsTheSandboxByName) {
     EXPECT_NE(r.out.find("scenes: sandbox\n"), std::string::npos) << r.out;
 }
 
+TEST(HeadlessRunner, TheSummaryStaysShortOnALongRun) {
+    game::test::TempDir dir("runner");
+    Options o;
+    o.seconds = 1200.0;
+    o.fps = 5;
+    o.seed = 1;
+    o.dataDir = dir.path();
+    const RunResult r = run(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto at = r.out.find("done: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string summary = r.out.substr(at);
+    // The demo changes scene every few seconds: hundreds of changes, told in a few words.
+    EXPECT_LT(summary.size(), 300u) << summary;
+    EXPECT_NE(summary.find("scenes: Startup -> DemoField -> Startup"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("scene changes"), std::string::npos) << summary;
+}
+
+TEST(HeadlessRunner, TheAdSwitchIsHouseOffOrFailN) {
+    game::test::TempDir dir("runner-ads");
+    Options o;
+    o.frames = 2;
+    o.dataDir = dir.path();
+    for (const char* good : {"house", "off", "fail:0", "fail:3"}) {
+        o.ads = good;
+        const RunResult r = run(o);
+        EXPECT_EQ(r.code, 0) << good << r.err;
+    }
+    for (const char* bad : {"House", "fail:", "fail:-1", "fail:x", "fail:99999", "on"}) {
+        o.ads = bad;
+        const RunResult r = run(o);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("--ads"), std::string::npos) << r.err;
+    }
+}
+
 TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
     game::test::TempDir dir("runner");
     Options o;
@@ -85,7 +122,7 @@ TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
 
     const auto blocker = dir.path() / "file";
     std::ofstream(blocker) << "x";
-    o.scene = "0";
+    o.scene = "startup";
     o.dataDir = blocker / "save";
     r = run(o);
     EXPECT_EQ(r.code, 1);
@@ -109,6 +146,21 @@ TEST(HeadlessRunner, TheExecutableExitsWithUsageOnBadArguments) {
                            " --headless --frames 120 --seed 1 --data-dir " + dir.path().string() +
                            " > /dev/null";
     EXPECT_EQ(std::system(ok.c_str()), 0);
+}
+
+TEST(HeadlessRunner, TheExecutableWarnsOnceAboutADamagedFile) {
+    game::test::TempDir dir("exe-damaged");
+    std::ofstream(dir.path() / "progress.db") << "not saved progress at all";
+    const std::string cmd = std::string(STOMPTOWN_EXE) +
+                            " --headless --frames 5 --seed 1 --data-dir " + dir.path().string() +
+                            " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) text += buf;
+    ASSERT_EQ(pclose(p), 0) << text;
+    EXPECT_EQ(countLines(text, "moved it to"), 1) << text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/screenshot.hpp"
 #include "client/text_layout.hpp"
 #include "client/ui_painter.hpp"
+#include "content/build_list.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/widgets.hpp"
@@ -255,10 +256,16 @@ TEST(ClientScreenshot, RowsAreFlippedTopFirst) {
 namespace app {
 namespace {
 
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    engine::SceneList scenes;
+    content::registerScenes(scenes);
+    return app::parseCommandLine(args, scenes);
+}
+
 TEST(ClientCommandLine, WindowOptionsAreParsedAndTheHeadlessDefaultsStay) {
     const auto plain = parseCommandLine({});
     ASSERT_FALSE(plain.exitCode);
-    EXPECT_EQ(plain.options.scene, "0");
+    EXPECT_EQ(plain.options.scene, "sandbox");
     EXPECT_FALSE(plain.options.sceneGiven);
     EXPECT_EQ(plain.options.windowWidth, 1280);
     EXPECT_EQ(plain.options.windowHeight, 720);

@@ -40,8 +40,9 @@ Output shell(const std::string& command) {
     return o;
 }
 
-// Mesa and D-Bus keep a few allocations to the end of the process; they are not ours.
-const std::string kEnv = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+// The leak check stays on: tests/lsan.supp (through LSAN_OPTIONS) names the system libraries
+// that keep memory to the end of the process.
+const std::string kEnv = "SDL_AUDIODRIVER=dummy ";
 
 struct Image {
     int width = 0, height = 0;
