@@ -16,6 +16,7 @@ namespace client {
 namespace {
 
 constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2;  // the model matrix takes 2..5
+constexpr GLuint kVertexColor = 6;
 constexpr float kMaxShadowRadius = 6.0f;
 constexpr int kDiscSegments = 14;
 // Shadows further than this share of the view distance are lost in the fog anyway.
@@ -28,10 +29,13 @@ layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
 void main() {
+    vColor = aColor;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -46,6 +50,7 @@ void main() {
 const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -57,10 +62,10 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = uColor.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 lit = uColor.rgb * vColor.rgb * (uAmbient + uLightColor * diffuse);
     float d = length(vWorld - uCameraPosition) * uFogDensity;
     float clear = clamp(exp(-d * d), 0.0, 1.0);
-    fragColor = vec4(mix(uFogColor, lit, clear), uColor.a);
+    fragColor = vec4(mix(uFogColor, lit, clear), uColor.a * vColor.a);
 }
 )";
 
@@ -193,12 +198,14 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     if (it != meshes_.end()) return it->second;
     GpuMesh& g = meshes_[mesh.get()];
     g.mesh = mesh;
+    constexpr int kFloats = 10;
     std::vector<float> interleaved;
-    interleaved.reserve(mesh->positions.size() * 6);
+    interleaved.reserve(mesh->positions.size() * kFloats);
     for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
         const engine::Vec3 p = mesh->positions[i];
         const engine::Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : engine::kUp;
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const engine::Color c = i < mesh->colors.size() ? mesh->colors[i] : engine::Color{};
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
     }
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
@@ -207,10 +214,13 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                  interleaved.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kFloats * sizeof(float), nullptr);
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kVertexColor);
+    glVertexAttribPointer(kVertexColor, 4, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -269,6 +279,7 @@ int SceneRenderer::drawCamera(const engine::RenderWorld& world, const engine::Ca
                           static_cast<GLintptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
                           static_cast<GLsizei>(matrices_.size())});
         frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
+        if (!b->mesh->castsShadow) continue;
         for (const engine::Mat4& m : matrices_) {
             const engine::Vec4 s = blobShadow(m, b->mesh->boundsMin, b->mesh->boundsMax);
             if (s.w > 0.0f && glm::distance(engine::Vec3(s), eye) < shadowReach)

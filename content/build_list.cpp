@@ -3,6 +3,9 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
+#include "content/gallery/gallery_scene.hpp"
+#include "content/gallery/portrait_scene.hpp"
+#include "content/inhabitants/test_ground.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -11,6 +14,9 @@ void registerScenes(engine::SceneList& list) {
     ads::registerScenes(list);
     demo::registerScenes(list);
     sandbox::registerScene(list);
+    gallery::registerScene(list);
+    gallery::registerPortrait(list);
+    inhabitants::registerScenes(list);
     city::registerScenes(list);
 }
 

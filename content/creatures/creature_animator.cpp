@@ -1,5 +1,8 @@
 #include "content/creatures/creature_animator.hpp"
 
+#include <map>
+#include <mutex>
+
 namespace content {
 
 namespace {
@@ -8,13 +11,17 @@ using engine::AnimatorCondition;
 using engine::AnimatorState;
 using engine::AnimatorTransition;
 
-engine::AnimatorController build() {
+engine::AnimatorController build(float walkSpeed) {
     engine::AnimatorController c;
     c.addFloat("Forward").addFloat("Turn").addFloat("Jump");
     c.addBool("Fire").addBool("OnGround", true);
     c.addTrigger("Attack").addTrigger("Attack1").addTrigger("Attack2").addTrigger("Dead");
 
-    c.addState(AnimatorState{.name = "GroundMovment", .length = 1.0f, .loop = true});
+    c.addState(AnimatorState{.name = "GroundMovment",
+                             .length = 1.0f,
+                             .loop = true,
+                             .rootMotionSpeed = walkSpeed,
+                             .rootMotionParameter = "Forward"});
     c.addState(AnimatorState{.name = "Airborne", .length = 0.8f, .loop = true});
     c.addState(AnimatorState{.name = "breath fire", .length = 1.5f, .loop = true});
     c.addState(AnimatorState{.name = "fly breath fire", .length = 1.5f, .loop = true});
@@ -47,9 +54,13 @@ engine::AnimatorController build() {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> creatureAnimator() {
-    static const auto shared = std::make_shared<const engine::AnimatorController>(build());
-    return shared;
+std::shared_ptr<const engine::AnimatorController> creatureAnimator(float walkSpeed) {
+    static std::mutex mutex;
+    static std::map<float, std::shared_ptr<const engine::AnimatorController>> tables;
+    const std::lock_guard lock(mutex);
+    auto& slot = tables[walkSpeed];
+    if (!slot) slot = std::make_shared<const engine::AnimatorController>(build(walkSpeed));
+    return slot;
 }
 
 }  // namespace content

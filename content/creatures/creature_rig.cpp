@@ -1,7 +1,11 @@
 #include "content/creatures/creature_rig.hpp"
 
 #include "content/creatures/creature_animator.hpp"
+#include "content/creatures/creature_model.hpp"
+#include "content/creatures/creature_parts.hpp"
+#include "content/creatures/creature_pose.hpp"
 #include "content/layers.hpp"
+#include "content/models/effect_models.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -16,26 +20,25 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::PrimitiveShape;
 using engine::Vec3;
 
-GameObject& part(engine::Scene& s, GameObject& parent, const char* name, PrimitiveShape shape,
-                 Color color, const Vec3& position, const Vec3& scale) {
+GameObject& collider(engine::Scene& s, GameObject& parent, const char* name, const Vec3& position,
+                     const Vec3& scale) {
     GameObject& o = s.createObject(name, &parent);
     o.transform().setLocalPosition(position);
     o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(shape), color);
+    o.setLayer(kPlayerLayer);
+    o.addComponent<engine::BoxCollider>();
     return o;
 }
 
-engine::Prefab effect(const char* name, Color color, float size, float lifetime) {
+engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh, float size,
+                      float lifetime) {
     return engine::Prefab{name, [=](engine::Scene& s) -> GameObject& {
                               GameObject& o = s.createObject(name);
                               o.transform().setLocalScale(Vec3(size));
-                              o.addComponent<engine::MeshRenderer>(
-                                  engine::primitiveMesh(PrimitiveShape::Sphere), color);
+                              o.addComponent<engine::MeshRenderer>(mesh);
                               o.addComponent<game::DestroyP>().value = lifetime;
                               return o;
                           }};
@@ -43,56 +46,32 @@ engine::Prefab effect(const char* name, Color color, float size, float lifetime)
 
 }  // namespace
 
-CreatureLook defaultLook(game::Family family, int index) {
-    const float shade = 0.75f + 0.05f * static_cast<float>(index % 5);
-    switch (family) {
-        case game::Family::Gorilla:
-            return {"Gorilla" + std::to_string(index),
-                    {0.35f * shade, 0.3f * shade, 0.3f * shade, 1},
-                    {0.25f, 0.2f, 0.2f, 1},
-                    1.2f};
-        case game::Family::Snake:
-            return {"Snake" + std::to_string(index),
-                    {0.3f * shade, 0.7f * shade, 0.25f, 1},
-                    {0.9f, 0.8f, 0.2f, 1},
-                    2.4f};
-        case game::Family::Dino:
-            break;
-    }
-    return {"Dino" + std::to_string(index),
-            {0.3f, 0.6f * shade, 0.3f * shade, 1},
-            {0.8f, 0.4f, 0.2f, 1},
-            1.6f};
-}
-
 GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureLook& look) {
     const float len = look.length;
     GameObject& body = s.createObject(look.name);
     body.setTag("Player");
     body.setLayer(kPlayerLayer);
     body.setActive(false);
-    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box), look.body);
     // Pivot at the feet: the capsule stands on the object's origin.
     body.addComponent<engine::CapsuleCollider>(0.45f, 1.4f, engine::CapsuleCollider::Z)
         .setCenter({0.0f, 0.45f, 0.0f});
     auto& rb = body.addComponent<engine::Rigidbody>();
     rb.setMass(200.0f);
 
-    GameObject& head = part(s, body, "Head", PrimitiveShape::Box, look.head,
-                            {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
+    GameObject* mouth = nullptr;
+    GameObject& model = buildCreatureModel(s, body, family, look, mouth);
+    // The parts that strike buildings keep their plain boxes; the model moves over them.
+    GameObject& head =
+        collider(s, model, "Head", {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
     head.setTag("Head");
-    head.setLayer(kPlayerLayer);
-    head.addComponent<engine::BoxCollider>();
-
-    GameObject& success = part(s, body, "SuccessEffect", PrimitiveShape::Sphere,
-                               {1.0f, 0.9f, 0.3f, 1}, {0.0f, 2.2f, 0.0f}, Vec3(0.6f));
-    success.setActive(false);
-
-    GameObject& tail = part(s, body, "Tail", PrimitiveShape::Cone, look.body,
-                            {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});
+    GameObject& tail =
+        collider(s, model, "Tail", {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});
     tail.setTag("Tail");
-    tail.setLayer(kPlayerLayer);
-    tail.addComponent<engine::BoxCollider>();
+
+    GameObject& success = s.createObject("SuccessEffect", &body);
+    success.transform().setLocalPosition({0.0f, 2.6f, 0.0f});
+    success.addComponent<engine::MeshRenderer>(models::successStar());
+    success.setActive(false);
 
     GameObject& hit = s.createObject("Hit", &body);
     hit.transform().setLocalPosition({0.0f, 0.8f, 0.5f * len + 0.8f});
@@ -104,22 +83,29 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     firePoint.transform().setLocalPosition({0.0f, 0.9f, 0.5f * len + 0.6f});
     GameObject& punchPoint = s.createObject("PunchPoint", &body);
     punchPoint.transform().setLocalPosition({0.0f, 0.1f, 0.5f * len + 1.0f});
-    GameObject& fireFx = part(s, body, "FireFx", PrimitiveShape::Cone, {1.0f, 0.45f, 0.1f, 1},
-                              {0.0f, 0.9f, 0.5f * len + 1.2f}, {0.4f, 0.4f, 1.2f});
+    // The flame leaves the visible mouth, wherever the pose has turned the head.
+    GameObject& fireFx = s.createObject("FireFx", mouth ? mouth : &body);
+    fireFx.transform().setLocalPosition(family == game::Family::Gorilla ? Vec3(0.0f, -0.05f, 0.45f)
+                                        : family == game::Family::Snake ? Vec3(0.0f, -0.02f, 0.62f)
+                                                                        : Vec3(0.0f, -0.08f, 0.9f));
+    fireFx.transform().setLocalEulerAngles({22.0f, 0.0f, 0.0f});
+    fireFx.addComponent<engine::MeshRenderer>(creature_parts::flame());
     fireFx.setActive(false);
+    if (auto* pose = model.getComponent<CreaturePose>()) pose->flame = fireFx;
 
-    body.addComponent<engine::Animator>(creatureAnimator());
+    const float maxSpeed = family == game::Family::Snake ? 5.0f : 6.0f;
+    body.addComponent<engine::Animator>(creatureAnimator(maxSpeed));
     auto& controller = body.addComponent<game::DinoController>();
     controller.GroundLayer = layerMask(kGroundLayer);
-    controller.MaxSpeed = family == game::Family::Snake ? 5.0f : 6.0f;
+    controller.MaxSpeed = maxSpeed;
     controller.Delay = 0.6f;
     controller.Hit = hit;
     controller.point = firePoint;
     controller.ParticlePos = punchPoint;
     controller.fireFx = fireFx;
-    controller.Fire = effect("AttackEffect", {1.0f, 0.6f, 0.2f, 1}, 0.6f, 0.8f);
+    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f);
     if (family == game::Family::Gorilla)
-        controller.HammerPunch = effect("HammerPunch", {0.9f, 0.9f, 1.0f, 1}, 2.0f, 1.0f);
+        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f);
     body.addComponent<game::DinoInput>();
     return body;
 }

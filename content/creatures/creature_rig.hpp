@@ -1,9 +1,10 @@
 #pragma once
-// Playable creatures built from simple shapes. The body (tag "Player") carries the rigid body,
-// the animator, the controller and the input; its children, in this order: the head ("Head",
-// the part that strikes buildings), the success effect (child 1, shown when a level is won),
-// the tail ("Tail"), the attack hit volume, the point where attack effects appear, the
-// hammer-punch point and the fire-breath effect.
+// Playable creatures. The body (tag "Player") carries the rigid body, the animator, the
+// controller and the input; its children, in this order: the model (child 0: every visible
+// part on a small skeleton of rigid joints, posed each frame from the animator, with the head
+// "Head" and the tail "Tail" inside it, the parts that strike buildings), the success effect
+// (child 1, shown when a level is won), the attack hit volume, the point where attack effects
+// appear, the hammer-punch point and the fire-breath effect.
 #include <string>
 
 #include "engine/core/scene.hpp"
@@ -12,19 +13,36 @@
 
 namespace content {
 
+// How a creature's skin is patterned.
+enum class SkinPattern { Plain, Stripes, Spots, Bands };
+
 struct CreatureLook {
     std::string name;
+    // What the shop calls it.
+    std::string title;
     engine::Color body;
     engine::Color head;
     // Body length along the creature's forward axis, before the level's scale.
     float length = 1.6f;
+    // Underside (belly, chest, muzzle).
+    engine::Color belly{0.92f, 0.84f, 0.64f, 1};
+    // Spikes, horns, crest and pattern.
+    engine::Color accent{0.85f, 0.45f, 0.2f, 1};
+    // Size of the model (not of its colliders).
+    float size = 1.0f;
+    // Spikes along the back and tail, 0 for none.
+    int spikes = 0;
+    bool horns = false;
+    bool crest = false;
+    SkinPattern pattern = SkinPattern::Plain;
 };
 
 // Builds one creature, inactive, as the level content holders expect them.
 engine::GameObject& buildCreature(engine::Scene& scene, game::Family family,
                                   const CreatureLook& look);
 
-// A default look for the i-th creature of a family.
+// The ten looks of each family, told apart at a glance; index wraps.
 CreatureLook defaultLook(game::Family family, int index);
+inline constexpr int kLooksPerFamily = 10;
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/frame_stamp.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace engine {
 
@@ -230,7 +231,35 @@ void Animator::moveRoot(const AnimatorState& s, double from, double to) {
         rootMotionHandler_(deltaPosition_);
         return;
     }
+    if (drivenBody()) return;  // driveBody moves it, through its velocity
     transform().translate(deltaPosition_, Space::World);
+}
+
+Rigidbody* Animator::drivenBody() {
+    if (!applyRootMotion || (rootMotionHandler_ && rootMotionOwner_)) return nullptr;
+    Rigidbody* rb = getComponent<Rigidbody>();
+    return rb && !rb->isKinematic() ? rb : nullptr;
+}
+
+void Animator::driveBody() {
+    Rigidbody* rb = drivenBody();
+    if (!rb || state_ < 0) return;
+    const AnimatorState& s = controller_->states[static_cast<std::size_t>(state_)];
+    double metresPerSecond = 0.0;
+    // A state that does not loop has no motion left once it has played.
+    if (s.rootMotionSpeed != 0.0f && (s.loop || time_ < 1.0)) {
+        const int p = graph_.states[static_cast<std::size_t>(state_)].rootMotionParameter;
+        const double scale = p >= 0 ? values_[static_cast<std::size_t>(p)] : 1.0;
+        metresPerSecond =
+            s.rootMotionSpeed * scale * std::max(0.0f, speed) * std::max(0.0f, s.speed);
+    }
+    Vec3 forward = transform().forward();
+    forward.y = 0.0f;
+    if (glm::dot(forward, forward) > 1e-12f) forward = glm::normalize(forward);
+    Vec3 v = forward * static_cast<float>(metresPerSecond);
+    // Falling and jumping stay the body's own.
+    v.y = rb->velocity().y;
+    rb->setVelocity(v);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -252,6 +281,15 @@ void Animator::advance(float deltaTime) {
     if (!fireEvents(graph_.states[static_cast<std::size_t>(state_)], s.loop, from, to)) return;
     fresh_ = false;
     takeTransition(from, to);
+}
+
+void Animator::fixedUpdate() {
+    if (!drivenBody() || state_ < 0) return;
+    // A controller sets the parameters in its own fixed step, after the frame's pass has
+    // checked them: a transition they call for is taken here, so that the body does not go on
+    // at the speed of a state it has already left.
+    takeTransition(time_, time_);
+    driveBody();
 }
 
 bool Animator::fireEvents(const AnimatorGraph::State& state, bool loop, double from, double to) {

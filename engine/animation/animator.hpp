@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 // What GetCurrentState-style queries answer for layer 0.
 struct AnimatorStateInfo {
     std::string_view name;
@@ -42,6 +44,12 @@ class Animator : public Behaviour {
     // Playback multiplier for every state (2 plays twice as fast; below 0 counts as 0).
     float speed = 1.0f;
     // Whether the states' root motion takes effect; see rootMotionHandler for who applies it.
+    // On an object with a dynamic rigid body (and no handler) root motion is the body's
+    // velocity along the ground: at the start of each physics step (fixedUpdate, so before the
+    // components added after the animator) its horizontal velocity is set to the current
+    // state's root-motion speed, its vertical velocity left alone. A state without root motion,
+    // or a one-shot state that has played, holds the body still; a controller added after the
+    // animator that writes the velocity in its own fixed step has the last word while it does.
     bool applyRootMotion = false;
     bool keepStateOnDisable = false;
 
@@ -83,6 +91,7 @@ class Animator : public Behaviour {
     void advance(float deltaTime);
 
     void awake() override;
+    void fixedUpdate() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -96,6 +105,9 @@ class Animator : public Behaviour {
     int parameter(std::string_view name, AnimatorParameterType type, bool triggerToo = false) const;
     void logOnce(const std::string& key, const std::string& message) const;
     void moveRoot(const AnimatorState& state, double from, double to);
+    // The rigid body that root motion drives now, or null.
+    Rigidbody* drivenBody();
+    void driveBody();
     // False when the events switched the state or switched the animator off.
     bool fireEvents(const AnimatorGraph::State& state, bool loop, double from, double to);
     void callEvent(std::string method);

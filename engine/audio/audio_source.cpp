@@ -89,9 +89,15 @@ void AudioSource::play() {
         return;
     }
     connect();
+    std::shared_ptr<const AudioClip> take = clip_;
+    if (take && !take->variations.empty()) {
+        const int n = static_cast<int>(take->variations.size()) + 1;
+        const int pick = engine().random().range(0, n);
+        if (pick > 0) take = take->variations[static_cast<std::size_t>(pick - 1)];
+    }
     auto l = lock();
-    channel_->mainPlaying = playable(clip_);
-    channel_->main = Voice{channel_->mainPlaying ? clip_ : nullptr, 0, 1.0f};
+    channel_->mainPlaying = playable(take);
+    channel_->main = Voice{channel_->mainPlaying ? take : nullptr, 0, 1.0f};
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {

@@ -53,7 +53,8 @@ class AudioSource : public Behaviour {
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
-    // Restarts the source's voice at 0. An empty clip plays nothing (isPlaying stays false).
+    // Restarts the source's voice at 0, with one of the clip's takes (itself or one of its
+    // variations, chosen at random). An empty clip plays nothing (isPlaying stays false).
     void play();
     // An extra voice of `clip` at volume() * volumeScale; never loops.
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);

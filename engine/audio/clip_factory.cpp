@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <system_error>
 
 namespace engine {
 
@@ -66,6 +68,80 @@ std::shared_ptr<const AudioClip> noiseClip(std::string name, float seconds, floa
     }
     applyFade(clip->samples, fadeSeconds);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> sampledClip(
+    std::string name, std::vector<float> samples,
+    std::vector<std::shared_ptr<const AudioClip>> variations) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->samples = std::move(samples);
+    clip->variations = std::move(variations);
+    return clip;
+}
+
+ClipLevels levelsOf(const AudioClip& clip) {
+    ClipLevels l;
+    double sum = 0.0;
+    for (float v : clip.samples) {
+        l.peak = std::max(l.peak, std::abs(v));
+        sum += double(v) * v;
+    }
+    if (!clip.samples.empty())
+        l.rms = static_cast<float>(std::sqrt(sum / double(clip.samples.size())));
+    l.seconds = clip.lengthSeconds();
+    return l;
+}
+
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t v) {
+    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+    out.write(b, 2);
+}
+
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, static_cast<std::uint16_t>(v & 0xffff));
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+}  // namespace
+
+bool writeWav(const AudioClip& clip, const std::filesystem::path& file) {
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        const auto channels = static_cast<std::uint16_t>(std::max(clip.channels, 1));
+        const auto bytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+        out.write("RIFF", 4);
+        put32(out, 36 + bytes);
+        out.write("WAVEfmt ", 8);
+        put32(out, 16);
+        put16(out, 1);  // PCM
+        put16(out, channels);
+        put32(out, AudioClip::kSampleRate);
+        put32(out, AudioClip::kSampleRate * channels * 2u);
+        put16(out, static_cast<std::uint16_t>(channels * 2));
+        put16(out, 16);
+        out.write("data", 4);
+        put32(out, bytes);
+        for (float v : clip.samples) {
+            const float c = std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f);
+            put16(out,
+                  static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
+        }
+        if (!out.flush()) {
+            std::error_code ignored;
+            std::filesystem::remove(part, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, file, ec);
+    if (!ec) return true;
+    std::filesystem::remove(part, ec);
+    return false;
 }
 
 }  // namespace engine

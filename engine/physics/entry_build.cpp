@@ -304,6 +304,7 @@ void WorldState::removeFromBullet(PhysicsEntry& e) {
 }
 
 void WorldState::freeEntry(PhysicsEntry& e) {
+    if (e.rigid) joints.bodyFreed(*e.rigid, world);
     removeFromBullet(e);
     e.object = nullptr;
     e.plain.reset();

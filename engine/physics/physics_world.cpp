@@ -27,6 +27,7 @@ void PhysicsWorld::fixedStep(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0.0f) return;
     detail::WorldState& s = *state_;
     s.prepare(fixedDeltaTime);
+    s.joints.flush(s);
     if (!s.atRest()) s.simulate(fixedDeltaTime);
     s.writeBack();
     s.collectAndDispatch();

@@ -14,6 +14,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision_filter.hpp"
 #include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/joint_set.hpp"
 #include "engine/physics/physics_entry.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -53,6 +54,8 @@ struct WorldState {
 
     // The body a collider moves with, as simulated (or as it will be, once queued).
     Rigidbody* bodyOf(const Collider& c) const;
+    // The Bullet body of a Rigidbody while it is in the world, else null (joint_set.cpp).
+    btRigidBody* simulatedBody(const Rigidbody& rb) const;
     void setGravity(const Vec3& g);
 
     // Structure (world_state.cpp).
@@ -109,6 +112,8 @@ struct WorldState {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
+    // After the world: it is torn down first, once the bodies have let go of their joints.
+    JointSet joints;
 
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     // The step length the drag rates were last converted for.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/ui/color.hpp"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ struct Mesh {
     std::vector<Vec3> normals;
     // Three per triangle, wound so that cross(b - a, c - a) points out of the shape.
     std::vector<std::uint32_t> indices;
+    // One colour per position, multiplied with the renderer's colour; empty means white.
+    std::vector<Color> colors;
+    // Whether the renderer lays a soft shadow on the ground under it (off for the inner parts
+    // of a model, whose whole casts one).
+    bool castsShadow = true;
     // Local bounding box.
     Vec3 boundsMin{0.0f};
     Vec3 boundsMax{0.0f};

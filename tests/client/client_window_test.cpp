@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -118,6 +119,65 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     const int white =
         img.count(0, 0, 1, 1, [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; });
     EXPECT_GT(white, 100) << "white label pixels: " << white;
+}
+
+// Bounds in pixels of what passes a test within a part of the picture (fractions).
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    int width() const { return x1 < x0 ? 0 : x1 - x0 + 1; }
+    int height() const { return y1 < y0 ? 0 : y1 - y0 + 1; }
+};
+
+Box boundsOf(const Image& img, float fx0, float fx1,
+             const std::function<bool(int, int, int)>& test) {
+    Box b;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = static_cast<int>(fx0 * img.width); x < static_cast<int>(fx1 * img.width);
+             ++x) {
+            const unsigned char* p = img.at(x, y);
+            if (!test(p[0], p[1], p[2])) continue;
+            b.x0 = std::min(b.x0, x);
+            b.x1 = std::max(b.x1, x);
+            b.y0 = std::min(b.y0, y);
+            b.y1 = std::max(b.y1, y);
+        }
+    return b;
+}
+
+TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
+    game::test::TempDir dir("client-portrait");
+    const auto png = dir.path() / "portrait.png";
+    const Output run =
+        shell(kEnv +
+              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+              " --scene portrait --screenshot " +
+              png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    const Image img = loadPng(png);
+    ASSERT_EQ(img.width, 1280) << run.text;
+    auto magenta = [](int r, int g, int b) {
+        return r > 120 && b > 120 && g < 80 && std::abs(r - b) < 60;
+    };
+    auto backdrop = [](int r, int g, int b) { return b > 180 && r < 50 && g < 50; };
+    auto creature = [&](int r, int g, int b) { return !backdrop(r, g, b) && !magenta(r, g, b); };
+    // The dinosaur, the gorilla and the snake, left to right, each under its capsule.
+    const char* names[] = {"dinosaur", "gorilla", "snake"};
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
+        const Box capsule = boundsOf(img, x0, x1, magenta);
+        const Box body = boundsOf(img, x0, x1, creature);
+        ASSERT_GT(capsule.width(), 20) << names[i] << ": no capsule drawn";
+        ASSERT_GT(body.width(), 0) << names[i] << ": no creature drawn";
+        const int capsuleArea = capsule.width() * capsule.height();
+        EXPECT_GT(body.width() * body.height(), 2 * capsuleArea) << names[i];
+        if (i != 1) {
+            EXPECT_GT(body.width(), 2 * capsule.width())
+                << names[i] << ": the tail or body is missing";
+        }
+        if (i != 2) {
+            EXPECT_GT(body.height(), 2 * capsule.height()) << names[i] << ": the legs are missing";
+        }
+    }
 }
 
 TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {

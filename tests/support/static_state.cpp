@@ -7,6 +7,8 @@
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
+#include "game/inhabitants/enemy_ai.hpp"
+#include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
@@ -49,6 +51,10 @@ void resetStatics() {
     AudioHandler::instance.reset();
     FloatingPoint::instance.reset();
     Game_Dailogue::checkTarget = false;
+
+    NavMeshMovement::Finddistance = false;
+    NavMeshMovement::Range = false;
+    EnemyAI::catcher.reset();
     LevelEnding::reset();
     rotateCamera::cameraCheck = false;
 }

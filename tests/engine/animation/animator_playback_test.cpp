@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "animation_rig.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/sphere_collider.hpp"
 
 namespace engine::test {
 namespace {
@@ -215,6 +219,46 @@ TEST(AnimatorPlayback, RootMotionMovesTheObjectOnlyWhenApplied) {
     rig.run(1);
     rig.run(30);
     EXPECT_NEAR(t.position().x, 4.0f + 1.5f, 1e-3f);
+}
+
+TEST(AnimatorPlayback, RootMotionIsADynamicBodysGroundVelocityEachPhysicsStep) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addFloat("Forward", 1.0f).addBool("Stop");
+    c->addState({.name = "Walk",
+                 .length = 1.0f,
+                 .loop = true,
+                 .rootMotionSpeed = 4.0f,
+                 .rootMotionParameter = "Forward"});
+    c->addState({.name = "Stand", .length = 1.0f, .loop = true});
+    c->addTransition(
+        {.from = "Walk", .to = "Stand", .conditions = {AnimatorCondition::isTrue("Stop")}});
+
+    AnimationRig rig;
+    PhysicsWorld::of(rig.engine).setGravity(Vec3(0.0f));
+    Animator& a = rig.animator(c);
+    GameObject& o = a.gameObject();
+    o.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // facing +x
+    o.addComponent<SphereCollider>(0.5f);
+    Rigidbody& body = o.addComponent<Rigidbody>();
+    body.setVelocity({0.0f, 2.0f, 0.0f});
+    rig.run(2, 0.02f);
+    EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f) << "off until applyRootMotion is set";
+
+    a.applyRootMotion = true;
+    a.setFloat("Forward", 0.5f);
+    rig.run(1, 0.02f);
+    EXPECT_NEAR(body.velocity().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(body.velocity().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(body.velocity().y, 2.0f, 1e-3f) << "the vertical velocity is the body's own";
+    const float x = o.transform().position().x;
+    EXPECT_GT(x, 0.0f);
+
+    // A state without root motion holds the body, from the step in which it is called for.
+    a.setBool("Stop", true);
+    rig.run(1, 0.02f);
+    EXPECT_TRUE(a.isName("Stand"));
+    EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(o.transform().position().x, x, 1e-4f);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "audio_fixture.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/log.hpp"
@@ -72,6 +79,47 @@ TEST_F(Source, EmptyClipsPlayNothing) {
     s.playOneShot(nullptr);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+TEST_F(Source, PlayPicksAmongTheClipsTakesWithTheEngineRandom) {
+    const auto one = constantClip({0.1f}, 100), two = constantClip({0.2f}, 100),
+               three = constantClip({0.3f}, 100);
+    const auto cue = sampledClip("cue", one->samples, {two, three});
+    AudioSource& s = addSource({.clip = cue});
+    auto heard = [&] {
+        std::vector<float> levels;
+        for (int i = 0; i < 30; ++i) {
+            s.play();
+            levels.push_back(mix(1).front());
+        }
+        return levels;
+    };
+    engine.random().seed(11);
+    const std::vector<float> first = heard();
+    for (float want : {0.1f, 0.2f, 0.3f})
+        EXPECT_NE(std::count_if(first.begin(), first.end(),
+                                [&](float x) { return std::abs(x - want) < 1e-4f; }),
+                  0)
+            << "take " << want << " never played";
+    engine.random().seed(11);
+    EXPECT_EQ(heard(), first) << "the same seed plays the same takes";
+}
+
+TEST(ClipFactory, WritesAWavFileOfTheClip) {
+    const auto tone = toneClip("a", 440.0f, 0.5f, 0.5f);
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("stomptown-wav-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "tone.wav";
+    ASSERT_TRUE(writeWav(*tone, file));
+    EXPECT_EQ(std::filesystem::file_size(file), 44u + 2u * static_cast<unsigned>(tone->frames()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "tone.wav.part"));
+    EXPECT_FALSE(writeWav(*tone, dir / "no-such-folder" / "x.wav"));
+    const ClipLevels l = levelsOf(*tone);
+    EXPECT_NEAR(l.peak, 0.5f, 1e-3f);
+    EXPECT_NEAR(l.rms, 0.5f / std::sqrt(2.0f), 1e-3f);
+    EXPECT_FLOAT_EQ(l.seconds, 0.5f);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ClipFactory, MakesTheSoundsAskedFor) {

@@ -1,0 +1,43 @@
+#include "content/models/model_cache.hpp"
+
+#include <map>
+#include <mutex>
+
+namespace content::models {
+
+namespace {
+
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, std::shared_ptr<const engine::Mesh>, std::less<>>& cache() {
+    static std::map<std::string, std::shared_ptr<const engine::Mesh>, std::less<>> c;
+    return c;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
+                                                const std::function<void(MeshBuilder&)>& make,
+                                                bool castsShadow) {
+    {
+        const std::lock_guard lock(cacheMutex());
+        if (auto it = cache().find(key); it != cache().end()) return it->second;
+    }
+    // Built outside the lock: a model may be made of other cached models.
+    MeshBuilder b;
+    make(b);
+    auto mesh = b.share(key, castsShadow);
+    const std::lock_guard lock(cacheMutex());
+    auto [it, fresh] = cache().emplace(key, std::move(mesh));
+    return it->second;
+}
+
+std::size_t cachedModelCount() {
+    const std::lock_guard lock(cacheMutex());
+    return cache().size();
+}
+
+}  // namespace content::models

@@ -1,0 +1,116 @@
+#include "content/sounds/sound_library.hpp"
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+
+#include "content/sounds/cues.hpp"
+#include "content/sounds/music.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "engine/core/log.hpp"
+
+namespace content::sounds {
+
+namespace {
+
+Clip takes(const std::string& name, const std::function<Buffer(int)>& make) {
+    std::vector<Clip> others;
+    for (int t = 1; t < kTakes; ++t)
+        others.push_back(engine::sampledClip(name + std::to_string(t), make(t)));
+    return engine::sampledClip(name, make(0), std::move(others));
+}
+
+Effects makeEffects() {
+    const auto started = std::chrono::steady_clock::now();
+    Effects e;
+    // Each cue on its own thread: they share nothing, and start-up waits for the slowest.
+    std::vector<std::pair<Clip*, std::future<Clip>>> jobs;
+    auto job = [&jobs](Clip& into, std::string name, std::function<Buffer(int)> make) {
+        jobs.emplace_back(
+            &into, std::async(std::launch::async, [name = std::move(name), make = std::move(make)] {
+                return takes(name, make);
+            }));
+    };
+    for (game::Family f : game::kFamilies)
+        job(e.roar[static_cast<int>(f)], "roar-" + std::to_string(static_cast<int>(f)),
+            [f](int t) { return roar(f, t); });
+    job(e.woodCrash, "wood", woodCrash);
+    job(e.metalCrash, "metal", metalCrash);
+    job(e.treeCreak, "tree", treeCreak);
+    job(e.glassBreak, "glass", glassBreak);
+    job(e.brickCrumble, "brick", brickCrumble);
+    job(e.carExplosion, "car-explosion", carExplosion);
+    job(e.gasExplosion, "gas-explosion", gasExplosion);
+    job(e.buildingRumble, "rumble", buildingRumble);
+    job(e.maleCry, "cry-man", [](int t) { return cry(false, t); });
+    job(e.femaleCry, "cry-woman", [](int t) { return cry(true, t); });
+    job(e.buttonClick, "click", buttonClick);
+    job(e.carHorn, "horn", carHorn);
+    job(e.barrelHit, "barrel", barrelHit);
+    e.loadingLoop = engine::sampledClip("loading", loadingLoop());
+    e.success = engine::sampledClip("success", successJingle());
+    e.fail = engine::sampledClip("fail", failJingle());
+    for (auto& [into, result] : jobs) *into = result.get();
+    e.synthesisSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    engine::log().info("sounds: effects made in {:.0f} ms", e.synthesisSeconds * 1000.0);
+    return e;
+}
+
+Clip timed(const char* name, const std::function<Buffer()>& make) {
+    const auto started = std::chrono::steady_clock::now();
+    Clip c = engine::sampledClip(name, make());
+    engine::log().info(
+        "sounds: {} made in {:.0f} ms", name,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0);
+    return c;
+}
+
+}  // namespace
+
+const Effects& effects() {
+    static const Effects e = makeEffects();
+    return e;
+}
+
+Clip menuMusic() {
+    static const Clip c = timed("menu-music", [] { return renderMenuMusic(); });
+    return c;
+}
+
+Clip cityMusic(int city) {
+    if (city <= 1) {
+        static const Clip first = timed("city1-music", [] { return renderCityMusic(1); });
+        return first;
+    }
+    static const Clip second = timed("city2-music", [] { return renderCityMusic(2); });
+    return second;
+}
+
+void giveClips(game::AudioHandler& h, game::Family family, int city) {
+    const Effects& e = effects();
+    h.bgMusic = cityMusic(city);
+    h.buttonClick = e.buttonClick;
+    h.DinosaurSound = e.roar[static_cast<int>(family)];
+    h.Loading_Sound = e.loadingLoop;
+    h.Failed = e.fail;
+    h.Complete = e.success;
+    h.horn = e.carHorn;
+    h.TreeClip = e.treeCreak;
+    h.CarCollisonClip = e.carExplosion;
+    h.HouseCollisionClip = e.buildingRumble;
+    h.BrickWallCollisionClip = e.brickCrumble;
+    h.MailBoxClip = e.metalCrash;
+    h.MetalFenceClip = e.metalCrash;
+    h.StreetLightsClip = e.glassBreak;
+    h.BarrelClip = e.barrelHit;
+    h.woodenclip = e.woodCrash;
+    h.GasCylinder = e.gasExplosion;
+    h.Polesoundclip = e.woodCrash;
+    h.Helpsound = e.maleCry;
+    h.SoundFemale = e.femaleCry;
+}
+
+}  // namespace content::sounds

@@ -1,0 +1,110 @@
+#include "engine/physics/joints.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/world_state.hpp"
+
+namespace engine {
+
+namespace {
+
+float radians(float degrees) {
+    return degrees * SIMD_PI / 180.0f;
+}
+
+}  // namespace
+
+Joint::~Joint() {
+    if (world_) world_->state().joints.remove(*this, world_->state().world);
+}
+
+void Joint::setConnectedBody(Rigidbody* body) {
+    connectedBody_ = Handle<Rigidbody>(body);
+    hasConnectedBody_ = body != nullptr;
+    changed();
+}
+
+void Joint::setAnchor(const Vec3& local) {
+    anchor_ = local;
+    changed();
+}
+
+void Joint::setAxis(const Vec3& local) {
+    const float len = glm::length(local);
+    axis_ = len > 1e-6f && std::isfinite(len) ? local / len : Vec3(1.0f, 0.0f, 0.0f);
+    changed();
+}
+
+void Joint::setEnableCollision(bool on) {
+    enableCollision_ = on;
+    changed();
+}
+
+void Joint::onEnable() {
+    world_ = &PhysicsWorld::of(engine());
+    world_->state().joints.queue(*this);
+}
+
+void Joint::onDisable() {
+    if (!world_) return;
+    world_->state().joints.remove(*this, world_->state().world);
+    world_ = nullptr;
+}
+
+void Joint::changed() {
+    if (!world_) return;
+    detail::WorldState& s = world_->state();
+    s.joints.remove(*this, s.world);
+    s.joints.queue(*this);
+}
+
+void HingeJoint::setLimits(float lowerDegrees, float upperDegrees) {
+    useLimits_ = true;
+    lower_ = std::min(lowerDegrees, upperDegrees);
+    upper_ = std::max(lowerDegrees, upperDegrees);
+    changed();
+}
+
+void HingeJoint::clearLimits() {
+    useLimits_ = false;
+    changed();
+}
+
+float HingeJoint::angle() const {
+    auto* hinge = static_cast<btHingeConstraint*>(constraint());
+    return hinge ? hinge->getHingeAngle() * 180.0f / SIMD_PI : 0.0f;
+}
+
+btTypedConstraint* HingeJoint::build(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+                                     const btTransform& frameB) const {
+    // Bullet's hinge turns about its frames' z: turn them so that z lies along our x.
+    const btTransform zAlongX(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    auto* hinge = new btHingeConstraint(a, other, frameA * zAlongX, frameB * zAlongX);
+    if (useLimits_) hinge->setLimit(radians(lower_), radians(upper_));
+    return hinge;
+}
+
+void ConeTwistJoint::setLimits(float swing1Degrees, float swing2Degrees, float twistDegrees) {
+    swing1_ = std::clamp(swing1Degrees, 0.0f, 180.0f);
+    swing2_ = std::clamp(swing2Degrees, 0.0f, 180.0f);
+    twist_ = std::clamp(twistDegrees, 0.0f, 180.0f);
+    changed();
+}
+
+btTypedConstraint* ConeTwistJoint::build(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+                                         const btTransform& frameB) const {
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    auto* cone = new btConeTwistConstraint(a, other, frameA, frameB);
+    cone->setLimit(radians(swing1_), radians(swing2_), radians(twist_));
+    return cone;
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "game/inhabitants/nav_mesh_movement.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/call_table.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "game/city/audio_handler.hpp"
+#include "game/inhabitants/active_creature.hpp"
+#include "game/inhabitants/stair_dismount.hpp"
+#include "game/state/globalscript.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kWalkSpeed = 3.0f;
+constexpr float kRunSpeed = 5.0f;
+constexpr float kWalkAfterSeconds = 3.0f;
+constexpr float kRespawnSeconds = 10.0f;
+
+}  // namespace
+
+void NavMeshMovement::start() {
+    player = Handle<GameObject>(activeCreatureOfChosenFamily(*this));
+    animator = Handle<engine::Animator>(getComponent<engine::Animator>());
+    if (GameObject* points = MovingPoints.get()) {
+        targertArray.clear();
+        for (Transform* child : points->transform().children())
+            targertArray.emplace_back(child->gameObject());
+    }
+    agentDestination = Referencmovingpoint;
+    agent = Handle<engine::NavMeshAgent>(getComponent<engine::NavMeshAgent>());
+    sendAgentTo(agentDestination.get());
+    canMove = true;
+    Finddistance = true;
+    Helpsound = true;
+    // Spread the throttled walkers over the frames.
+    throttleSlot_ = gameObject().creationOrder();
+    camera_ = Handle<engine::Camera>(engine::Camera::main(engine()));
+}
+
+void NavMeshMovement::sendAgentTo(const GameObject* point) {
+    engine::NavMeshAgent* a = agent.get();
+    if (a && point) a->setDestination(point->transform().position());
+}
+
+bool NavMeshMovement::isUnwatched(float creatureDistance) const {
+    if (farUpdateInterval <= 1 || creatureDistance < LookRadius + farMargin) return false;
+    const engine::Camera* camera = camera_.get();
+    if (!camera) return true;
+    // Out of view: behind the camera or outside a cone a little wider than its view.
+    const Transform& eye = camera->transform();
+    const engine::Vec3 to = transform().position() - eye.position();
+    const float len = glm::length(to);
+    if (len < 1e-3f) return false;
+    const float cosAngle = glm::dot(to / len, eye.forward());
+    const float halfView = glm::radians(camera->fieldOfView);  // wide enough for any aspect
+    return cosAngle < std::cos(std::min(halfView, 3.1f));
+}
+
+void NavMeshMovement::update() {
+    GameObject* creature = player.get();
+    const float d =
+        creature ? glm::distance(creature->transform().position(), transform().position()) : 0.0f;
+    const bool unwatched = creature && isUnwatched(d);
+    // The crowd moves walkers nobody watches less often, and so do we.
+    if (engine::NavMeshAgent* a = agent.get())
+        a->setUpdateInterval(unwatched ? farUpdateInterval : 1);
+    const auto interval = static_cast<std::uint64_t>(std::max(farUpdateInterval, 1));
+    if (unwatched && (engine().frameCount() + throttleSlot_) % interval != 0) return;
+    if (Finddistance && creature) rangeTest(d);
+    waypointStep();
+    if (Helpsound && Globalscript::Civilliansound) {
+        Helpsound = false;
+        Globalscript::Civilliansound = false;
+    }
+}
+
+void NavMeshMovement::rangeTest(float d) {
+    if (d < LookRadius && increment) {
+        increment = false;
+        ++incremented;
+        Range = true;
+        Globalscript::Civilliansound = true;
+        if (engine::Animator* a = animator.get()) a->setBool("Run", true);
+        if (engine::NavMeshAgent* a = agent.get()) a->setSpeed(kRunSpeed);
+        canMove = false;
+        // Back within the radius before the walk was due: keep running.
+        cancelInvoke("Walk");
+        // The cries start as the walker notices the creature; one cycle at a time.
+        if (!isInvoking("Civillian_voice")) Civillian_voice();
+    } else if (d > LookRadius && !increment) {
+        increment = true;
+        Helpsound = true;
+        Globalscript::Civilliansound = false;
+        invoke("Walk", kWalkAfterSeconds);
+        Range = false;
+        canMove = true;
+    }
+}
+
+void NavMeshMovement::waypointStep() {
+    const int n = static_cast<int>(targertArray.size());
+    if (n == 0) {
+        destination = nullptr;
+        return;
+    }
+    if (pointCount < 0 || pointCount >= n) pointCount = 0;
+    GameObject* point = targertArray[static_cast<std::size_t>(pointCount)].get();
+    destination = point ? &point->transform() : nullptr;
+    if (!destination) return;
+    distance = glm::distance(transform().position(), destination->position());
+    if (distance < targetSwitchDistance && pointCount != n) {
+        ++pointCount;
+        if (pointCount >= n) pointCount = 0;
+        // The walkers patrol: the next waypoint becomes the agent's goal.
+        sendAgentTo(targertArray[static_cast<std::size_t>(pointCount)].get());
+    }
+}
+
+void NavMeshMovement::Walk() {
+    if (engine::Animator* a = animator.get()) a->setBool("Run", false);
+    if (engine::NavMeshAgent* a = agent.get()) a->setSpeed(kWalkSpeed);
+}
+
+void NavMeshMovement::PauseMovement() {
+    if (engine::NavMeshAgent* a = agent.get()) a->stop();
+    canMove = false;
+}
+
+void NavMeshMovement::ResumeMovement() {
+    if (engine::NavMeshAgent* a = agent.get()) a->resume();
+    canMove = true;
+}
+
+void NavMeshMovement::startragdoll(Transform* getsdirection, float getsforce) {
+    getdirection = getsdirection ? Handle<GameObject>(getsdirection->gameObject()) : nullptr;
+    getforce = getsforce;
+    dying_ = true;
+    invoke("delayragdoll", 0.0f);
+}
+
+void NavMeshMovement::delayragdoll() {
+    if (!gameObject().activeSelf()) return;  // already gone (eaten and caught at once)
+    dying_ = true;
+    if (GameObject* ragdoll = PedsRagdoll.get())
+        if (auto* dismount = ragdoll->getComponent<StairDismount>()) dismount->gettingDestroy();
+    dropRagdoll();
+    gameObject().setActive(false);
+    Dead();
+}
+
+void NavMeshMovement::dropRagdoll() {
+    GameObject* ragdoll = PedsRagdoll.get();
+    if (!ragdoll) return;
+    auto* dismount = ragdoll->getComponent<StairDismount>();
+    if (!dismount) return;
+    dismount->fallAt(transform(), getdirection.get() ? &getdirection->transform() : nullptr,
+                     getforce);
+}
+
+void NavMeshMovement::Dead() {
+    IsLive = false;
+    invoke("Respawn", kRespawnSeconds);
+}
+
+void NavMeshMovement::Respawn() {
+    if (!targertArray.empty())
+        if (GameObject* first = targertArray.front().get())
+            transform().setPositionAndRotation(first->transform().position(),
+                                               first->transform().rotation());
+    gameObject().setActive(true);
+    // Back to life: it can be eaten and cry out again.
+    IsLive = true;
+    dying_ = false;
+}
+
+void NavMeshMovement::Civillian_voice() {
+    if (!Range || !IsLive) return;
+    AudioHandler* audio = AudioHandler::instance.get();
+    if (gameObject().compareTag("Male")) {
+        if (audio) audio->PlayHelp();
+    } else if (gameObject().compareTag("Female")) {
+        if (audio) audio->PlayFemaleSound();
+    } else {
+        return;
+    }
+    Delay();
+}
+
+void NavMeshMovement::Delay() {
+    invoke("Civillian_voice", AIsoundDelay);
+}
+
+const engine::CallTable& NavMeshMovement::callTable() const {
+    using M = NavMeshMovement;
+    static const engine::CallTable table =
+        engine::CallTable::of<M>(Behaviour::callTable(), {{"Walk", &M::Walk},
+                                                          {"Respawn", &M::Respawn},
+                                                          {"delayragdoll", &M::delayragdoll},
+                                                          {"Civillian_voice", &M::Civillian_voice},
+                                                          {"Delay", &M::Delay},
+                                                          {"Dead", &M::Dead},
+                                                          {"PauseMovement", &M::PauseMovement},
+                                                          {"ResumeMovement", &M::ResumeMovement}});
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+// A small level with inhabitants: the creature's level (ground, screen, holder, creature) with
+// the ground baked into a navigation mesh, a sound-cue player with the cries, and helpers for
+// victims, pedestrians on their waypoints, markers and the creature's eating.
+#include <string>
+#include <vector>
+
+#include "content/inhabitants/inhabitant_rigs.hpp"
+#include "creature/creature_fixture.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "engine/navigation/nav_mesh_source.hpp"
+#include "engine/navigation/navigation_service.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "game/city/audio_handler.hpp"
+#include "game/inhabitants/attack_on_pedestrians.hpp"
+#include "game/inhabitants/nav_mesh_movement.hpp"
+#include "game/state/globalscript.hpp"
+
+namespace game::test {
+
+class InhabitantsTest : public CreatureTest {
+  protected:
+    AudioHandler* audio = nullptr;
+    Attack_on_Pedestrians* eater = nullptr;
+
+    void level(Options o = {}) {
+        build(o);
+        GameObject* ground = engine.find("Ground");
+        ground->addComponent<engine::NavMeshSource>(engine::NavMeshShape::box({1, 1, 1}));
+        ASSERT_TRUE(engine.service<engine::NavigationService>()->bake(scene()));
+        // Held, so that its sources are made from the clips.
+        engine.beginHold();
+        auto& a = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+        a.Helpsound = engine::toneClip("help", 880.0f, 5.0f);
+        a.SoundFemale = engine::toneClip("female", 990.0f, 5.0f);
+        engine.endHold();
+        audio = &a;
+        energy->setFillAmount(0.5f);
+        // A level past the eating missions, unless the test says otherwise.
+        setLevel(5);
+    }
+
+    // The creature's eating, with empty marker arrays until the test fills them.
+    Attack_on_Pedestrians& eating(float push = 800.0f) {
+        eater = &creature->addComponent<Attack_on_Pedestrians>();
+        eater->pushForce = push;
+        return *eater;
+    }
+
+    GameObject& marker(const std::string& name, MarkerList& into) {
+        GameObject& m = scene().createObject(name);
+        m.setActive(false);
+        into.emplace_back(m);
+        return m;
+    }
+
+    // A victim that is no pedestrian: a box with a body (kinematic unless told otherwise).
+    GameObject& victim(const std::string& name, const char* tag, const Vec3& at,
+                       bool kinematic = true, const Vec3& size = Vec3(0.6f, 1.2f, 0.6f)) {
+        GameObject& v = scene().createObject(name);
+        v.setTag(tag);
+        v.transform().setPosition(at);
+        v.addComponent<engine::BoxCollider>(size, Vec3(0, size.y * 0.5f, 0));
+        auto& body = v.addComponent<engine::Rigidbody>();
+        body.setIsKinematic(kinematic);
+        body.setMass(50.0f);
+        return v;
+    }
+
+    // Waypoints under one parent.
+    GameObject& route(const std::vector<Vec3>& points) {
+        GameObject& parent = scene().createObject("Route");
+        for (const Vec3& p : points)
+            scene().createObject("Waypoint", &parent).transform().setPosition(p);
+        return parent;
+    }
+
+    // A pedestrian of the game's own rig on the given waypoints (none: no MovingPoints).
+    NavMeshMovement& pedestrian(const Vec3& at, const std::vector<Vec3>& waypoints,
+                                bool female = false, float lookRadius = 10.0f) {
+        content::inhabitants::WalkerSpec spec;
+        spec.female = female;
+        spec.position = at;
+        spec.lookRadius = lookRadius;
+        spec.soundDelay = 1.0f;
+        if (!waypoints.empty()) spec.movingPoints = &route(waypoints);
+        engine.beginHold();
+        auto p = content::inhabitants::buildPedestrian(scene(), spec);
+        engine.endHold();
+        return *p.walker->getComponent<NavMeshMovement>();
+    }
+
+    void setLevel(int level) { store.setInt(keys::CurrentLevel, level); }
+    bool helpPlaying() const { return audio->HelpSource->isPlaying(); }
+    bool femalePlaying() const { return audio->FemalesoundSource->isPlaying(); }
+};
+
+}  // namespace game::test
