@@ -24,8 +24,8 @@ struct AppOptions {
     std::filesystem::path fontFile = kDefaultFontFile;
     // The F3 overlay from the first frame.
     bool overlay = false;
-    // Tools and window tests: runs before each frame's events are read (frames count from 0),
-    // so it can queue window events of its own.
+    // Called before each frame's events are read, with the number of frames run so far
+    // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;
 };
 
