@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 
 namespace app {
@@ -50,7 +51,7 @@ bool startInputScript(engine::Engine& engine, const Options& o, std::ostream& er
         err << "stomptown: " << error << "\n";
         return false;
     }
-    engine::Input::of(engine).playScript(std::move(*script));
+    engine.require<engine::Input>().playScript(std::move(*script));
     return true;
 }
 

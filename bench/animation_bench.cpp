@@ -57,7 +57,7 @@ struct Walker : Behaviour {
 
 void BM_FrameAnimatedPedestrians(benchmark::State& state) {
     Engine e;
-    AnimationService::install(e);
+    e.addService<AnimationService>();
     const auto table = pedestrianTable();
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& o = e.activeScene().createObject("pedestrian");
@@ -74,7 +74,7 @@ BENCHMARK(BM_FrameAnimatedPedestrians)->Arg(100)->Arg(1000);
 
 void BM_AnimatorSetFloatDamped(benchmark::State& state) {
     Engine e;
-    AnimationService::install(e);
+    e.addService<AnimationService>();
     Animator& a = e.activeScene().createObject("dino").addComponent<Animator>(pedestrianTable());
     float target = 0.0f;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ BENCHMARK(BM_AnimatorSetFloatDamped);
 
 void BM_AddAnimator(benchmark::State& state) {
     Engine e;
-    AnimationService::install(e);
+    e.addService<AnimationService>();
     const auto table = pedestrianTable();
     std::vector<GameObject*> made;
     for (auto _ : state) {

@@ -78,7 +78,7 @@ void BM_CityLoad(benchmark::State& state) {
         if (!cached) fs::remove(cache.fileFor(key), ec);
         auto e = std::make_unique<Engine>();
         state.ResumeTiming();
-        PhysicsWorld::of(*e);
+        e->addService<PhysicsWorld>();
         e->addService<RenderWorld>();
         auto& nav = e->addService<NavigationService>();
         Scene& s = e->activeScene();

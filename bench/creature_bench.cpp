@@ -24,7 +24,7 @@ void BM_CreatureFixedStep(benchmark::State& state) {
         content::registerScenes(e.sceneList());
         content::installEngineServices(e);
         e.loadSceneNow(content::sandbox::kName);
-        auto stick = engine::Input::of(e).registerStick("Horizontal", "Vertical");
+        auto stick = e.require<engine::Input>().registerStick("Horizontal", "Vertical");
         stick->setValue(0.4f, 1.0f);
         for (int i = 0; i < 50; ++i) e.frame(0.02f);
         for (auto _ : state) e.frame(0.02f);  // one fixed step a frame at 50 fps

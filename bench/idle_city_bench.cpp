@@ -24,6 +24,13 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
 
+namespace engine {
+// Opens the world's internal state to the measurements below.
+struct PhysicsBenchAccess {
+    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
+};
+}  // namespace engine
+
 namespace {
 
 using namespace engine;
@@ -52,7 +59,7 @@ struct Walker : Behaviour {
 
 std::unique_ptr<Engine> makeEngine(bool awake) {
     auto e = std::make_unique<Engine>();
-    PhysicsWorld::of(*e);
+    e->addService<PhysicsWorld>();
     e->addService<RenderWorld>();
     if (awake) {
         GameObject& walker = e->activeScene().createObject("walker");
@@ -66,7 +73,7 @@ std::unique_ptr<Engine> makeEngine(bool awake) {
 
 std::unique_ptr<Engine> makeCity(bool awake, bool grouped = true) {
     auto e = makeEngine(awake);
-    PhysicsWorld::of(*e).state().groupStatics = grouped;
+    PhysicsBenchAccess::state(e->require<PhysicsWorld>()).groupStatics = grouped;
     Scene& s = e->activeScene();
     const auto mesh = primitiveMesh(PrimitiveShape::Box);
     GameObject& ground = s.createObject("ground");
@@ -163,7 +170,7 @@ void BM_CityBreakingLoose(benchmark::State& state) {
     auto e = makeCity(false, state.range(0) != 0);
     std::vector<GameObject*> props;
     for (const auto& o : e->activeScene().objects())
-        if (o->name() == "prop") props.push_back(o.get());
+        if (o->name() == "prop") props.push_back(o);
     GameObject& ball = e->activeScene().createObject("ball");
     ball.transform().setPosition(Vec3(150.0f, 1.5f, 0.0f));
     ball.addComponent<SphereCollider>(1.5f);
@@ -182,7 +189,7 @@ void BM_CityBreakingLoose(benchmark::State& state) {
         }
         e->frame(kFrame);
     }
-    state.counters["bodies"] = static_cast<double>(PhysicsWorld::of(*e).stats().bodies);
+    state.counters["bodies"] = static_cast<double>(e->require<PhysicsWorld>().stats().bodies);
 }
 BENCHMARK(BM_CityBreakingLoose)
     ->ArgName("grouped")

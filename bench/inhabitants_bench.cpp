@@ -39,7 +39,7 @@ struct City {
         content::registerScenes(e->sceneList());
         content::installEngineServices(*e);
         e->loadSceneNow(content::inhabitants::kTestGroundName);
-        engine::Input::of(*e).playScript(content::inhabitants::crossRounds(10000, false));
+        e->require<engine::Input>().playScript(content::inhabitants::crossRounds(10000, false));
         for (int i = 0; i < 300; ++i) e->frame(kFrame);
         for (const auto& o : e->activeScene().objects()) {
             for (auto* b : o->getComponents<game::NavMeshMovement>()) updates.push_back(b);
@@ -63,7 +63,7 @@ void counters(benchmark::State& state) {
     auto& nav = city().e->require<engine::NavigationService>();
     state.counters["agents"] = nav.agentCount();
     state.counters["bodies"] =
-        static_cast<double>(engine::PhysicsWorld::of(*city().e).stats().bodies);
+        static_cast<double>(city().e->require<engine::PhysicsWorld>().stats().bodies);
 }
 
 void BM_PopulatedFrame(benchmark::State& state) {
@@ -115,7 +115,7 @@ void BM_PartPhysicsStep(benchmark::State& state) {
     measurePart(state, [](engine::Engine& e) {
         for (engine::Behaviour* b : city().fixedUpdates)
             if (b->isActiveAndEnabled()) b->fixedUpdate();
-        engine::PhysicsWorld::of(e).fixedStep(e.fixedDeltaTime());
+        e.require<engine::PhysicsWorld>().fixedStep(e.fixedDeltaTime());
     });
 }
 BENCHMARK(BM_PartPhysicsStep)->Unit(benchmark::kMicrosecond);

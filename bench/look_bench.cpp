@@ -59,7 +59,7 @@ BENCHMARK(HouseMesh)->Unit(benchmark::kMicrosecond);
 // One frame of posing for a walking creature of each family.
 void PoseFrame(benchmark::State& state) {
     engine::Engine e;
-    engine::AnimationService::install(e);
+    e.addService<engine::AnimationService>();
     engine::Scene& scene = e.createEmptyScene();
     for (game::Family f : game::kFamilies) {
         engine::GameObject& o = scene.createObject("creature");

@@ -17,6 +17,13 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/world_state.hpp"
 
+namespace engine {
+// Opens the world's internal state to the measurements below.
+struct PhysicsBenchAccess {
+    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
+};
+}  // namespace engine
+
 namespace {
 
 using namespace engine;
@@ -65,6 +72,7 @@ struct OurScene {
     void step() { engine.frame(kDt); }
 
     Engine engine;
+    PhysicsWorld& physics = engine.addService<PhysicsWorld>();
 };
 
 struct StayCounter : Behaviour {
@@ -73,7 +81,7 @@ struct StayCounter : Behaviour {
 };
 
 OurScene::OurScene(bool listeners, bool grouped) {
-    PhysicsWorld::of(engine).state().groupStatics = grouped;
+    PhysicsBenchAccess::state(physics).groupStatics = grouped;
     Scene& s = engine.activeScene();
     GameObject& ground = s.createObject("ground");
     ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
@@ -252,7 +260,7 @@ void BM_StepPhases(benchmark::State& state) {
     for (auto _ : state) {
         const double before = phase[0] + phase[1] + phase[2] + phase[3];
         OurScene scene;
-        detail::WorldState& w = PhysicsWorld::of(scene.engine).state();
+        detail::WorldState& w = PhysicsBenchAccess::state(scene.engine.require<PhysicsWorld>());
         for (int i = 0; i < kSteps; ++i) {
             auto t0 = Clock::now();
             w.prepare(kDt);
@@ -283,10 +291,10 @@ BENCHMARK(BM_StepPhases)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 void BM_ContactDispatch(benchmark::State& state) {
     OurScene scene(true);
     for (int i = 0; i < 200; ++i) scene.step();
-    auto& world = PhysicsWorld::of(scene.engine);
+    auto& world = scene.engine.require<PhysicsWorld>();
     const auto before = world.stats();
     const auto start = Clock::now();
-    for (auto _ : state) world.state().collectAndDispatch();
+    for (auto _ : state) PhysicsBenchAccess::state(world).collectAndDispatch();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const auto after = world.stats();
     const double events = static_cast<double>(after.events - before.events);

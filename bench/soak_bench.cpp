@@ -131,7 +131,7 @@ void BM_Soak(benchmark::State& state) {
                         const engine::Vec3 at = creatures[0]->transform().position();
                         home = kPlayground - glm::vec2(at.x, at.z);
                     }
-                    engine::Input::of(e).playScript(minuteOfPlay(home));
+                    e.require<engine::Input>().playScript(minuteOfPlay(home));
                 }
                 e.frame(1.0f / kFps);
                 if (f % kFps == 0)

@@ -17,7 +17,7 @@ constexpr float kForever = 1e6f;
 
 void BM_FrameRunningTweens(benchmark::State& state) {
     Engine e;
-    TweenService::install(e);
+    e.addService<TweenService>(e);
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& o = e.activeScene().createObject("button");
         Tween::moveLocalY(o, 100.0f, kForever, Ease::EaseOutElastic);
@@ -31,7 +31,7 @@ BENCHMARK(BM_FrameRunningTweens)->Arg(100)->Arg(1000);
 
 void BM_ReplaceTween(benchmark::State& state) {
     Engine e;
-    TweenService::install(e);
+    e.addService<TweenService>(e);
     for (int i = 0; i < state.range(0); ++i)
         Tween::moveLocal(e.activeScene().createObject("other"), Vec3(1.0f), kForever);
     GameObject& cam = e.activeScene().createObject("cam");
@@ -45,7 +45,7 @@ BENCHMARK(BM_ReplaceTween)->Arg(0)->Arg(1000);
 
 void BM_FrameShakingBuildings(benchmark::State& state) {
     Engine e;
-    TweenService::install(e);
+    e.addService<TweenService>(e);
     for (int i = 0; i < state.range(0); ++i)
         e.activeScene().createObject("building").addComponent<RotationTween>();
     e.frame(kFrame);

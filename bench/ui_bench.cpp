@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace {
@@ -14,6 +16,8 @@ using namespace engine;
 
 // A grid of panels, each with a button holding an image and a label, like the menus.
 Canvas& buildCanvas(Engine& e, int panels) {
+    e.addService<UiRegistry>();
+    e.addService<UiInput>(e);
     GameObject& root = e.activeScene().createObject("Canvas");
     Canvas& canvas = root.addComponent<Canvas>();
     for (int i = 0; i < panels; ++i) {
@@ -49,7 +53,7 @@ BENCHMARK(BM_LayoutCanvas)->Arg(10)->Arg(100);
 void BM_TapThroughHitTesting(benchmark::State& state) {
     Engine e;
     buildCanvas(e, static_cast<int>(state.range(0)));
-    UiInput& in = UiInput::of(e);
+    UiInput& in = e.require<UiInput>();
     for (auto _ : state) {
         in.pointerDown(0, 100, 1000);
         in.pointerUp(0, 100, 1000);
@@ -70,6 +74,7 @@ BENCHMARK(BM_LoadingLabelRuns);
 
 void BM_MinimapBlips(benchmark::State& state) {
     Engine e;
+    e.addService<UiRegistry>();
     GameObject& map = e.activeScene().createObject("miniMap");
     auto& minimap = map.addComponent<Minimap>();
     GameObject& creature = e.activeScene().createObject("creature");

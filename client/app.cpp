@@ -80,7 +80,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         window->drawableSize(dw, dh);
         feeder.setSizes({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
-        engine::UiInput::of(engine_).setScreenSize(dw, dh);
+        engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
         bool saveShot = false;

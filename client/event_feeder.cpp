@@ -42,8 +42,8 @@ void EventFeeder::openController(int deviceIndex) {
 }
 
 WindowAction EventFeeder::handle(const SDL_Event& e) {
-    engine::Input& input = engine::Input::of(*engine_);
-    engine::UiInput& ui = engine::UiInput::of(*engine_);
+    engine::Input& input = engine_->require<engine::Input>();
+    engine::UiInput& ui = engine_->require<engine::UiInput>();
     switch (e.type) {
         case SDL_QUIT:
             return WindowAction::Quit;

@@ -254,7 +254,7 @@ int UiPainter::paint(engine::Engine& engine, int width, int height) {
     begin(width, height);
     // Children of a stick move with its knob.
     std::unordered_map<const engine::GameObject*, engine::Vec2> offsets;
-    for (engine::Canvas* canvas : engine::UiRegistry::of(engine).canvases()) {
+    for (engine::Canvas* canvas : engine.require<engine::UiRegistry>().canvases()) {
         engine::layoutCanvas(*canvas, nodes_);
         offsets.clear();
         for (const engine::UiNode& node : nodes_) {

@@ -9,6 +9,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_service.hpp"
+#include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "game/ads/house_network.hpp"
 #include "game/support/build_settings.hpp"
@@ -16,25 +17,25 @@
 namespace content {
 
 void installEngineServices(engine::Engine& e) {
-    // Input first: its advance step latches the frame before the others read it.
-    engine::Input::of(e);
-    engine::PhysicsWorld::of(e);
-    engine::AnimationService::install(e);
-    engine::TweenService::install(e);
-    if (!e.service<engine::NavigationService>()) e.addService<engine::NavigationService>();
-    if (!e.service<engine::AudioMixer>()) e.addService<engine::AudioMixer>(e);
-    if (!e.service<engine::RenderWorld>()) e.addService<engine::RenderWorld>();
-    if (!e.service<engine::Platform>()) e.addService<engine::Platform>();
-    engine::UiRegistry::of(e);
-    if (!engine::AdService::of(e).network()) {
-        std::string error;
-        const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
-        installAdNetwork(e, setting.value_or(game::AdSwitch{}));
-    }
+    // The frame order is each service's own kServiceOrder, not the order of these lines.
+    e.addService<engine::Input>(e);
+    e.addService<engine::PhysicsWorld>();
+    e.addService<engine::AnimationService>();
+    e.addService<engine::TweenService>(e);
+    e.addService<engine::NavigationService>();
+    e.addService<engine::AudioMixer>(e);
+    e.addService<engine::Platform>();
+    e.addService<engine::RenderWorld>();
+    e.addService<engine::UiRegistry>();
+    e.addService<engine::UiInput>(e);
+    std::string error;
+    const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
+    e.addService<engine::AdService>(
+        std::make_shared<game::HouseNetwork>(e, setting.value_or(game::AdSwitch{})));
 }
 
 void installAdNetwork(engine::Engine& e, const game::AdSwitch& setting) {
-    engine::AdService::of(e).setNetwork(std::make_shared<game::HouseNetwork>(e, setting));
+    e.require<engine::AdService>().setNetwork(std::make_shared<game::HouseNetwork>(e, setting));
 }
 
 }  // namespace content

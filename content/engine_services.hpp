@@ -1,6 +1,6 @@
 #pragma once
-// Installs every engine service the game's scenes use, once, at start-up (the application,
-// the headless runner and the tests that build real scenes all call this).
+// Adds every engine service the game's scenes use, once per engine, at start-up (the
+// application, the headless runner and the tests that build real scenes all call this).
 #include "engine/core/engine.hpp"
 #include "game/support/ad_switch.hpp"
 

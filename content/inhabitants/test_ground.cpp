@@ -92,7 +92,7 @@ void buildGround(engine::Scene& s, bool walk) {
     Population pop = populateCity(s, paths, kSeed);
     attachEaters(s, rig, pop);
 
-    if (walk) engine::Input::of(s.engine()).playScript(crossRounds(2, true));
+    if (walk) s.engine().require<engine::Input>().playScript(crossRounds(2, true));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ bool AdObject::load() {
         return false;
     }
     state_ = AdState::Loading;
-    service_->requestLoad(*this);
+    service_->requestLoad(*this, AdKey{});
     return true;
 }
 
@@ -84,7 +84,7 @@ bool AdObject::show() {
         return false;
     }
     state_ = AdState::Showing;
-    service_->requestShow(*this);
+    service_->requestShow(*this, AdKey{});
     return true;
 }
 
@@ -92,10 +92,10 @@ void AdObject::dispose() {
     if (state_ == AdState::Disposed) return;
     state_ = AdState::Disposed;
     notifications_ = {};
-    service_->released(*this);
+    service_->released(*this, AdKey{});
 }
 
-bool AdObject::accept(AdEvent event) {
+bool AdObject::accept(AdEvent event, AdKey) {
     const bool video = format_ == AdFormat::RewardedVideo;
     switch (event) {
         case AdEvent::DidLoad:

@@ -32,6 +32,14 @@ std::string_view toString(AdState state);
 
 using AdId = std::uint64_t;
 
+// The key to the calls between an ad and its service; the game cannot make one.
+class AdKey {
+  private:
+    AdKey() = default;
+    friend class AdObject;
+    friend class AdService;
+};
+
 struct AdNotifications {
     std::function<void()> didLoad;
     std::function<void(const std::string& error)> didFail;
@@ -70,10 +78,10 @@ class AdObject {
     // Drops the ad: nothing more is delivered for it. Safe to call twice.
     void dispose();
 
-    // AdService: applies a notification; false when it does not fit the state.
-    bool accept(AdEvent event);
-    const AdNotifications& notifications() const { return notifications_; }
-    bool ownerGone() const { return registered_ && !owner_; }
+    // The service's side: applies a notification (false when it does not fit the state).
+    bool accept(AdEvent event, AdKey);
+    const AdNotifications& notifications(AdKey) const { return notifications_; }
+    bool ownerGone(AdKey) const { return registered_ && !owner_; }
 
   private:
     AdService* service_;

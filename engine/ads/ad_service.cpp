@@ -4,11 +4,6 @@
 
 namespace engine {
 
-AdService& AdService::of(Engine& engine) {
-    if (AdService* s = engine.service<AdService>()) return *s;
-    return engine.addService<AdService>();
-}
-
 void AdService::setNetwork(std::shared_ptr<AdNetwork> network) {
     network_ = std::move(network);
     if (network_) network_->attach(*this);
@@ -55,19 +50,19 @@ void AdService::deliver(const Report& r) {
         log().debug("ad {}: late '{}' dropped (the ad was disposed)", r.id, toString(r.event));
         return;
     }
-    if (ad->ownerGone()) {
+    if (ad->ownerGone(AdKey{})) {
         log().debug("ad {}: '{}' dropped, its object is gone", r.id, toString(r.event));
         ad->dispose();
         return;
     }
     const AdState before = ad->state();
-    if (!ad->accept(r.event)) {
+    if (!ad->accept(r.event, AdKey{})) {
         log().warn("{} '{}': '{}' while {} ignored", toString(ad->format()), ad->placement(),
                    toString(r.event), toString(before));
         return;
     }
     // A copy: the callback may dispose the ad, which clears its notifications.
-    const AdNotifications n = ad->notifications();
+    const AdNotifications n = ad->notifications(AdKey{});
     auto call = [](const std::function<void()>& f) {
         if (f) f();
     };
@@ -96,7 +91,7 @@ void AdService::deliver(const Report& r) {
     }
 }
 
-void AdService::requestLoad(AdObject& ad) {
+void AdService::requestLoad(AdObject& ad, AdKey) {
     if (!network_) {
         report(ad.id(), AdEvent::DidFail, "no ad network");
         return;
@@ -104,7 +99,7 @@ void AdService::requestLoad(AdObject& ad) {
     network_->load(AdRequest{ad.id(), ad.format(), ad.placement()});
 }
 
-void AdService::requestShow(AdObject& ad) {
+void AdService::requestShow(AdObject& ad, AdKey) {
     if (!network_) {
         report(ad.id(), AdEvent::Close);
         return;
@@ -112,7 +107,7 @@ void AdService::requestShow(AdObject& ad) {
     network_->show(AdRequest{ad.id(), ad.format(), ad.placement()});
 }
 
-void AdService::released(AdObject& ad) {
+void AdService::released(AdObject& ad, AdKey) {
     ads_.erase(ad.id());
     if (network_) network_->dispose(ad.id());
 }

@@ -10,18 +10,16 @@
 
 #include "engine/ads/ad_network.hpp"
 #include "engine/ads/ad_object.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/service.hpp"
 
 namespace engine {
 
 class AdService : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kAds;
+
     AdService() = default;
     explicit AdService(std::shared_ptr<AdNetwork> network) { setNetwork(std::move(network)); }
-
-    // The engine's ad service, made (without a network) on first use.
-    static AdService& of(Engine& engine);
 
     void setNetwork(std::shared_ptr<AdNetwork> network);
     AdNetwork* network() const { return network_.get(); }
@@ -36,10 +34,10 @@ class AdService : public Service {
     void advance(float deltaTime) override;
     std::size_t pendingReports() const;
 
-    // AdObject's requests.
-    void requestLoad(AdObject& ad);
-    void requestShow(AdObject& ad);
-    void released(AdObject& ad);
+    // The ads' requests.
+    void requestLoad(AdObject& ad, AdKey);
+    void requestShow(AdObject& ad, AdKey);
+    void released(AdObject& ad, AdKey);
 
   private:
     struct Report {

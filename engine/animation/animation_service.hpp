@@ -1,11 +1,12 @@
 #pragma once
 // Advances every active and enabled animator once per frame by the scaled frame time, in the
 // order they were enabled. The application adds it at start-up (before building scenes):
-// AnimationService::install(engine).
+// engine.addService<AnimationService>().
 #include <cstddef>
 #include <vector>
 
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 
 namespace engine {
 
@@ -14,22 +15,21 @@ class Engine;
 
 class AnimationService : public Service {
   public:
-    // The engine's animation service, added if it has none yet.
-    static AnimationService& install(Engine& engine);
+    static constexpr int kServiceOrder = serviceOrder::kAnimation;
 
     void advance(float deltaTime) override;
 
     // Animators join when enabled and leave when disabled.
     void add(Animator& animator);
     void remove(Animator& animator);
-    std::size_t animatorCount() const { return animators_.size() - holes_; }
+    std::size_t animatorCount() const { return animators_.size(); }
 
   private:
-    void compact();
+    struct SlotOfAnimator {
+        std::int32_t& operator()(Animator& a) const;
+    };
 
-    std::vector<Animator*> animators_;
-    std::size_t holes_ = 0;
-    bool advancing_ = false;
+    SlotList<Animator, SlotOfAnimator> animators_;
 };
 
 }  // namespace engine

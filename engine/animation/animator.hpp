@@ -130,7 +130,7 @@ class Animator : public Behaviour {
     Handle<Component> rootMotionOwner_;
     std::function<void(const Vec3&)> rootMotionHandler_;
     mutable std::set<std::string, std::less<>> reported_;
-    std::int64_t serviceSlot_ = -1;
+    std::int32_t serviceSlot_ = -1;
 };
 
 }  // namespace engine

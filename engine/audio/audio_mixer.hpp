@@ -31,6 +31,7 @@ class Engine;
 
 class AudioMixer : public Service, public std::enable_shared_from_this<AudioMixer> {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kAudio;
     static constexpr int kSampleRate = AudioClip::kSampleRate;
     static constexpr int kChannels = 2;
 

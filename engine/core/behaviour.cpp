@@ -70,7 +70,7 @@ int Behaviour::runningSequences() const {
     return static_cast<int>(sequences_.size());
 }
 
-void Behaviour::forgetSequence(SequenceState* s) {
+void Behaviour::forgetSequence(SequenceState* s, EngineKey) {
     std::erase_if(sequences_,
                   [s](const std::shared_ptr<SequenceState>& p) { return p.get() == s; });
 }

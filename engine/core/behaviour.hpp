@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/engine_key.hpp"
 #include "engine/core/sequence.hpp"
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 struct Collision;
 
@@ -33,6 +35,14 @@ enum HookBit : std::uint32_t {
     kHookTriggerStay = 1u << 8,
     kHookTriggerExit = 1u << 9,
 };
+
+namespace detail {
+// Where a behaviour keeps its place on the engine's list for one frame hook.
+struct HookSlot {
+    std::size_t hook;
+    std::int32_t& operator()(Behaviour& b) const;
+};
+}  // namespace detail
 
 class Behaviour : public Component {
   public:
@@ -73,16 +83,18 @@ class Behaviour : public Component {
     template <class T>
     static constexpr std::uint32_t hooksOf();
 
-    // Internal: drops a finished sequence.
-    void forgetSequence(SequenceState* s);
+    // Engine-internal: drops a finished sequence.
+    void forgetSequence(SequenceState* s, EngineKey);
 
   private:
     friend class GameObject;
     friend class Engine;
+    friend struct detail::HookSlot;
 
     std::uint32_t hookMask_ = 0;
     bool enabled_ = true;
     bool started_ = false;
+    // Places on the hook lists; the Start list holds the behaviours waiting for start().
     std::array<std::int32_t, kFrameHookCount> hookSlot_{-1, -1, -1, -1};
     std::vector<std::shared_ptr<SequenceState>> sequences_;
 };
@@ -103,6 +115,10 @@ constexpr std::uint32_t Behaviour::hooksOf() {
     if (!std::is_same_v<decltype(&T::onTriggerStay), G>) m |= kHookTriggerStay;
     if (!std::is_same_v<decltype(&T::onTriggerExit), G>) m |= kHookTriggerExit;
     return m;
+}
+
+inline std::int32_t& detail::HookSlot::operator()(Behaviour& b) const {
+    return b.hookSlot_[hook];
 }
 
 }  // namespace engine

@@ -18,32 +18,34 @@ void DelayedCalls::push(Entry e) {
 }
 
 void DelayedCalls::schedule(Component& target, std::string method, double due, std::int64_t frame) {
-    push(Entry{
-        due, nextOrder_++, frame, target.weak_from_this(), &target, std::move(method), {}, false});
+    push(Entry{due, nextOrder_++, frame, Handle<Object>(target), std::move(method), {}, false});
 }
 
-void DelayedCalls::scheduleAction(const std::shared_ptr<Object>& owner,
-                                  std::function<void()> action, double due, std::int64_t frame) {
-    push(Entry{due, nextOrder_++, frame, owner, owner.get(), {}, std::move(action), false});
+void DelayedCalls::scheduleAction(Object& owner, std::function<void()> action, double due,
+                                  std::int64_t frame) {
+    push(Entry{due, nextOrder_++, frame, Handle<Object>(owner), {}, std::move(action), false});
 }
 
 void DelayedCalls::cancel(const Component& target, std::string_view method) {
     for (auto* list : {&heap_, &deferred_})
         for (Entry& e : *list)
-            if (e.ownerKey == &target && !e.action && e.method == method) e.cancelled = true;
+            if (e.owner.address() == static_cast<const Object*>(&target) && !e.action &&
+                e.method == method)
+                e.cancelled = true;
 }
 
 void DelayedCalls::cancelAll(const Component& target) {
     for (auto* list : {&heap_, &deferred_})
         for (Entry& e : *list)
-            if (e.ownerKey == &target && !e.action) e.cancelled = true;
+            if (e.owner.address() == static_cast<const Object*>(&target) && !e.action)
+                e.cancelled = true;
 }
 
 bool DelayedCalls::isPending(const Component& target, std::string_view method) const {
     for (const auto* list : {&heap_, &deferred_})
         for (const Entry& e : *list)
-            if (!e.cancelled && e.ownerKey == &target && !e.action && e.method == method &&
-                !e.owner.expired())
+            if (!e.cancelled && e.owner.address() == static_cast<const Object*>(&target) &&
+                !e.action && e.method == method && !e.owner.expired())
                 return true;
     return false;
 }
@@ -68,7 +70,7 @@ void DelayedCalls::run(double now, std::int64_t frame) {
         Entry e = std::move(heap_.back());
         heap_.pop_back();
         if (e.cancelled) continue;
-        auto owner = e.owner.lock();
+        Object* owner = e.owner.get();
         if (!owner) continue;
         if (e.frame >= frame) {
             // Made during this frame: its earliest pass is the next frame's.

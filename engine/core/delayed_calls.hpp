@@ -9,18 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.hpp"
+
 namespace engine {
 
 class Component;
-class Object;
 
 class DelayedCalls {
   public:
     // A call of `method` from the target's call table; the name is checked when it runs.
     void schedule(Component& target, std::string method, double due, std::int64_t frame);
     // An engine-internal action tied to the life of `owner` (delayed destruction).
-    void scheduleAction(const std::shared_ptr<Object>& owner, std::function<void()> action,
-                        double due, std::int64_t frame);
+    void scheduleAction(Object& owner, std::function<void()> action, double due,
+                        std::int64_t frame);
 
     void cancel(const Component& target, std::string_view method);
     void cancelAll(const Component& target);
@@ -37,8 +38,7 @@ class DelayedCalls {
         double due;
         std::uint64_t order;
         std::int64_t frame;
-        std::weak_ptr<Object> owner;
-        const Object* ownerKey;
+        Handle<Object> owner;
         std::string method;
         std::function<void()> action;
         bool cancelled = false;

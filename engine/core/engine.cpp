@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -57,9 +58,7 @@ void Engine::frame(float realDeltaSeconds) {
         inFixedStep_ = true;
         runPendingStarts();
         visit(FrameHook::FixedUpdate);
-        // By index: a hook may add a service on first use.
-        for (std::size_t i = 0; i < frameServices_.size(); ++i)
-            frameServices_[i]->fixedStep(fixedDeltaTime_);
+        for (const FrameService& s : frameServices_) s.service->fixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         ++fixedStepCount_;
     }
@@ -71,7 +70,7 @@ void Engine::frame(float realDeltaSeconds) {
     const auto stamp = static_cast<std::int64_t>(frameCount_);
     delayedCalls_.run(time_, stamp);
     sequences_.run(time_, stamp);
-    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->advance(deltaTime_);
+    for (const FrameService& s : frameServices_) s.service->advance(deltaTime_);
 
     runPendingStarts();
     visit(FrameHook::LateUpdate);
@@ -84,80 +83,95 @@ void Engine::frame(float realDeltaSeconds) {
     inFrame_ = false;
 }
 
-void Engine::registerHooks(Behaviour& b) {
+void Engine::registerHooks(Behaviour& b, EngineKey) {
     static constexpr std::uint32_t bits[kFrameHookCount] = {kHookStart, kHookFixedUpdate,
                                                             kHookUpdate, kHookLateUpdate};
-    for (std::size_t h = 1; h < kFrameHookCount; ++h) {
-        if (!b.overrides(bits[h]) || b.hookSlot_[h] >= 0) continue;
-        b.hookSlot_[h] = static_cast<std::int32_t>(hooks_[h].items.size());
-        hooks_[h].items.push_back(&b);
-    }
+    for (std::size_t h = 1; h < kFrameHookCount; ++h)
+        if (b.overrides(bits[h])) hooks_[h].add(b);
 }
 
-void Engine::unregisterHooks(Behaviour& b) {
-    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
-        if (b.hookSlot_[h] < 0) continue;
-        hooks_[h].items[static_cast<std::size_t>(b.hookSlot_[h])] = nullptr;
-        ++hooks_[h].tombstones;
-        b.hookSlot_[h] = -1;
-    }
+void Engine::unregisterHooks(Behaviour& b, EngineKey) {
+    // The Start list too: a behaviour destroyed before its start leaves the queue.
+    for (HookList& list : hooks_) list.remove(b);
 }
 
-void Engine::queueStart(Behaviour& b) {
-    pendingStarts_.push_back(b.weak_from_this());
+void Engine::queueStart(Behaviour& b, EngineKey) {
+    hooks_[static_cast<std::size_t>(FrameHook::Start)].add(b);
 }
 
 void Engine::runPendingStarts() {
-    if (pendingStarts_.empty()) return;
+    HookList& pending = hooks_[static_cast<std::size_t>(FrameHook::Start)];
+    if (pending.empty()) return;
     // By index: a start may enable or create behaviours that join this same pass.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        auto p = pendingStarts_[i].lock();
-        if (!p) continue;
-        auto& b = static_cast<Behaviour&>(*p);
+    for (std::size_t i = 0; i < pending.slots().size(); ++i) {
+        Behaviour* b = pending.slots()[i];
+        if (!b) continue;
+        pending.remove(*b);
         // One that was disabled again before its turn is queued anew when it is re-enabled.
-        if (b.started_ || !b.live_) continue;
-        b.started_ = true;
-        if (b.overrides(kHookStart)) b.start();
+        if (b->started_ || !b->live_) continue;
+        b->started_ = true;
+        if (b->overrides(kHookStart)) b->start();
     }
-    pendingStarts_.clear();
+    pending.compact();
 }
 
 void Engine::visit(FrameHook hook) {
-    auto& list = hooks_[static_cast<std::size_t>(hook)].items;
     // Behaviours added during the pass wait for the next one.
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->live_ || !b->started_) continue;
-        switch (hook) {
-            case FrameHook::FixedUpdate:
-                b->fixedUpdate();
-                break;
-            case FrameHook::Update:
-                b->update();
-                break;
-            case FrameHook::LateUpdate:
-                b->lateUpdate();
-                break;
-            default:
-                break;
-        }
+    HookList& list = hooks_[static_cast<std::size_t>(hook)];
+    switch (hook) {
+        case FrameHook::FixedUpdate:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.fixedUpdate();
+            });
+            break;
+        case FrameHook::Update:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.update();
+            });
+            break;
+        case FrameHook::LateUpdate:
+            list.visit([](Behaviour& b) {
+                if (b.live_ && b.started_) b.lateUpdate();
+            });
+            break;
+        default:
+            break;
     }
 }
 
 void Engine::compactHooks() {
-    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
-        HookList& l = hooks_[h];
-        if (l.tombstones < 64 || l.tombstones * 4 < l.items.size()) continue;
-        std::size_t j = 0;
-        for (Behaviour* b : l.items) {
-            if (!b) continue;
-            b->hookSlot_[h] = static_cast<std::int32_t>(j);
-            l.items[j++] = b;
-        }
-        l.items.resize(j);
-        l.tombstones = 0;
-    }
+    for (HookList& list : hooks_) list.compactIfSparse(64);
+}
+
+// ---------------------------------------------------------------- services
+
+void Engine::checkServiceChange(const std::type_info& type) const {
+    // The passes walk the service list; it must not change under them.
+    if (inFrame_)
+        throw std::logic_error("the " + typeName(type) +
+                               " service is added or removed during a frame; services are set "
+                               "up between frames");
+}
+
+void Engine::addFrameService(FrameService entry) {
+    for (const FrameService& s : frameServices_)
+        if (s.order == entry.order)
+            throw std::logic_error("frame services " + typeName(*s.type) + " and " +
+                                   typeName(*entry.type) + " both declare order " +
+                                   std::to_string(entry.order));
+    auto at = std::upper_bound(frameServices_.begin(), frameServices_.end(), entry.order,
+                               [](int order, const FrameService& s) { return order < s.order; });
+    frameServices_.insert(at, entry);
+}
+
+void Engine::removeFrameService(const Service* service) {
+    std::erase_if(frameServices_, [&](const FrameService& s) { return s.service == service; });
+}
+
+std::vector<Service*> Engine::frameServices() const {
+    std::vector<Service*> out;
+    for (const FrameService& s : frameServices_) out.push_back(s.service);
+    return out;
 }
 
 // ---------------------------------------------------------------- destruction
@@ -167,11 +181,10 @@ void Engine::destroy(GameObject& object, float delay) {
         markForDestroy(object);
         return;
     }
-    std::weak_ptr<Object> w = object.weak_from_this();
     delayedCalls_.scheduleAction(
-        object.shared_from_this(),
-        [this, w] {
-            if (auto p = w.lock()) markForDestroy(static_cast<GameObject&>(*p));
+        object,
+        [this, target = Handle<GameObject>(object)] {
+            if (GameObject* o = target.get()) markForDestroy(*o);
         },
         time_ + delay, scheduleStamp());
 }
@@ -181,11 +194,10 @@ void Engine::destroy(Component& component, float delay) {
         markForDestroy(component);
         return;
     }
-    std::weak_ptr<Object> w = component.weak_from_this();
     delayedCalls_.scheduleAction(
-        component.shared_from_this(),
-        [this, w] {
-            if (auto p = w.lock()) markForDestroy(static_cast<Component&>(*p));
+        component,
+        [this, target = Handle<Component>(component)] {
+            if (Component* c = target.get()) markForDestroy(*c);
         },
         time_ + delay, scheduleStamp());
 }
@@ -193,13 +205,13 @@ void Engine::destroy(Component& component, float delay) {
 void Engine::markForDestroy(GameObject& object) {
     if (object.destroyMarked_ || object.dead_) return;
     object.destroyMarked_ = true;
-    destroyQueue_.push_back(object.weak_from_this());
+    destroyQueue_.emplace_back(object);
 }
 
 void Engine::markForDestroy(Component& component) {
     if (component.destroyMarked_ || component.dead_) return;
     component.destroyMarked_ = true;
-    destroyQueue_.push_back(component.weak_from_this());
+    destroyQueue_.emplace_back(component);
 }
 
 void Engine::destroyMarked() {
@@ -208,10 +220,10 @@ void Engine::destroyMarked() {
     for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& w : queue) {
-            auto p = w.lock();
+        for (const Handle<Object>& h : queue) {
+            Object* p = h.get();
             if (!p) continue;
-            if (auto* o = dynamic_cast<GameObject*>(p.get()))
+            if (auto* o = dynamic_cast<GameObject*>(p))
                 destroyObjectNow(*o);
             else
                 destroyComponentNow(static_cast<Component&>(*p));
@@ -240,8 +252,13 @@ void Engine::destroyObjectNow(GameObject& root) {
             if (c.dead_) continue;
             c.dead_ = true;
             if (c.awoken_) c.onDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) unregisterHooks(*b, EngineKey());
         }
+    }
+    // Handles go empty only now, so the hooks above could still reach the whole subtree.
+    for (GameObject* o : subtree) {
+        for (Component* c : o->components_) c->endLife();
+        o->endLife();
     }
     if (Transform* p = root.transform_.parent()) {
         p->detachChild(&root.transform_);
@@ -259,11 +276,9 @@ void Engine::destroyComponentNow(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) b->stopAllSequences();
     if (c.awoken_) c.onDestroy();
-    if (b) unregisterHooks(*b);
-    auto& list = c.object_->components_;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (b) unregisterHooks(*b, EngineKey());
+    c.endLife();
+    c.object_->components_.take(c);
 }
 
 // ---------------------------------------------------------------- objects
@@ -280,14 +295,18 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+Engine::BuildHold::BuildHold(Engine& engine) : engine_(&engine) {
+    engine.beginHold();
+}
+
+void Engine::BuildHold::end() {
+    if (!engine_) return;
+    std::exchange(engine_, nullptr)->endHold();
+}
+
 GameObject& Engine::build(const Prefab& prefab, Scene& target,
                           const std::function<void(GameObject&)>& place) {
-    struct Hold {
-        Engine& e;
-        ~Hold() { e.endHold(); }
-    };
-    beginHold();
-    Hold hold{*this};
+    BuildHold hold(*this);
     GameObject* o = nullptr;
     if (prefab) {
         o = &prefab.build(target);
@@ -439,8 +458,7 @@ std::unique_ptr<Scene> Engine::buildNow(const SceneList::Entry& entry) {
 
 void Engine::activate(Scene& scene) {
     scene.loaded_ = true;
-    std::vector<GameObject*> all;
-    for (const auto& o : scene.objects_) all.push_back(o.get());
+    const std::vector<GameObject*> all = scene.objects_.items();
     for (GameObject* o : all) o->held_ = false;
     // Every object exists before the first awake runs, so awake may look the others up.
     for (GameObject* o : all)
@@ -453,7 +471,7 @@ void Engine::unloadScene(Scene& scene) {
         for (GameObject* r : scene.rootObjects()) destroyObjectNow(*r);
         scene.dropDead();
     }
-    for (std::size_t i = 0; i < frameServices_.size(); ++i) frameServices_[i]->sceneUnloaded(scene);
+    for (const FrameService& s : frameServices_) s.service->sceneUnloaded(scene);
 }
 
 void Engine::unloadAll(bool keepPersistent) {

@@ -5,13 +5,13 @@
 //  1. unscaledDeltaTime = min(real, maximumDeltaTime); deltaTime = that * timeScale; time +=
 //  deltaTime.
 //  2. Pending starts: start() for every live behaviour that has not started.
-//  3. Fixed steps: while fixedDeltaTime is due, fixedUpdate() on all, then each service's
+//  3. Fixed steps: while fixedDeltaTime is due, fixedUpdate() on all, then each frame service's
 //     fixedStep (physics and its contact events). None with timeScale 0. During this pass
 //     deltaTime() answers fixedDeltaTime.
 //  4. update() on all.
 //  5. Delayed calls that are due, in due order (a call made in this frame waits for the next).
 //  6. Timed sequences that are due.
-//  7. Services advance by deltaTime (tweens, animators, navigation).
+//  7. Frame services advance by deltaTime (input latch, animators, tweens, navigation).
 //  8. lateUpdate() on all.
 //  9. End of frame: destruction of marked objects and components (onDisable, onDestroy,
 //     children with their parent); then a requested scene switch; then one slice of each
@@ -19,6 +19,8 @@
 // Starts still pending run before each of the passes 3, 4 and 8, so an object created during a
 // frame starts before its first fixedUpdate, update or lateUpdate. Hooks run in creation order.
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
+// Frame services run in steps 3 and 7 in the order each declares (kServiceOrder, service.hpp:
+// input, physics, animation, tweens, navigation, audio, platform), not the order of adding.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,12 +33,14 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.hpp"
+#include "engine/core/engine_key.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/sequence_scheduler.hpp"
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/core/type_name.hpp"
 
 namespace engine {
@@ -109,41 +113,65 @@ class Engine {
     void destroy(GameObject& object, float delay = 0.0f);
     void destroy(Component& component, float delay = 0.0f);
 
-    // Services, found by type. Frame services (derived from Service) join the frame.
+    // Holds the hooks of the objects created in running scenes while it lives (until end()
+    // or the end of its scope), as a prefab's build does, so their awake and onEnable see
+    // every field the builder set. Holds nest; the outermost releases the batch.
+    class BuildHold {
+      public:
+        explicit BuildHold(Engine& engine);
+        ~BuildHold() { end(); }
+        BuildHold(const BuildHold&) = delete;
+        BuildHold& operator=(const BuildHold&) = delete;
+        void end();
+
+      private:
+        Engine* engine_;
+    };
+    [[nodiscard]] BuildHold holdHooks() { return BuildHold(*this); }
+
+    // Services, found by type. Each is added once, between frames, by whoever sets the engine
+    // up (the application, the headless runner, a test fixture); nothing adds one on first use.
+    // Frame services (derived from Service) run in the order of their kServiceOrder (see
+    // service.hpp). A second service of a type, two frame services with one order number, or
+    // an addition during a frame is a programming error (std::logic_error).
     template <class T, class... Args>
     T& addService(Args&&... args);
+    // Removes the service of type T, if any (between frames only).
+    template <class T>
+    void removeService();
+    // Look-ups are a hash-map search: code that needs a service every frame keeps the
+    // reference it found in awake or onEnable.
     template <class T>
     T* service() const;
+    // The service, or std::logic_error naming the missing type.
     template <class T>
     T& require() const;
+    // Frame services in the order they run.
+    std::vector<Service*> frameServices() const;
 
     // Behaviours on the visit list of a frame hook (idle objects are not on any).
+    // For FrameHook::Start, the behaviours waiting for their start().
     std::size_t hookListSize(FrameHook hook) const {
-        const auto& l = hooks_[static_cast<std::size_t>(hook)];
-        return l.items.size() - l.tombstones;
+        return hooks_[static_cast<std::size_t>(hook)].size();
     }
 
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     SequenceScheduler& sequences() { return sequences_; }
 
-    // Internal: objects call these as their state changes.
-    void registerHooks(Behaviour& b);
-    void unregisterHooks(Behaviour& b);
-    void queueStart(Behaviour& b);
-    void markForDestroy(GameObject& object);
-    void markForDestroy(Component& component);
-    // Holds hooks of objects created inside a build (scene or prefab) until it ends.
-    void beginHold() { ++holdDepth_; }
-    void endHold();
-    bool holding() const { return holdDepth_ > 0; }
-    void holdObject(GameObject& o) { held_.push_back(&o); }
+    // Engine-internal (see engine_key.hpp): objects call these as their state changes.
+    void registerHooks(Behaviour& b, EngineKey);
+    void unregisterHooks(Behaviour& b, EngineKey);
+    void queueStart(Behaviour& b, EngineKey);
+    bool holding(EngineKey) const { return holdDepth_ > 0; }
+    void holdObject(GameObject& o, EngineKey) { held_.push_back(&o); }
 
   private:
-    struct HookList {
-        std::vector<Behaviour*> items;
-        std::size_t tombstones = 0;
-    };
+    using HookList = SlotList<Behaviour, detail::HookSlot>;
 
+    void markForDestroy(GameObject& object);
+    void markForDestroy(Component& component);
+    void beginHold() { ++holdDepth_; }
+    void endHold();
     void runPendingStarts();
     void visit(FrameHook hook);
     void compactHooks();
@@ -164,9 +192,18 @@ class Engine {
     void requestSwitch(const SceneList::Entry& entry, LoadMode mode);
     std::unique_ptr<Scene> buildNow(const SceneList::Entry& entry);
 
+    struct FrameService {
+        int order;
+        Service* service;
+        const std::type_info* type;
+    };
+    void checkServiceChange(const std::type_info& type) const;
+    void addFrameService(FrameService entry);
+    void removeFrameService(const Service* service);
+
     // Services are declared first so that they outlive the scenes.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<Service*> frameServices_;
+    std::vector<FrameService> frameServices_;
 
     float timeScale_ = 1.0f;
     float deltaTime_ = 0.0f;
@@ -186,9 +223,10 @@ class Engine {
     DelayedCalls delayedCalls_;
     SequenceScheduler sequences_;
 
-    std::array<HookList, kFrameHookCount> hooks_;
-    std::vector<std::weak_ptr<Object>> pendingStarts_;
-    std::vector<std::weak_ptr<Object>> destroyQueue_;
+    std::array<HookList, kFrameHookCount> hooks_{
+        HookList{detail::HookSlot{0}}, HookList{detail::HookSlot{1}}, HookList{detail::HookSlot{2}},
+        HookList{detail::HookSlot{3}}};
+    std::vector<Handle<Object>> destroyQueue_;
     int holdDepth_ = 0;
     std::vector<GameObject*> held_;
 
@@ -206,14 +244,29 @@ class Engine {
 
 template <class T, class... Args>
 T& Engine::addService(Args&&... args) {
-    if constexpr (std::is_base_of_v<Service, T>) {
-        if (T* old = service<T>()) std::erase(frameServices_, static_cast<Service*>(old));
-    }
+    checkServiceChange(typeid(T));
+    if (service<T>())
+        throw std::logic_error("the engine already has a " + typeName(typeid(T)) +
+                               " service; each is added once, at start-up");
     auto s = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *s;
-    if constexpr (std::is_base_of_v<Service, T>) frameServices_.push_back(&ref);
-    services_[std::type_index(typeid(T))] = std::move(s);
+    if constexpr (std::is_base_of_v<Service, T>) {
+        static_assert(
+            requires { T::kServiceOrder; },
+            "a frame service declares its kServiceOrder (see service.hpp)");
+        addFrameService(FrameService{T::kServiceOrder, &ref, &typeid(T)});
+    }
+    services_.emplace(std::type_index(typeid(T)), std::move(s));
     return ref;
+}
+
+template <class T>
+void Engine::removeService() {
+    checkServiceChange(typeid(T));
+    T* s = service<T>();
+    if (!s) return;
+    if constexpr (std::is_base_of_v<Service, T>) removeFrameService(s);
+    services_.erase(std::type_index(typeid(T)));
 }
 
 template <class T>

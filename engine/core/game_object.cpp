@@ -14,7 +14,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() {
     // Components go first, in reverse order of addition, while the object is still whole.
-    while (!components_.empty()) components_.pop_back();
+    components_.clear();
 }
 
 Engine& GameObject::engine() const {
@@ -35,14 +35,13 @@ bool GameObject::running() const {
     return !held_ && !dead_ && scene_->isLoaded() && activeInHierarchy_;
 }
 
-void GameObject::attach(std::shared_ptr<Component> c, std::uint32_t hookMask) {
+void GameObject::attach(std::unique_ptr<Component> c, std::uint32_t hookMask) {
     c->object_ = this;
     c->assignCreationOrder();
-    Component& ref = *c;
-    components_.push_back(std::move(c));
+    Component& ref = components_.push(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
         b->hookMask_ = hookMask;
-        engine().registerHooks(*b);
+        engine().registerHooks(*b, EngineKey());
     }
     refreshComponent(ref);
 }
@@ -57,7 +56,8 @@ void GameObject::refreshComponent(Component& c) {
     const bool shouldLive = running() && c.enabledSelf();
     if (shouldLive && !c.live_) {
         c.live_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) engine().queueStart(*b);
+        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_)
+            engine().queueStart(*b, EngineKey());
         c.onEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
@@ -67,15 +67,12 @@ void GameObject::refreshComponent(Component& c) {
 
 void GameObject::refreshComponents() {
     // By index: awake and onEnable may add components.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        std::shared_ptr<Component> keep = components_[i];
-        refreshComponent(*keep);
-    }
+    for (std::size_t i = 0; i < components_.size(); ++i) refreshComponent(*components_[i]);
 }
 
 void GameObject::stopSequences() {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) b->stopAllSequences();
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i])) b->stopAllSequences();
 }
 
 void GameObject::refreshHierarchy() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/owner_list.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
@@ -59,7 +60,8 @@ class GameObject : public Object {
     template <class T>
     T* getComponentInParent() const;
 
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // In the order they were added. The object owns them: keep a Handle, not the pointer.
+    const std::vector<Component*>& components() const { return components_.items(); }
 
     bool isMarkedForDestroy() const { return destroyMarked_; }
     // True while building a scene or a prefab: hooks wait until the batch is released.
@@ -71,7 +73,7 @@ class GameObject : public Object {
     friend class Engine;
     friend class Behaviour;
 
-    void attach(std::shared_ptr<Component> c, std::uint32_t hookMask);
+    void attach(std::unique_ptr<Component> c, std::uint32_t hookMask);
     void parentChanged();
     void refreshHierarchy();
     void refreshComponents();
@@ -91,13 +93,13 @@ class GameObject : public Object {
     bool destroyMarked_ = false;
     bool dead_ = false;
     Transform transform_;
-    std::vector<std::shared_ptr<Component>> components_;
+    OwnerList<Component> components_;
 };
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     std::uint32_t mask = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) mask = Behaviour::hooksOf<T>();
@@ -107,16 +109,16 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
 }
 

@@ -8,10 +8,6 @@ namespace engine {
 
 namespace {
 
-bool earlier(const std::shared_ptr<GameObject>& a, const std::shared_ptr<GameObject>& b) {
-    return a->creationOrder() < b->creationOrder();
-}
-
 // A builder taken by value: coroutine parameters live in the frame, lambda captures would not.
 BuildTask runWhole(SceneList::Builder build, Scene& scene) {
     build(scene);
@@ -26,60 +22,55 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 Scene::~Scene() = default;
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-    auto o = std::make_shared<GameObject>(*this, std::move(name));
-    GameObject& ref = *o;
-    objects_.push_back(std::move(o));
+    GameObject& ref = objects_.push(std::make_unique<GameObject>(*this, std::move(name)));
     if (!loaded_) {
         ref.held_ = true;
-    } else if (engine_->holding()) {
+    } else if (engine_->holding(EngineKey())) {
         ref.held_ = true;
-        engine_->holdObject(ref);
+        engine_->holdObject(ref, EngineKey());
     }
     if (parent) ref.transform().setParent(&parent->transform(), false);
     return ref;
 }
 
-void Scene::adopt(std::shared_ptr<GameObject> object) {
-    auto at = std::upper_bound(objects_.begin(), objects_.end(), object, earlier);
-    objects_.insert(at, std::move(object));
+void Scene::adopt(std::unique_ptr<GameObject> object) {
+    const auto order = object->creationOrder();
+    auto at = std::upper_bound(objects_.begin(), objects_.end(), order,
+                               [](auto o, const GameObject* b) { return o < b->creationOrder(); });
+    objects_.insert(static_cast<std::size_t>(at - objects_.begin()), std::move(object));
 }
 
-std::shared_ptr<GameObject> Scene::release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const auto& p) { return p.get() == &object; });
-    if (it == objects_.end()) return nullptr;
-    auto owned = std::move(*it);
-    objects_.erase(it);
-    return owned;
+std::unique_ptr<GameObject> Scene::release(GameObject& object) {
+    return objects_.take(object);
 }
 
 void Scene::dropDead() {
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->dead_; });
+    objects_.destroyIf([](const GameObject& o) { return o.dead_; });
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->transform().parent()) out.push_back(o.get());
+    for (GameObject* o : objects_)
+        if (!o->transform().parent()) out.push_back(o);
     return out;
 }
 
 GameObject* Scene::find(std::string_view name) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->dead_ && o->name() == name) return o.get();
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && !o->dead_ && o->name() == name) return o;
     return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->dead_ && o->tag() == tag) return o.get();
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && !o->dead_ && o->tag() == tag) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->dead_ && o->tag() == tag) out.push_back(o.get());
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && !o->dead_ && o->tag() == tag) out.push_back(o);
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/build_task.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/owner_list.hpp"
 
 namespace engine {
 
@@ -31,8 +32,9 @@ class Scene {
     // Creates an object (a root, or a child of `parent`, which must be in this scene).
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
 
-    // Every object, children included, in creation order; destroyed ones are gone.
-    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    // Every object, children included, in creation order; destroyed ones are gone. The scene
+    // owns them: keep a Handle to one, not the pointer, across frames.
+    const std::vector<GameObject*>& objects() const { return objects_.items(); }
     std::vector<GameObject*> rootObjects() const;
     // Active objects only, as a game would search them.
     GameObject* find(std::string_view name) const;
@@ -45,8 +47,8 @@ class Scene {
     friend class Engine;
     friend class GameObject;
 
-    void adopt(std::shared_ptr<GameObject> object);
-    std::shared_ptr<GameObject> release(GameObject& object);
+    void adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> release(GameObject& object);
     // Frees the objects whose destruction finished.
     void dropDead();
 
@@ -54,12 +56,12 @@ class Scene {
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
-    std::vector<std::shared_ptr<GameObject>> objects_;
+    OwnerList<GameObject> objects_;
 };
 
 template <class T>
 T* Scene::findComponent() const {
-    for (const auto& o : objects_)
+    for (GameObject* o : objects_)
         if (o->activeInHierarchy())
             if (T* t = o->getComponent<T>()) return t;
     return nullptr;

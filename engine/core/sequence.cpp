@@ -63,7 +63,7 @@ void resumeSequence(const std::shared_ptr<SequenceState>& s) {
         const bool wasStopped = s->stopped;
         s->stopped = true;
         // A stopped sequence was already dropped by its owner.
-        if (!wasStopped && s->owner) s->owner->forgetSequence(s.get());
+        if (!wasStopped && s->owner) s->owner->forgetSequence(s.get(), EngineKey());
     }
 }
 

@@ -21,11 +21,6 @@ void prune(std::vector<std::weak_ptr<T>>& list) {
 
 }  // namespace
 
-Input& Input::of(Engine& engine) {
-    if (Input* in = engine.service<Input>()) return *in;
-    return engine.addService<Input>(engine);
-}
-
 Input::Input(Engine& engine) : engine_(engine), bindings_(InputBindings::defaults()) {}
 
 Input::~Input() {

@@ -42,9 +42,8 @@ class Engine;
 
 class Input : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kInput;
     explicit Input(Engine& engine);
-    // The engine's input service, added on first use.
-    static Input& of(Engine& engine);
     ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;

@@ -32,6 +32,7 @@ class Scene;
 
 class NavigationService : public Service, public std::enable_shared_from_this<NavigationService> {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kNavigation;
     // How hard agents work to steer round each other. None costs least, but agents then only
     // shove each other aside and two meeting head-on can jam.
     enum class Avoidance { None, Low, Medium, High };

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -11,7 +12,7 @@ namespace engine {
 
 Collider::~Collider() {
     // Normally unlinked by onDisable; this covers a world that outlived the usual order.
-    if (world_) world_->state().colliderGone(*this);
+    if (world_) world_->state(PhysicsKey()).colliderGone(*this);
 }
 
 void Collider::setCenter(const Vec3& c) {
@@ -26,31 +27,33 @@ void Collider::setIsTrigger(bool on) {
 }
 
 void Collider::changed() {
-    if (world_) world_->state().colliderChanged(*this);
+    if (world_) world_->state(PhysicsKey()).colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled())
-                return rb;
+            if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->isActiveAndEnabled()) return rb;
     return nullptr;
 }
 
 void Collider::onEnable() {
-    world_ = &PhysicsWorld::of(engine());
-    world_->state().colliderEnabled(*this);
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->state(PhysicsKey()).colliderEnabled(*this);
+    else
+        log().error("collider '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Collider::onDisable() {
     if (!world_) return;
-    world_->state().colliderDisabled(*this);
+    world_->state(PhysicsKey()).colliderDisabled(*this);
     world_ = nullptr;
 }
 
 void Collider::onDestroy() {
     // Pairs it still has (it may have left the world just before) end now.
-    if (auto* w = engine().service<PhysicsWorld>()) w->state().colliderDestroyed(*this);
+    if (auto* w = engine().service<PhysicsWorld>()) w->state(PhysicsKey()).colliderDestroyed(*this);
 }
 
 Transform& RaycastHit::transform() const {

@@ -6,7 +6,9 @@
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/world_state.hpp"
@@ -22,7 +24,7 @@ float radians(float degrees) {
 }  // namespace
 
 Joint::~Joint() {
-    if (world_) world_->state().joints.remove(*this, world_->state().world);
+    if (world_) world_->state(PhysicsKey()).joints.remove(*this, world_->state(PhysicsKey()).world);
 }
 
 void Joint::setConnectedBody(Rigidbody* body) {
@@ -48,19 +50,22 @@ void Joint::setEnableCollision(bool on) {
 }
 
 void Joint::onEnable() {
-    world_ = &PhysicsWorld::of(engine());
-    world_->state().joints.queue(*this);
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->state(PhysicsKey()).joints.queue(*this);
+    else
+        log().error("joint '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Joint::onDisable() {
     if (!world_) return;
-    world_->state().joints.remove(*this, world_->state().world);
+    world_->state(PhysicsKey()).joints.remove(*this, world_->state(PhysicsKey()).world);
     world_ = nullptr;
 }
 
 void Joint::changed() {
     if (!world_) return;
-    detail::WorldState& s = world_->state();
+    detail::WorldState& s = world_->state(PhysicsKey());
     s.joints.remove(*this, s.world);
     s.joints.queue(*this);
 }

@@ -21,7 +21,7 @@ std::uint32_t ListenerCache::hooks(const GameObject& object) {
     listeners.clear();
     mask = 0;
     for (const auto& c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->overrides(kContactHooks)) {
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->overrides(kContactHooks)) {
             listeners.push_back(b);
             mask |= b->hookMask() & kContactHooks;
         }

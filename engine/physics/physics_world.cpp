@@ -10,11 +10,6 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<detail::WorldState>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::of(Engine& engine) {
-    if (auto* w = engine.service<PhysicsWorld>()) return *w;
-    return engine.addService<PhysicsWorld>();
-}
-
 Vec3 PhysicsWorld::gravity() const {
     return state_->gravity;
 }

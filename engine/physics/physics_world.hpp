@@ -33,15 +33,24 @@ namespace detail {
 struct WorldState;
 }
 
+// The key to the world's internal state: colliders, joints and bodies report their changes
+// there, and only they (and benchmarks that measure its parts) can make one.
+class PhysicsKey {
+  private:
+    PhysicsKey() = default;
+    friend class Collider;
+    friend class Joint;
+    friend class Rigidbody;
+    friend struct PhysicsBenchAccess;
+};
+
 class PhysicsWorld : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kPhysics;
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The engine's physics world, added on first use.
-    static PhysicsWorld& of(Engine& engine);
 
     Vec3 gravity() const;
     void setGravity(const Vec3& g);
@@ -64,8 +73,8 @@ class PhysicsWorld : public Service {
     };
     Stats stats() const;
 
-    // Internal: colliders and bodies report their changes here.
-    detail::WorldState& state() { return *state_; }
+    // Engine-internal: colliders and bodies report their changes here.
+    detail::WorldState& state(PhysicsKey) { return *state_; }
 
   private:
     std::unique_ptr<detail::WorldState> state_;

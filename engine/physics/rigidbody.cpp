@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/world_state.hpp"
@@ -18,23 +20,26 @@ btRigidBody* dynamicBody(detail::PhysicsEntry* e) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (world_) world_->state().rigidbodyDisabled(*this);
+    if (world_) world_->state(PhysicsKey()).rigidbodyDisabled(*this);
 }
 
 void Rigidbody::onEnable() {
-    world_ = &PhysicsWorld::of(engine());
-    world_->state().rigidbodyEnabled(*this);
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->state(PhysicsKey()).rigidbodyEnabled(*this);
+    else
+        log().error("rigidbody '{}' finds no PhysicsWorld; add it at start-up", name());
 }
 
 void Rigidbody::onDisable() {
     if (!world_) return;
-    world_->state().rigidbodyDisabled(*this);
+    world_->state(PhysicsKey()).rigidbodyDisabled(*this);
     world_ = nullptr;
     pendingVelocity_ = pendingAcceleration_ = Vec3(0.0f);
 }
 
 void Rigidbody::changed(bool typeChanged) {
-    if (world_) world_->state().rigidbodyChanged(*this, typeChanged);
+    if (world_) world_->state(PhysicsKey()).rigidbodyChanged(*this, typeChanged);
 }
 
 Vec3 Rigidbody::frozenMask() const {
@@ -124,7 +129,7 @@ void Rigidbody::addForce(const Vec3& v, ForceMode mode) {
             pendingVelocity_ += v;
             break;
     }
-    if (world_) world_->state().rigidbodyForced(*this);
+    if (world_) world_->state(PhysicsKey()).rigidbodyForced(*this);
 }
 
 Vec3 Rigidbody::position() const {

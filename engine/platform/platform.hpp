@@ -20,6 +20,7 @@ enum class ScreenSleep { SystemSetting, NeverSleep };
 
 class Platform : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kPlatform;
     // Headless: links are checked and recorded but nothing is started; the system clock.
     Platform();
     Platform(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<Clock> clock);

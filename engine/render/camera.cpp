@@ -19,8 +19,7 @@ Camera* Camera::main(const Engine& engine) {
         for (const auto& o : s->objects())
             if (o->activeInHierarchy() && o->compareTag("MainCamera"))
                 for (const auto& c : o->components())
-                    if (auto* cam = dynamic_cast<Camera*>(c.get());
-                        cam && cam->isActiveAndEnabled())
+                    if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled())
                         return cam;
     return nullptr;
 }

@@ -11,6 +11,9 @@ namespace engine {
 
 struct RenderBatch;
 class RenderWorld;
+namespace detail {
+struct SlotOfRenderer;
+}
 
 class MeshRenderer : public Behaviour {
   public:
@@ -35,13 +38,14 @@ class MeshRenderer : public Behaviour {
 
   private:
     friend class RenderWorld;
+    friend struct detail::SlotOfRenderer;
     void rejoin();
 
     std::shared_ptr<const Mesh> mesh_;
     Color color_;
     RenderWorld* world_ = nullptr;
     RenderBatch* batch_ = nullptr;
-    std::size_t slot_ = 0;
+    std::int32_t slot_ = -1;
     mutable Mat4 matrix_{1.0f};
     mutable std::uint64_t matrixVersion_ = UINT64_MAX;
 };

@@ -9,9 +9,16 @@
 
 namespace engine {
 
+std::int32_t& detail::SlotOfRenderer::operator()(MeshRenderer& r) const {
+    return r.slot_;
+}
+
 void RenderBatch::gatherMatrices(std::vector<Mat4>& out) const {
-    out.resize(renderers.size());
-    for (std::size_t i = 0; i < renderers.size(); ++i) out[i] = renderers[i]->worldMatrix();
+    // Size and items read once: worldMatrix() is opaque to the loop.
+    const std::size_t n = renderers.size();
+    MeshRenderer* const* items = renderers.data();
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = items[i]->worldMatrix();
 }
 
 RenderWorld::~RenderWorld() {
@@ -57,19 +64,14 @@ void RenderWorld::add(MeshRenderer& r) {
     }
     r.world_ = this;
     r.batch_ = batch;
-    r.slot_ = batch->renderers.size();
-    batch->renderers.push_back(&r);
+    batch->members_.add(r);
     ++rendererCount_;
 }
 
 void RenderWorld::remove(MeshRenderer& r) {
     if (r.world_ != this) return;
     RenderBatch& b = *r.batch_;
-    // Swap with the last one: removing is O(1) whatever the batch size.
-    MeshRenderer* last = b.renderers.back();
-    b.renderers[r.slot_] = last;
-    last->slot_ = r.slot_;
-    b.renderers.pop_back();
+    b.members_.remove(r);
     r.world_ = nullptr;
     r.batch_ = nullptr;
     --rendererCount_;

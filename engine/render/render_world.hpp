@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/ui/color.hpp"
 
@@ -18,11 +19,22 @@ class Camera;
 class Light;
 class MeshRenderer;
 
+namespace detail {
+struct SlotOfRenderer {
+    std::int32_t& operator()(MeshRenderer& r) const;
+};
+}  // namespace detail
+
 struct RenderBatch {
+  private:
+    // Removal moves the last renderer into the gap, so the list never has holes.
+    SlotList<MeshRenderer, detail::SlotOfRenderer, SlotOrder::Any> members_;
+
+  public:
     std::shared_ptr<const Mesh> mesh;
     Color color;
     // Enabled renderers on active objects; order changes as renderers come and go.
-    std::vector<MeshRenderer*> renderers;
+    const std::vector<MeshRenderer*>& renderers = members_.slots();
 
     // Each renderer's world matrix, in the order of `renderers` (out is overwritten).
     void gatherMatrices(std::vector<Mat4>& out) const;

@@ -32,7 +32,7 @@ class RotationTween : public Behaviour {
     // What the shake last wrote, to notice turns made by others.
     Quat written_{1.0f, 0.0f, 0.0f, 0.0f};
     double time_ = 0.0;
-    std::int64_t serviceSlot_ = -1;
+    std::int32_t serviceSlot_ = -1;
     bool reportedNoService_ = false;
 };
 

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-TweenService& TweenService::install(Engine& engine) {
-    if (auto* s = engine.service<TweenService>()) return *s;
-    return engine.addService<TweenService>(engine);
-}
-
 std::shared_ptr<TweenState> TweenService::start(GameObject& target, std::uint8_t channels,
                                                 const Vec3& to, float seconds, Ease ease) {
     // Finished tweens go now too, so that starts between frames do not pile them up.
@@ -49,22 +44,16 @@ std::size_t TweenService::tweenCount() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->done; }));
 }
 
+std::int32_t& TweenService::SlotOfShaker::operator()(RotationTween& r) const {
+    return r.serviceSlot_;
+}
+
 void TweenService::add(RotationTween& r) {
-    if (r.serviceSlot_ >= 0 && static_cast<std::size_t>(r.serviceSlot_) < shakers_.size() &&
-        shakers_[static_cast<std::size_t>(r.serviceSlot_)] == &r)
-        return;
-    r.serviceSlot_ = static_cast<std::int64_t>(shakers_.size());
-    shakers_.push_back(&r);
+    shakers_.add(r);
 }
 
 void TweenService::remove(RotationTween& r) {
-    const auto slot = r.serviceSlot_;
-    r.serviceSlot_ = -1;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= shakers_.size() ||
-        shakers_[static_cast<std::size_t>(slot)] != &r)
-        return;
-    shakers_[static_cast<std::size_t>(slot)] = nullptr;
-    ++shakerHoles_;
+    shakers_.remove(r);
 }
 
 void TweenService::advance(float deltaTime) {
@@ -84,9 +73,7 @@ void TweenService::advance(float deltaTime) {
         if (!target->activeInHierarchy()) continue;
         step(*t, *target, t->ignoreTimeScale ? engine_->unscaledDeltaTime() : deltaTime);
     }
-    const std::size_t m = shakers_.size();
-    for (std::size_t i = 0; i < m; ++i)
-        if (RotationTween* r = shakers_[i]) r->tick(deltaTime);
+    shakers_.visit([deltaTime](RotationTween& r) { r.tick(deltaTime); });
     advancing_ = false;
     compact();
 }
@@ -154,15 +141,7 @@ void TweenService::apply(TweenState& t, GameObject& target, float fraction, bool
 void TweenService::compact() {
     if (advancing_) return;
     std::erase_if(tweens_, [](const auto& t) { return t->done; });
-    if (shakerHoles_ == 0) return;
-    std::size_t j = 0;
-    for (RotationTween* r : shakers_) {
-        if (!r) continue;
-        r->serviceSlot_ = static_cast<std::int64_t>(j);
-        shakers_[j++] = r;
-    }
-    shakers_.resize(j);
-    shakerHoles_ = 0;
+    shakers_.compact();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 // frame N+1; one whose object is inactive waits; one whose object is destroyed ends.
 //
 // The application adds the service at start-up (before building scenes):
-// TweenService::install(engine). Game code uses the Tween functions (tween.hpp).
+// engine.addService<TweenService>(engine). Game code uses the Tween functions (tween.hpp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/tween/ease.hpp"
 
 namespace engine {
@@ -63,9 +64,8 @@ struct TweenState {
 
 class TweenService : public Service {
   public:
+    static constexpr int kServiceOrder = serviceOrder::kTween;
     explicit TweenService(Engine& engine) : engine_(&engine) {}
-    // The engine's tween service, added if it has none yet.
-    static TweenService& install(Engine& engine);
 
     // Starts a tween of `channels` towards `to`, replacing the object's tweens on those channels.
     std::shared_ptr<TweenState> start(GameObject& target, std::uint8_t channels, const Vec3& to,
@@ -80,7 +80,7 @@ class TweenService : public Service {
     // Rotation tweens join while enabled.
     void add(RotationTween& shaker);
     void remove(RotationTween& shaker);
-    std::size_t shakerCount() const { return shakers_.size() - shakerHoles_; }
+    std::size_t shakerCount() const { return shakers_.size(); }
 
   private:
     void step(TweenState& t, GameObject& target, float deltaTime);
@@ -88,10 +88,13 @@ class TweenService : public Service {
     void apply(TweenState& t, GameObject& target, float fraction, bool last);
     void compact();
 
+    struct SlotOfShaker {
+        std::int32_t& operator()(RotationTween& r) const;
+    };
+
     Engine* engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::vector<RotationTween*> shakers_;
-    std::size_t shakerHoles_ = 0;
+    SlotList<RotationTween, SlotOfShaker> shakers_;
     bool advancing_ = false;
 };
 

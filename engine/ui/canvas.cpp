@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/ui_registry.hpp"
 
 namespace engine {
@@ -27,9 +28,13 @@ Vec2 Canvas::size() const {
 }
 
 void Canvas::onEnable() {
-    UiRegistry& ui = UiRegistry::of(engine());
-    if (ui.hasScreenSize()) setScreenSize(ui.screenWidth(), ui.screenHeight());
-    ui.addCanvas(*this);
+    UiRegistry* ui = engine().service<UiRegistry>();
+    if (!ui) {
+        log().error("canvas '{}' finds no UiRegistry; add it at start-up", name());
+        return;
+    }
+    if (ui->hasScreenSize()) setScreenSize(ui->screenWidth(), ui->screenHeight());
+    ui->addCanvas(*this);
 }
 
 void Canvas::onDisable() {

@@ -1,13 +1,17 @@
 #include "engine/ui/joystick.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
 
 void Joystick::onEnable() {
-    stick_ = Input::of(engine()).registerStick(horizontalAxis, verticalAxis);
+    if (Input* in = engine().service<Input>())
+        stick_ = in->registerStick(horizontalAxis, verticalAxis);
+    else
+        log().error("joystick '{}' finds no Input service; add it at start-up", name());
 }
 
 void Joystick::onDisable() {
@@ -45,7 +49,10 @@ Vec2 Joystick::knobOffset() const {
 }
 
 void JoystickButton::onEnable() {
-    button_ = Input::of(engine()).registerButton(buttonName);
+    if (Input* in = engine().service<Input>())
+        button_ = in->registerButton(buttonName);
+    else
+        log().error("joystick button '{}' finds no Input service; add it at start-up", name());
 }
 void JoystickButton::onDisable() {
     button_.reset();

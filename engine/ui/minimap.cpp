@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_registry.hpp"
 
@@ -39,7 +40,10 @@ Transform& MinimapMarker::target() const {
 }
 
 void MinimapMarker::onEnable() {
-    UiRegistry::of(engine()).addMarker(*this);
+    if (UiRegistry* ui = engine().service<UiRegistry>())
+        ui->addMarker(*this);
+    else
+        log().error("minimap marker '{}' finds no UiRegistry; add it at start-up", name());
 }
 
 void MinimapMarker::onDisable() {
@@ -73,7 +77,9 @@ std::vector<MinimapBlip> Minimap::blips() const {
     std::vector<MinimapBlip> out;
     const RectTransform* rt = getComponent<RectTransform>();
     const Vec2 half = rt ? rt->size() * 0.5f : Vec2{0.0f};
-    for (const MinimapMarker* m : UiRegistry::of(engine()).markers()) {
+    const UiRegistry* ui = engine().service<UiRegistry>();
+    if (!ui) return out;
+    for (const MinimapMarker* m : ui->markers()) {
         const Transform& t = m->target();
         MinimapBlip b;
         b.marker = m;

@@ -22,18 +22,15 @@ GameObject* receiverFrom(GameObject* hit) {
 
 }  // namespace
 
-UiInput& UiInput::of(Engine& engine) {
-    if (UiInput* in = engine.service<UiInput>()) return *in;
-    return engine.addService<UiInput>(engine);
-}
+UiInput::UiInput(Engine& engine) : registry_(&engine.require<UiRegistry>()) {}
 
 void UiInput::setScreenSize(int width, int height) {
-    UiRegistry::of(*engine_).setScreenSize(width, height);
+    registry_->setScreenSize(width, height);
 }
 
 GameObject* UiInput::raycast(const Vec2& screen) const {
     if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return nullptr;
-    const auto canvases = UiRegistry::of(*engine_).canvases();
+    const auto canvases = registry_->canvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         layoutCanvas(**c, scratch_);
         for (auto n = scratch_.rbegin(); n != scratch_.rend(); ++n)
@@ -63,7 +60,7 @@ void UiInput::pointerDown(int pointerId, float x, float y) {
     if (target) {
         press.target = Handle<GameObject>(target);
         for (const auto& c : target->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()))
+            if (auto* h = dynamic_cast<PointerHandler*>(c))
                 if (c->isActiveAndEnabled() && h->acceptsPointer()) press.handlers.emplace_back(*c);
     }
     // Held even over nothing, so the up of this pointer is known and ignored cleanly.

@@ -12,12 +12,12 @@
 
 namespace engine {
 
+class UiRegistry;
+
 class UiInput {
   public:
-    explicit UiInput(Engine& engine) : engine_(&engine) {}
-
-    // The engine's UI input, made on first use.
-    static UiInput& of(Engine& engine);
+    // Add it after the UiRegistry, whose canvases it searches.
+    explicit UiInput(Engine& engine);
 
     // The window's size, passed on to every canvas.
     void setScreenSize(int width, int height);
@@ -53,7 +53,7 @@ class UiInput {
 
     void release(Press& press, bool allowClick);
 
-    Engine* engine_;
+    UiRegistry* registry_;
     std::map<int, Press> presses_;
     mutable std::vector<UiNode> scratch_;
 };

@@ -86,7 +86,7 @@ void layoutCanvas(const Canvas& canvas, std::vector<UiNode>& out) {
 std::vector<PointerHandler*> acceptingHandlers(const GameObject& object) {
     std::vector<PointerHandler*> out;
     for (const auto& c : object.components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()))
+        if (auto* h = dynamic_cast<PointerHandler*>(c))
             if (c->isActiveAndEnabled() && h->acceptsPointer()) out.push_back(h);
     return out;
 }

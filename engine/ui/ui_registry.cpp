@@ -35,11 +35,6 @@ std::vector<T*> live(const std::vector<Handle<T>>& list) {
 
 }  // namespace
 
-UiRegistry& UiRegistry::of(Engine& engine) {
-    if (UiRegistry* r = engine.service<UiRegistry>()) return *r;
-    return engine.addService<UiRegistry>();
-}
-
 void UiRegistry::setScreenSize(int width, int height) {
     hasScreenSize_ = true;
     width_ = std::max(1, width);

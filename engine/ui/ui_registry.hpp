@@ -14,10 +14,6 @@ class MinimapMarker;
 
 class UiRegistry {
   public:
-    // The engine's registry, made on first use. Use this rather than addService, which would
-    // replace the one the canvases signed in with.
-    static UiRegistry& of(Engine& engine);
-
     // The window's size in pixels, for every canvas now and every canvas enabled later.
     void setScreenSize(int width, int height);
     bool hasScreenSize() const { return hasScreenSize_; }

@@ -69,7 +69,7 @@ void FBEventHandler::LoadInterstitial() {
         return;
     }
     if (interstitialAd) interstitialAd->dispose();
-    interstitialAd = engine::AdService::of(engine()).createInterstitial(fbid());
+    interstitialAd = engine().require<engine::AdService>().createInterstitial(fbid());
     interstitialAd->registerWith(gameObject());
     engine::AdNotifications n;
     n.didLoad = [this] {
@@ -120,7 +120,7 @@ void FBEventHandler::LoadRewardedVideo() {
         return;
     }
     if (rewardedVideoAd) rewardedVideoAd->dispose();
-    rewardedVideoAd = engine::AdService::of(engine()).createRewardedVideo(ids.FB_VideoId);
+    rewardedVideoAd = engine().require<engine::AdService>().createRewardedVideo(ids.FB_VideoId);
     rewardedVideoAd->registerWith(gameObject());
     engine::AdNotifications n;
     n.didLoad = [this] {

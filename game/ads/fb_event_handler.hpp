@@ -13,6 +13,7 @@
 #include "engine/ads/ad_object.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 #include "game/support/ad_ids.hpp"
 #include "game/support/mediated_network.hpp"
 
@@ -21,6 +22,7 @@ namespace game {
 class FBEventHandler : public engine::Behaviour, public MediatedNetwork {
   public:
     static inline engine::Handle<FBEventHandler> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     std::shared_ptr<engine::AdObject> interstitialAd;
     std::shared_ptr<engine::AdObject> rewardedVideoAd;

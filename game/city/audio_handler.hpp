@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -16,6 +17,7 @@ using Source = engine::Handle<engine::AudioSource>;
 class AudioHandler : public engine::Behaviour {
   public:
     static inline engine::Handle<AudioHandler> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     // Clips, set in the scene. An empty one gives a silent source.
     Clip bgMusic, buttonClick, DinosaurSound, Loading_Sound, Failed, Complete, horn, TreeClip,

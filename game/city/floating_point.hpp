@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game {
@@ -15,6 +16,7 @@ class FloatingPoint : public engine::Behaviour {
   public:
     // The spawner of the current scene, set when it starts. Test it before use.
     static inline engine::Handle<FloatingPoint> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     // The pool, set up in the scene; each label's object carries a FloatingText.
     std::vector<engine::Handle<engine::Text>> floatingText;

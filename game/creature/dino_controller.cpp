@@ -39,6 +39,11 @@ Vec3 projectOnPlane(const Vec3& v, const Vec3& normal) {
 
 }  // namespace
 
+void DinoController::awake() {
+    physics_ = engine().service<engine::PhysicsWorld>();
+    if (!physics_) engine::log().error("DinoController on '{}' finds no PhysicsWorld", name());
+}
+
 void DinoController::start() {
     instance = Handle<DinoController>(*this);
     m_Animator = getComponent<engine::Animator>();
@@ -68,8 +73,8 @@ void DinoController::Move(Vec3 move, bool jump) {
 
 void DinoController::CheckGroundStatus() {
     const Vec3 origin = transform().position() + engine::kUp * 0.1f;
-    auto hit = engine::PhysicsWorld::of(engine()).raycast(origin, -engine::kUp,
-                                                          m_GroundCheckDistance, GroundLayer);
+    std::optional<engine::RaycastHit> hit;
+    if (physics_) hit = physics_->raycast(origin, -engine::kUp, m_GroundCheckDistance, GroundLayer);
     engine::Animator* anim = m_Animator.get();
     if (hit) {
         m_GroundNormal = hit->normal;

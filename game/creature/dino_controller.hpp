@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/core/static_reset.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -23,6 +24,7 @@ class DinoController : public engine::Behaviour {
     engine::Prefab HammerPunch;
     Handle<GameObject> ParticlePos;
     static inline Handle<DinoController> instance;
+    static inline engine::StaticReset staticReset{instance};
     Handle<engine::Rigidbody> m_Rigidbody;
     Handle<engine::Animator> m_Animator;
     float m_JumpPower = 12.0f;
@@ -54,6 +56,7 @@ class DinoController : public engine::Behaviour {
     Handle<GameObject> point;
     Handle<GameObject> AttackingEffect;
 
+    void awake() override;
     void start() override;
 
     // The per-physics-step entry, called by the creature input.
@@ -73,6 +76,9 @@ class DinoController : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
+    // Found at awake; services outlive the scenes.
+    engine::PhysicsWorld* physics_ = nullptr;
+
     void CheckGroundStatus();
     void ApplyExtraTurnRotation();
     void HandleAirborneMovement(const Vec3& move, bool jump);

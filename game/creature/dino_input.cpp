@@ -19,12 +19,14 @@ void DinoInput::start() {
             name());
     }
     m_Character = getComponent<DinoController>();
+    input_ = engine().service<engine::Input>();
+    if (!input_) engine::log().error("DinoInput on '{}' finds no Input service", name());
 }
 
 void DinoInput::update() {
     // Death removes this component at the end of the frame; no input after it.
-    if (isMarkedForDestroy()) return;
-    engine::Input& in = engine::Input::of(engine());
+    if (isMarkedForDestroy() || !input_) return;
+    engine::Input& in = *input_;
     sprint = in.getButton("Sprint");
     // A press is kept until a physics step takes it, however many frames that is.
     if (!m_Jump) m_Jump = in.getButtonDown("Jump");
@@ -37,8 +39,8 @@ void DinoInput::update() {
 }
 
 void DinoInput::fixedUpdate() {
-    if (isMarkedForDestroy()) return;
-    engine::Input& in = engine::Input::of(engine());
+    if (isMarkedForDestroy() || !input_) return;
+    engine::Input& in = *input_;
     const float h = in.getAxis("Horizontal");
     const float v = in.getAxis("Vertical");
     engine::Vec3 move;

@@ -5,6 +5,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 
+namespace engine {
+class Input;
+}
+
 namespace game {
 
 class DinoController;
@@ -19,6 +23,8 @@ class DinoInput : public engine::Behaviour {
     bool jumpWaiting() const { return m_Jump; }
 
   private:
+    // Found at start; services outlive the scenes.
+    engine::Input* input_ = nullptr;
     engine::Handle<DinoController> m_Character;
     engine::Handle<engine::GameObject> m_Cam;
     engine::Vec3 m_CamForward{0.0f};

@@ -2,6 +2,7 @@
 // The gorilla selection screen. Its static fields carry the player's choice into the
 // game-play scene and outlive every scene.
 #include "engine/core/behaviour.hpp"
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class Gorilla_Selection_ZR : public engine::Behaviour {
     static inline int playerSelectionIndex = 0;
     // The gorilla the screen opens on while browsing or after a suggestion.
     static inline int checkAnimal = 0;
+    static inline engine::StaticReset staticReset{playerSelectionIndex, checkAnimal};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The snake selection screen. Its static fields carry the player's choice into the
 // game-play scene and outlive every scene.
 #include "engine/core/behaviour.hpp"
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class Snake_Selection_ZR : public engine::Behaviour {
     static inline int playerSelectionIndex = 0;
     // The snake the screen opens on while browsing or after a suggestion.
     static inline int checkAnimal = 0;
+    static inline engine::StaticReset staticReset{playerSelectionIndex, checkAnimal};
 };
 
 }  // namespace game

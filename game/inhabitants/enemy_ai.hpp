@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/core/static_reset.hpp"
 #include "game/inhabitants/markers.hpp"
 
 namespace game {
@@ -30,6 +31,7 @@ class EnemyAI : public engine::Behaviour {
     // The unit that caught the creature in this level, if one has (the first catch is the only
     // one that acts: the level's one ending is taken by it).
     static inline Handle<EnemyAI> catcher;
+    static inline engine::StaticReset staticReset{catcher};
 
     void start() override;
     void update() override;

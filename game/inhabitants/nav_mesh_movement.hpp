@@ -9,6 +9,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/render/camera.hpp"
 
@@ -45,6 +46,7 @@ class NavMeshMovement : public engine::Behaviour {
     // Shared by every walker: true after one saw the creature come in, false after one saw it
     // leave. Voice cycles run while it is true.
     static inline bool Range = false;
+    static inline engine::StaticReset staticReset{Finddistance, Range};
     Handle<engine::Animator> animator;
     // Seconds between two cries.
     float AIsoundDelay = 0.0f;

@@ -16,6 +16,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_reset.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/state/family.hpp"
 
@@ -32,6 +33,7 @@ class Game_Dailogue : public engine::Behaviour {
     static inline Handle<Game_Dailogue> instance;
     // Objective flag of challenge levels 1 to 3: raised by eating, cleared by the score check.
     static inline bool checkTarget = false;
+    static inline engine::StaticReset staticReset{instance, checkTarget};
 
     // Family markers, activated at creation for the level's family.
     Handle<GameObject> checkDino_Selection_QV;

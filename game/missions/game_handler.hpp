@@ -19,6 +19,7 @@ class GameHandler : public Game_Dailogue {
     // The level score of the level being played, kept per level (0 at its start): what a
     // restart takes back from the running score.
     static inline int currentLevelscore = 0;
+    static inline engine::StaticReset staticReset{currentscore, currentLevelscore};
 
     Handle<engine::Text> SText;
     Handle<engine::Text> Level;

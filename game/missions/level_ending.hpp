@@ -13,6 +13,7 @@
 //    once per level, for the outcome that took the level (taking it first if none has).
 #include <string_view>
 
+#include "engine/core/static_reset.hpp"
 #include "engine/prefs/prefs_store.hpp"
 
 namespace game {
@@ -44,6 +45,7 @@ class LevelEnding {
     static inline LevelOutcome outcome_ = LevelOutcome::None;
     static inline bool shown_ = false;
     static inline int credited_ = 0;
+    static inline engine::StaticReset staticReset{outcome_, shown_, credited_};
 };
 
 std::string_view toString(LevelOutcome outcome);

@@ -1,5 +1,6 @@
 #pragma once
 // The level content holders of the three families.
+#include "engine/core/static_reset.hpp"
 #include "game/missions/family_content_holder.hpp"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 class ScriptHolder : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder> instance;
+    static inline engine::StaticReset staticReset{instance};
     ScriptHolder();
     void awake() override { publish(); }
 
@@ -20,6 +22,7 @@ class ScriptHolder : public FamilyContentHolder {
 class ScriptHolder_Two : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Two> instance;
+    static inline engine::StaticReset staticReset{instance};
     ScriptHolder_Two();
     void awake() override { publish(); }
 
@@ -32,6 +35,7 @@ class ScriptHolder_Two : public FamilyContentHolder {
 class ScriptHolder_Three : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Three> instance;
+    static inline engine::StaticReset staticReset{instance};
     ScriptHolder_Three();
     void awake() override { publish(); }
 

@@ -3,7 +3,9 @@
 // next-level counters and a few flags. Never instantiated and never saved; switching scenes
 // keeps every value, so each reset happens in the component that owns that moment.
 //
-// Tests put these (and the other cross-scene statics) back with game::test::resetStatics().
+// Every field registers its start-up value with engine::StaticReset, so tests can put it back.
+
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -30,6 +32,10 @@ struct Globalscript {
     static inline bool Civilliansound = false;
     // True while the creature is grounded and moving; props ignore contacts otherwise.
     static inline bool checkMovement = false;
+    static inline engine::StaticReset staticReset{
+        Score,       currentlevel,   spawnPonits,  pedestriansCount, animalsCount,
+        busesCount,  buildingsCount, totalTarget,  totalTarget1,     points,
+        totalPoints, Civilliansound, checkMovement};
 };
 
 }  // namespace game

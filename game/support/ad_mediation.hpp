@@ -16,6 +16,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 #include "game/support/ad_ids.hpp"
 
 namespace game {
@@ -30,6 +31,7 @@ std::string_view toString(AdBreak reason);
 class AdMediation : public engine::Behaviour {
   public:
     static inline engine::Handle<AdMediation> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     static constexpr float kInterstitialSpacing = 180.0f;
     static constexpr int kVideoReward = 500;

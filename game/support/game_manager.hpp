@@ -5,6 +5,7 @@
 // level's one-ending latch; a scene without an in-level screen shows `failDialog` instead.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ class GameManager : public engine::Behaviour {
   public:
     // The scene's manager, set when it is created; empty once its scene is gone.
     static inline engine::Handle<GameManager> instance;
+    static inline engine::StaticReset staticReset{instance};
 
     // The dialog shown on failure in a scene without an in-level screen (set in the scene).
     engine::Handle<engine::GameObject> failDialog;

@@ -13,6 +13,8 @@
 #include "content/build_list.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace client {
@@ -25,8 +27,11 @@ struct ButtonScene {
     int clicks = 0;
 
     ButtonScene() {
+        engine.addService<engine::Input>(engine);
+        engine.addService<engine::UiRegistry>();
+        engine.addService<engine::UiInput>(engine);
         engine::Scene& s = engine.createEmptyScene("Ui");
-        engine::UiInput::of(engine).setScreenSize(1280, 720);
+        engine.require<engine::UiInput>().setScreenSize(1280, 720);
         engine::GameObject& canvas = s.createObject("Canvas");
         canvas.addComponent<engine::Canvas>();
         engine::GameObject& b = s.createObject("Fire", &canvas);
@@ -81,7 +86,7 @@ TEST(ClientEvents, TheMouseIsATouchInDrawablePixelsAndItsTouchCopiesAreIgnored) 
     // A high-density screen: the drawable is twice the window.
     feeder.setSizes({640, 360}, {1280, 720});
     feeder.handle(mouse(SDL_MOUSEBUTTONDOWN, 620, 340));
-    EXPECT_EQ(engine::UiInput::of(scene.engine).pressedBy(0), &scene.button->gameObject());
+    EXPECT_EQ(scene.engine.require<engine::UiInput>().pressedBy(0), &scene.button->gameObject());
     feeder.handle(mouse(SDL_MOUSEBUTTONUP, 620, 340));
     EXPECT_EQ(scene.clicks, 1);
 
@@ -92,7 +97,8 @@ TEST(ClientEvents, TheMouseIsATouchInDrawablePixelsAndItsTouchCopiesAreIgnored) 
 }
 
 TEST(ClientEvents, KeysReachTheInputAndWindowKeysAreActions) {
-    engine::Engine engine;
+    ButtonScene scene;
+    engine::Engine& engine = scene.engine;
     EventFeeder feeder(engine);
     struct Case {
         SDL_Scancode code;
@@ -107,7 +113,7 @@ TEST(ClientEvents, KeysReachTheInputAndWindowKeysAreActions) {
         EXPECT_EQ(feeder.handle(e), c.action) << c.code;
     }
     engine.frame(1.0f / 60.0f);
-    EXPECT_TRUE(engine::Input::of(engine).getKey(engine::Key::Space));
+    EXPECT_TRUE(engine.require<engine::Input>().getKey(engine::Key::Space));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(feeder.handle(quit), WindowAction::Quit);
@@ -117,7 +123,7 @@ TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
     ButtonScene scene;
     EventFeeder feeder(scene.engine);
     feeder.setSizes({1280, 720}, {1280, 720});
-    engine::Input& input = engine::Input::of(scene.engine);
+    engine::Input& input = scene.engine.require<engine::Input>();
     auto stick = input.registerStick("Horizontal", "Vertical");
     stick->setValue(0.0f, 0.5f);
     SDL_Event key{};

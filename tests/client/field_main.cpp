@@ -12,10 +12,13 @@
 #include "client/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace {
@@ -86,7 +89,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     engine.addService<engine::RenderWorld>();
-    engine::UiRegistry::of(engine);
+    engine.addService<engine::UiRegistry>();
+    engine.addService<engine::UiInput>(engine);
+    engine.addService<engine::Input>(engine);
     engine::Scene& scene = engine.createEmptyScene("Field");
 
     using engine::PrimitiveShape;

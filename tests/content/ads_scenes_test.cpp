@@ -36,7 +36,7 @@ void prepare(engine::Engine& e, const AdSwitch& ads = {}) {
     ensureSceneOne(e.sceneList());
     content::installEngineServices(e);
     content::installAdNetwork(e, ads);
-    engine::UiInput::of(e).setScreenSize(1920, 1080);
+    e.require<engine::UiInput>().setScreenSize(1920, 1080);
 }
 
 void run(engine::Engine& e, float seconds) {
@@ -53,7 +53,7 @@ void click(engine::Engine& e, const char* name) {
     GameObject* o = e.find(name);
     ASSERT_NE(o, nullptr) << name;
     const engine::Vec2 c = o->getComponent<engine::RectTransform>()->screenRect().center();
-    auto& ui = engine::UiInput::of(e);
+    auto& ui = e.require<engine::UiInput>();
     ui.pointerDown(0, c.x, c.y);
     ui.pointerUp(0, c.x, c.y);
 }

@@ -40,10 +40,10 @@ class Inhabitants : public GameTest {
     // The test ground's world and paths without its creature and screen.
     Population populate(const CityPaths& paths, std::uint32_t seed = 3,
                         const content::inhabitants::PopulationCounts& counts = {}) {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         content::inhabitants::buildTestGroundWorld(scene());
         Population pop = content::inhabitants::populateCity(scene(), paths, seed, counts);
-        engine.endHold();
+        hold.end();
         return pop;
     }
 
@@ -249,9 +249,9 @@ TEST_F(Inhabitants, BothCitiesCanBePopulatedInFullFromTheirPlans) {
         const CityPaths paths = content::inhabitants::pathsOf(c.plan, c.fauna);
         EXPECT_FALSE(paths.animalAreas.empty());
         engine::LogCapture log;
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         const Population pop = content::inhabitants::populateCity(scene(), paths, 1);
-        engine.endHold();
+        hold.end();
         EXPECT_GE(pop.pedestrians.size(), 60u);
         EXPECT_GE(pop.animals.size(), 20u);
         EXPECT_GE(pop.enemies.size(), 4u);

@@ -30,11 +30,11 @@ class MissionTargetPlacement : public GameTest {
             places.buildingLots[i].position = {10.0f * i, 0, -20};
     }
     content::missions::MissionTargets place() {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         for (int g = 0; g < kGroups; ++g)
             groups[g] = &scene().createObject("Leveling" + std::to_string(g));
         auto targets = content::missions::placeMissionTargets(scene(), groups, places);
-        engine.endHold();
+        hold.end();
         return targets;
     }
     template <class T>
@@ -109,7 +109,7 @@ TEST_F(MissionTargetPlacement, TargetsAreMarkedOnTheMapAndByAPulsingBeacon) {
 }
 
 TEST_F(MissionTargetPlacement, AMissingGroupIsNamed) {
-    engine.beginHold();
+    auto hold = engine.holdHooks();
     for (int g = 0; g < kGroups; ++g)
         groups[g] = g == 3 ? nullptr : &scene().createObject("Leveling" + std::to_string(g));
     try {
@@ -118,7 +118,7 @@ TEST_F(MissionTargetPlacement, AMissingGroupIsNamed) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "mission targets: group 3 (leveling[3]) is missing");
     }
-    engine.endHold();
+    hold.end();
 }
 
 }  // namespace

@@ -179,9 +179,9 @@ class Rigs : public game::test::GameTest {
 
 TEST_F(Rigs, ChildZeroIsTheModelWithHeadAndTailInsideAndChildOneTheSuccessEffect) {
     for (game::Family f : game::kFamilies) {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         engine::GameObject& body = buildCreature(scene(), f, defaultLook(f, 0));
-        engine.endHold();
+        hold.end();
         const auto& children = body.transform().children();
         ASSERT_GE(children.size(), 2u);
         engine::GameObject& model = children[0]->gameObject();
@@ -230,9 +230,9 @@ class Posing : public Rigs {
     engine::Animator* animator = nullptr;
 
     void make(game::Family f) {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         body = &buildCreature(scene(), f, defaultLook(f, 0));
-        engine.endHold();
+        hold.end();
         // The animator alone drives the pose here: no input, no controller.
         body->getComponent<engine::Animator>()->applyRootMotion = false;
         engine.destroy(*body->getComponent<game::DinoInput>());
@@ -287,7 +287,7 @@ TEST_F(Posing, WalkingSwingsTheLegsFireOpensTheJawDeathLaysItDown) {
 }
 
 TEST_F(Rigs, FiguresWalkFromTheirParentsSpeedAndTheBeaconPulses) {
-    engine.beginHold();
+    auto hold = engine.holdHooks();
     engine::GameObject& walker = scene().createObject("Walker");
     figures::buildPerson(scene(), walker, figures::personLook(3));
     engine::GameObject& dog = scene().createObject("Dog");
@@ -296,7 +296,7 @@ TEST_F(Rigs, FiguresWalkFromTheirParentsSpeedAndTheBeaconPulses) {
     figures::buildHunterRobot(scene(), robot);
     engine::GameObject& beacon = scene().createObject("Beacon");
     engine::GameObject& beaconFigure = figures::buildBeacon(scene(), beacon);
-    engine.endHold();
+    hold.end();
     auto* walk = walker.transform().find("Figure")->gameObject().getComponent<figures::WalkCycle>();
     ASSERT_NE(walk, nullptr);
     frames(5);

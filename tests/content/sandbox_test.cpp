@@ -73,7 +73,7 @@ TEST_F(SandboxJump, TheJumpControlLiftsTheCreatureInTheSecondCity) {
     engine::GameObject* dino = ScriptHolder::instance->activeCreature();
     ASSERT_NE(dino, nullptr);
     const float y0 = dino->transform().position().y;
-    auto& ui = engine::UiInput::of(engine);
+    auto& ui = engine.require<engine::UiInput>();
     ui.setScreenSize(1920, 1080);
     engine::GameObject* jump = engine.find("Jump");
     ASSERT_NE(jump, nullptr);

@@ -15,12 +15,12 @@ namespace {
 class AdServiceTest : public ::testing::Test {
   protected:
     AdServiceTest() : network(std::make_shared<ScriptedAdNetwork>()) {
-        AdService::of(e).setNetwork(network);
+        e.addService<AdService>(network);
     }
 
     // An ad whose notifications write what they heard into `heard`.
     std::shared_ptr<AdObject> video() {
-        auto ad = AdService::of(e).createRewardedVideo("video-1");
+        auto ad = e.require<AdService>().createRewardedVideo("video-1");
         AdNotifications n;
         n.didLoad = [this] { heard.push_back("load"); };
         n.didFail = [this](const std::string& why) { heard.push_back("fail " + why); };
@@ -125,12 +125,12 @@ TEST_F(AdServiceTest, OneLoadAtATimeAndShowsOnlyWhenLoaded) {
 }
 
 TEST_F(AdServiceTest, ANotificationMayDisposeItsAdAndLoadAnother) {
-    auto ad = AdService::of(e).createInterstitial("inter-1");
+    auto ad = e.require<AdService>().createInterstitial("inter-1");
     std::shared_ptr<AdObject> next;
     AdNotifications n;
     n.didClose = [&] {
         ad->dispose();
-        next = AdService::of(e).createInterstitial("inter-1");
+        next = e.require<AdService>().createInterstitial("inter-1");
         next->load();
     };
     ad->setNotifications(n);
@@ -148,7 +148,8 @@ TEST_F(AdServiceTest, ANotificationMayDisposeItsAdAndLoadAnother) {
 
 TEST(AdServiceWithoutNetwork, LoadsFailWithAClearError) {
     Engine e;
-    auto ad = AdService::of(e).createInterstitial("inter-1");
+    e.addService<AdService>();
+    auto ad = e.require<AdService>().createInterstitial("inter-1");
     std::string error;
     AdNotifications n;
     n.didFail = [&](const std::string& why) { error = why; };

@@ -14,7 +14,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct AnimationRig {
     Engine engine;
-    AnimationService& service = AnimationService::install(engine);
+    AnimationService& service = engine.addService<AnimationService>();
 
     Animator& animator(std::shared_ptr<const AnimatorController> controller,
                        const std::string& name = "creature") {

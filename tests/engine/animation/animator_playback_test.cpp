@@ -234,7 +234,7 @@ TEST(AnimatorPlayback, RootMotionIsADynamicBodysGroundVelocityEachPhysicsStep) {
         {.from = "Walk", .to = "Stand", .conditions = {AnimatorCondition::isTrue("Stop")}});
 
     AnimationRig rig;
-    PhysicsWorld::of(rig.engine).setGravity(Vec3(0.0f));
+    rig.engine.addService<PhysicsWorld>().setGravity(Vec3(0.0f));
     Animator& a = rig.animator(c);
     GameObject& o = a.gameObject();
     o.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // facing +x

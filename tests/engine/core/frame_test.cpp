@@ -15,6 +15,7 @@ struct StepCounter : Behaviour {
 };
 
 struct PhysicsProbe : Service {
+    static constexpr int kServiceOrder = serviceOrder::kPhysics;
     std::vector<float> steps;
     float advanced = 0.0f;
     void fixedStep(float dt) override { steps.push_back(dt); }

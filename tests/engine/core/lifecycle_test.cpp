@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "recorder.hpp"
 
 namespace engine::test {
@@ -163,6 +165,52 @@ TEST(Lifecycle, DestroyAfterDelayAndDestroyOneComponent) {
     EXPECT_FALSE(ho.expired());
     runFrames(e, 2);
     EXPECT_TRUE(ho.expired());
+}
+
+TEST(Lifecycle, ABehaviourDestroyedBeforeItsStartLeavesTheStartQueue) {
+    struct Spawner : Behaviour {
+        Journal* j = nullptr;
+        bool done = false;
+        void lateUpdate() override {
+            if (done) return;
+            done = true;
+            // Live at once, so queued for start; gone at the end of this frame.
+            Recorder& r = addRecorder(scene(), *j, "short");
+            engine().destroy(r.gameObject());
+        }
+    };
+    Journal j;  // outlives the engine, whose objects write to it
+    Engine e;
+    e.activeScene().createObject("spawner").addComponent<Spawner>().j = &j;
+    e.frame(kFrame);
+    EXPECT_TRUE(j.has("short.awake"));
+    EXPECT_TRUE(j.has("short.destroy"));
+    EXPECT_EQ(e.hookListSize(FrameHook::Start), 0u);
+    e.frame(kFrame);
+    EXPECT_FALSE(j.has("short.start"));
+}
+
+// Game code cannot make the key that the engine's internal calls ask for.
+static_assert(!std::is_default_constructible_v<EngineKey>);
+
+TEST(Lifecycle, ABuildHoldKeepsHooksUntilItsOutermostEnd) {
+    Journal j;  // outlives the engine, whose objects write to it
+    Engine e;
+    {
+        auto outer = e.holdHooks();
+        addRecorder(e.activeScene(), j, "a");
+        {
+            auto inner = e.holdHooks();
+            addRecorder(e.activeScene(), j, "b");
+        }
+        EXPECT_TRUE(j.lines.empty()) << "an inner hold releases nothing";
+        outer.end();
+        EXPECT_EQ(j.lines,
+                  (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
+        outer.end();  // a second end, and the scope's, change nothing
+    }
+    addRecorder(e.activeScene(), j, "c");
+    EXPECT_TRUE(j.has("c.awake")) << "no hold is left behind";
 }
 
 TEST(Lifecycle, NeverDestroyedTwiceAndNoHooksWhenNeverAwoken) {

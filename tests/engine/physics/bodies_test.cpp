@@ -1,8 +1,13 @@
 // Rigid bodies: static until given a body, forces, frozen axes, type changes, removal.
+#include <type_traits>
+
 #include "physics_fixture.hpp"
 
 namespace engine::test {
 namespace {
+
+// Only colliders and bodies can make the key to the world's internal state.
+static_assert(!std::is_default_constructible_v<PhysicsKey>);
 
 TEST_F(PhysicsTest, PropWithoutBodyStaysThenFallsOnceGivenOne) {
     ground();
@@ -78,6 +83,7 @@ TEST_F(PhysicsTest, FrozenHeightIgnoresUpwardVelocityWrites) {
     for (const Case& c : {Case{116, true}, Case{RigidbodyConstraints::FreezeRotation, false}}) {
         SCOPED_TRACE(c.constraints);
         Engine e;
+        e.addService<PhysicsWorld>();
         GameObject& o = e.activeScene().createObject("creature");
         o.transform().setPosition(Vec3(0.0f, 3.0f, 0.0f));
         o.addComponent<CapsuleCollider>(0.5f, 2.0f);

@@ -166,6 +166,7 @@ TEST_F(PhysicsTest, PairEndsWhenAnObjectIsDeactivatedOrDestroyed) {
         SCOPED_TRACE(how);
         journal = {};
         Engine e;
+        e.addService<PhysicsWorld>();
         Scene& s = e.activeScene();
         GameObject& pad = s.createObject("pad");
         pad.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));

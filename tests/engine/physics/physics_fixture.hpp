@@ -68,7 +68,7 @@ class VelocityWriter : public Behaviour {
 class PhysicsTest : public ::testing::Test {
   protected:
     Scene& scene() { return engine.activeScene(); }
-    PhysicsWorld& world() { return PhysicsWorld::of(engine); }
+    PhysicsWorld& world() { return engine.require<PhysicsWorld>(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(0.02f);
@@ -104,6 +104,7 @@ class PhysicsTest : public ::testing::Test {
     // Before the engine: tearing the scene down tells the listeners their last exits.
     ContactJournal journal;
     Engine engine;
+    PhysicsWorld& physics = engine.addService<PhysicsWorld>();
 };
 
 }  // namespace engine::test

@@ -12,6 +12,7 @@ TEST_F(PhysicsTest, ASleepingBodyWakesForEveryKindOfPush) {
     for (const std::string how : ways) {
         SCOPED_TRACE(how);
         Engine e;
+        e.addService<PhysicsWorld>();
         Scene& s = e.activeScene();
         GameObject& ground = s.createObject("ground");
         ground.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
@@ -34,7 +35,7 @@ TEST_F(PhysicsTest, ASleepingBodyWakesForEveryKindOfPush) {
         if (how == "impulse") rb.addForce(Vec3(0.0f, 5.0f, 0.0f), ForceMode::VelocityChange);
         if (how == "velocity") rb.setVelocity(Vec3(0.0f, 5.0f, 0.0f));
         if (how == "wake up") {
-            PhysicsWorld::of(e).setGravity(Vec3(0.0f, 9.81f, 0.0f));
+            e.require<PhysicsWorld>().setGravity(Vec3(0.0f, 9.81f, 0.0f));
             rb.wakeUp();
         }
         if (how == "teleport") b.transform().setPosition(rest + Vec3(0.0f, 2.0f, 0.0f));

@@ -144,7 +144,8 @@ TEST_F(City, WorldMatricesFollowTheObjectAndItsParents) {
 TEST_F(City, AReplacedWorldLeavesNoDanglingRegistrations) {
     MeshRenderer& r = prop("crate", box, kRed);
     Light& sun = e.activeScene().createObject("sun").addComponent<Light>();
-    RenderWorld& fresh = e.addService<RenderWorld>();  // the old world is gone
+    e.removeService<RenderWorld>();
+    RenderWorld& fresh = e.addService<RenderWorld>();
     EXPECT_EQ(fresh.rendererCount(), 0u);
     EXPECT_EQ(r.batch(), nullptr);
     r.setEnabled(false);  // must not reach the old world

@@ -12,7 +12,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct TweenRig {
     Engine engine;
-    TweenService& service = TweenService::install(engine);
+    TweenService& service = engine.addService<TweenService>(engine);
 
     GameObject& object(const std::string& name = "button", const Vec3& at = Vec3(0.0f)) {
         GameObject& o = engine.activeScene().createObject(name);

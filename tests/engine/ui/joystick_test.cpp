@@ -11,7 +11,7 @@ namespace {
 TEST(Joystick, TouchesDriveTheNamedAxesAndButtons) {
     UiScene ui;
     Input& input = ui.engine.addService<Input>(ui.engine);
-    UiInput& touch = UiInput::of(ui.engine);
+    UiInput& touch = ui.engine.require<UiInput>();
     touch.setScreenSize(1920, 1080);
     RectTransform& area = ui.element("Stick", {-700, -300}, {200, 200});
     area.gameObject().addComponent<Image>();

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace engine::test {
 
 struct UiScene {
     Engine engine;
+    UiRegistry& registry = engine.addService<UiRegistry>();
+    UiInput& uiInput = engine.addService<UiInput>(engine);
     GameObject& canvasObject = engine.activeScene().createObject("Canvas");
     Canvas& canvas = canvasObject.addComponent<Canvas>();
 

@@ -71,7 +71,7 @@ TEST(UiHitTest, TheTopElementTakesThePointer) {
             .addComponent<Text>();
         s.button("front", {50, 0}, {200, 100});
         c.change(s);
-        UiInput& in = UiInput::of(s.engine);
+        UiInput& in = s.engine.require<UiInput>();
         EXPECT_EQ(nameOf(in.receiverAt(c.point)), c.receiver) << c.what;
         EXPECT_EQ(nameOf(in.raycast(c.point)), c.hit) << c.what;
     }
@@ -79,7 +79,7 @@ TEST(UiHitTest, TheTopElementTakesThePointer) {
 
 TEST(UiHitTest, CanvasesStackBySortingOrderAndTouchesAreInScreenPixels) {
     UiScene s;
-    UiInput& in = UiInput::of(s.engine);
+    UiInput& in = s.engine.require<UiInput>();
     in.setScreenSize(960, 540);
     s.button("play", {0, 0}, {200, 100});
     // At half scale the 200 x 100 button covers 430..530 x 245..295 on the screen.
@@ -102,7 +102,7 @@ TEST(UiPointer, ATouchReachesDownUpAndClick) {
     Button& other = s.button("fire", {400, 0}, {200, 100});
     Counts& c = listen(b);
     Counts& o = listen(other);
-    UiInput& in = UiInput::of(s.engine);
+    UiInput& in = s.engine.require<UiInput>();
 
     in.pointerDown(3, at(10, 10).x, at(10, 10).y);
     EXPECT_EQ(c.down, 1);
@@ -143,7 +143,7 @@ TEST(UiPointer, TwoTouchesOnTwoButtonsAtOnce) {
     Button& right = s.button("sprint", {400, 0}, {200, 200});
     Counts& l = listen(left);
     Counts& r = listen(right);
-    UiInput& in = UiInput::of(s.engine);
+    UiInput& in = s.engine.require<UiInput>();
 
     in.pointerDown(0, at(-400, 0).x, at(-400, 0).y);
     in.pointerDown(1, at(400, 0).x, at(400, 0).y);
@@ -187,7 +187,7 @@ TEST(UiPointer, AnyComponentCanHandlePointers) {
     UiScene s;
     GameObject& o = s.element("Up", {0, 0}, {100, 100}).gameObject();
     auto& hold = o.addComponent<HoldButton>();
-    UiInput& in = UiInput::of(s.engine);
+    UiInput& in = s.engine.require<UiInput>();
     s.engine.frame(0.02f);
     in.pointerDown(0, at(0, 0).x, at(0, 0).y);
     EXPECT_TRUE(hold.state);

@@ -19,7 +19,7 @@ using engine::AdFormat;
 class AdsTest : public GameTest {
   protected:
     AdsTest() : network(std::make_shared<engine::ScriptedAdNetwork>()) {
-        engine::AdService::of(engine).setNetwork(network);
+        engine.addService<engine::AdService>(network);
         platform = &engine.addService<engine::Platform>();
         platform->setReachabilityOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
         mediation = &scene().createObject("AdMediation").addComponent<AdMediation>();

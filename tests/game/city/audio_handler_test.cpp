@@ -17,13 +17,13 @@ struct SoundCues : ::testing::Test {
     AudioHandler* handler = nullptr;
 
     SoundCues() {
-        engine.beginHold();  // clips are set before the handler's creation step runs
+        auto hold = engine.holdHooks();  // clips are set before the handler's creation step runs
         auto& h = engine.activeScene().createObject("AudioHandler").addComponent<AudioHandler>();
         h.bgMusic = engine::toneClip("music", 220, 5.0f);
         h.MetalFenceClip = engine::toneClip("fence", 440, 1.0f);
         h.TreeClip = engine::noiseClip("tree", 1.0f);
         h.DinosaurSound = engine::toneClip("roar", 110, 1.0f);
-        engine.endHold();
+        hold.end();
         handler = &h;
     }
     ~SoundCues() override { AudioHandler::instance.reset(); }

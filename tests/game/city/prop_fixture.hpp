@@ -31,7 +31,7 @@ class PropScene : public GameTest {
 
         // Held, as a scene build is: the clips are set before the handler's creation step, and
         // the labels are off before theirs.
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         audio = &scene().createObject("AudioHandler").addComponent<AudioHandler>();
         for (Clip* c : {&audio->MetalFenceClip, &audio->TreeClip, &audio->GasCylinder,
                         &audio->CarCollisonClip, &audio->HouseCollisionClip,
@@ -47,7 +47,7 @@ class PropScene : public GameTest {
             o.addComponent<FloatingText>().DestroyTime = 1.0f;
             o.setActive(false);
         }
-        engine.endHold();
+        hold.end();
         steps(1);
     }
 

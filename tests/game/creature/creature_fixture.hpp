@@ -65,7 +65,7 @@ class CreatureTest : public GameTest {
         store.setInt(keys::ChallengeMode, o.challenge ? 1 : 0);
         store.setInt(keys::forFamily(o.family).mode, 1);
 
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         ground("Ground", {0, -0.5f, 0}, {200, 1, 200});
         ground("Ledge", {0, 1, -20}, {20, 2, 20});  // top at y = 2, edge at z = -10
 
@@ -115,7 +115,7 @@ class CreatureTest : public GameTest {
             camera->transform().setPosition(o.at + Vec3(0, 5, -10));
             camera->transform().setEulerAngles({o.cameraPitch, 0, 0});
         }
-        engine.endHold();
+        hold.end();
         creature->setActive(true);
     }
 

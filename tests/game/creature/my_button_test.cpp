@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/creature/my_button.hpp"
 
@@ -12,7 +13,8 @@ namespace {
 struct MyButtonTest : ::testing::Test {
     engine::Engine engine;
     MyButton* button = nullptr;
-    engine::UiInput& ui = engine::UiInput::of(engine);
+    engine::UiRegistry& registry = engine.addService<engine::UiRegistry>();
+    engine::UiInput& ui = engine.addService<engine::UiInput>(engine);
 
     MyButtonTest() {
         ui.setScreenSize(1920, 1080);

@@ -27,9 +27,9 @@ class Enemies : public InhabitantsTest {
         a.transform().setPosition({-20, 0, z});
         GameObject& b = scene().createObject("B");
         b.transform().setPosition({20, 0, z});
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         GameObject& o = content::inhabitants::buildEnemyUnit(scene(), name, {&a, &b}, 0);
-        engine.endHold();
+        hold.end();
         return *o.getComponent<EnemyAI>();
     }
     // Moves the unit onto the creature: its trigger catches it at the next step.

@@ -29,11 +29,11 @@ class InhabitantsTest : public CreatureTest {
         ground->addComponent<engine::NavMeshSource>(engine::NavMeshShape::box({1, 1, 1}));
         ASSERT_TRUE(engine.service<engine::NavigationService>()->bake(scene()));
         // Held, so that its sources are made from the clips.
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         auto& a = scene().createObject("AudioHandler").addComponent<AudioHandler>();
         a.Helpsound = engine::toneClip("help", 880.0f, 5.0f);
         a.SoundFemale = engine::toneClip("female", 990.0f, 5.0f);
-        engine.endHold();
+        hold.end();
         audio = &a;
         energy->setFillAmount(0.5f);
         // A level past the eating missions, unless the test says otherwise.
@@ -84,9 +84,9 @@ class InhabitantsTest : public CreatureTest {
         spec.lookRadius = lookRadius;
         spec.soundDelay = 1.0f;
         if (!waypoints.empty()) spec.movingPoints = &route(waypoints);
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         auto p = content::inhabitants::buildPedestrian(scene(), spec);
-        engine.endHold();
+        hold.end();
         return *p.walker->getComponent<NavMeshMovement>();
     }
 

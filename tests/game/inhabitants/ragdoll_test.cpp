@@ -17,10 +17,10 @@ class Ragdolls : public InhabitantsTest {
     void SetUp() override {
         level();
         steps(1);
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         ragdoll = &content::inhabitants::buildRagdoll(
             scene(), content::inhabitants::personLook(true, 2), "WomanRagdoll");
-        engine.endHold();
+        hold.end();
         ragdoll->transform().setPosition({20, 0, 20});
         ragdoll->setActive(true);
         helper = ragdoll->getComponent<RagdollHelper>();

@@ -21,7 +21,7 @@ class ScreenTest : public GameTest {
     std::vector<GameObject*> controls;
 
     Game_Dailogue& buildScreen(Game_Dailogue* (*add)(GameObject&) = nullptr) {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         dino = &scene().createObject("dinoMarker");
         gorilla = &scene().createObject("gorillaMarker");
         gorilla->setActive(false);
@@ -39,7 +39,7 @@ class ScreenTest : public GameTest {
         d->ScoreBar = *controls[2];
         d->PauseButton = *controls[3];
         d->StaminaBar = *controls[4];
-        engine.endHold();
+        hold.end();
         return *d;
     }
 };

@@ -43,7 +43,7 @@ class PlayedLevel : public LevelTest {
     void startFromThePanel(Family f, int levelNumber) {
         choose(f, levelNumber);
         startLevel();
-        ui = &engine::UiInput::of(engine);
+        ui = &engine.require<engine::UiInput>();
         ui->setScreenSize(1920, 1080);
         play(2.0f);
         click("StartButton");

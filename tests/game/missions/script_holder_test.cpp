@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
@@ -29,7 +30,7 @@ class HolderTest : public GameTest {
 
     template <class Holder>
     Holder& level(int creatures, int spawnPoints = 10) {
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         GameObject& canvas = scene().createObject("canvas");
         screen = &canvas.addComponent<Game_Dailogue>();
         GameObject& map = scene().createObject("miniMap", &canvas);
@@ -54,7 +55,7 @@ class HolderTest : public GameTest {
             p.transform().setEulerAngles({0, 10.0f * k, 0});
             holder.SpawnPoint.emplace_back(p);
         }
-        engine.endHold();
+        hold.end();
         return holder;
     }
 
@@ -175,16 +176,17 @@ TEST_F(HolderTest, MinimapMarkersFollowModeAndLevel) {
                           {1, 2, false, false},
                           {1, 2, true, true},
                           {1, 4, true, false}};
+    engine.addService<engine::UiRegistry>();
     for (const Case& c : cases) {
         store.setInt(keys::dino_Mode, 1);
         store.setInt(keys::ChallengeMode, c.challenge);
         store.setInt(keys::CurrentLevel, c.level);
-        engine.beginHold();
+        auto hold = engine.holdHooks();
         GameObject& bus = scene().createObject("bus");
         auto& marker = bus.addComponent<engine::MinimapMarker>();
         marker.setEnabled(c.sceneEnabled);
         bus.addComponent<DisableMap>();
-        engine.endHold();
+        hold.end();
         frames(1);
         EXPECT_EQ(marker.enabled(), c.expected) << c.challenge << " " << c.level;
     }
