@@ -11,9 +11,9 @@
 
 namespace app {
 
-// The scene each kind of run opens when --scene is not given: the window the sandbox (until
-// the menus exist), the headless runner the engine demo.
-inline constexpr const char* kWindowStartScene = "sandbox";
+// The scene each kind of run opens when --scene is not given: the window the start-up scene
+// (splash, privacy prompt, then the main menu), the headless runner the engine demo.
+inline constexpr const char* kWindowStartScene = "StartScreens";
 inline constexpr const char* kHeadlessStartScene = "Startup";
 
 // The limits, as the error messages state them.

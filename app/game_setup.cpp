@@ -6,6 +6,7 @@
 #include "content/engine_services.hpp"
 #include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/frontend/setting_panel.hpp"
 
 namespace app {
 
@@ -35,6 +36,8 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    // The saved sound-off choice and quality preset hold from the first frame.
+    game::SettingPanel::applySavedSettings(engine);
     setup.seed = o.seed ? *o.seed : std::random_device{}();
     engine.random().seed(setup.seed);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "client/frame_pacer.hpp"
 #include "client/frame_stats.hpp"
 #include "client/keep_libraries.hpp"
+#include "client/quality_apply.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -45,7 +46,11 @@ int App::run(std::ostream& out, std::ostream& err) {
     }
     const bool automated = options_.frames.has_value();
     WindowOptions wo = options_.window;
-    if (automated) wo.vsync = false;
+    if (automated) {
+        wo.vsync = false;
+        // Pictures of automated runs stay the same on every machine.
+        wo.multisamples = 0;
+    }
     std::string why;
     std::unique_ptr<Window> window = Window::open(wo, why);
     if (!window) {
@@ -66,6 +71,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;
+    QualityApplier quality(!automated && wo.vsync);
     FramePacer pacer;
     const int refreshRate = displayRefreshRate(window->handle());
     bool overlay = options_.overlay;
@@ -83,6 +89,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
+        quality.apply(engine_.service<engine::Platform>(), *scene);
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

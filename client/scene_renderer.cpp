@@ -358,7 +358,7 @@ int SceneRenderer::drawCamera(const engine::RenderWorld& world, const engine::Ca
 }
 
 int SceneRenderer::drawShadows(const engine::Mat4& viewProjection) {
-    if (shadows_.empty()) return 0;
+    if (shadows_.empty() || !shadowsOn_) return 0;
     glUseProgram(shadowProgram_);
     glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
                        &viewProjection[0][0]);

@@ -29,6 +29,8 @@ class SceneRenderer {
     // Draws every camera of the world in depth order into a viewport of this size; without a
     // camera the screen is cleared to a neutral sky. Returns the draw calls made.
     int draw(const engine::RenderWorld& world, int width, int height);
+    // The quality preset's shadows: off draws none.
+    void setShadows(bool on) { shadowsOn_ = on; }
 
   private:
     struct GpuMesh {
@@ -43,6 +45,7 @@ class SceneRenderer {
     GpuMesh& upload(const std::shared_ptr<const engine::Mesh>& mesh);
     int drawCamera(const engine::RenderWorld& world, const engine::Camera& camera, float aspect);
     int drawShadows(const engine::Mat4& viewProjection);
+    bool shadowsOn_ = true;
 
     GLuint meshProgram_ = 0, shadowProgram_ = 0;
     GLuint instances_ = 0;

@@ -6,6 +6,7 @@
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/portrait_scene.hpp"
 #include "content/inhabitants/test_ground.hpp"
+#include "content/menus/menu_scenes.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 
 namespace content {
@@ -18,6 +19,7 @@ void registerScenes(engine::SceneList& list) {
     gallery::registerPortrait(list);
     inhabitants::registerScenes(list);
     city::registerScenes(list);
+    menus::registerScenes(list);
 }
 
 }  // namespace content

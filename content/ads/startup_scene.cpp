@@ -79,10 +79,11 @@ engine::Button& addRewardedVideoButton(engine::Scene& s, GameObject& parent, eng
                                            if (auto* c = h.get()) c->showvideo();
                                        });
     GameObject& button = b.gameObject();
+    // Above the button: the coins earned by videos here, and why a press showed nothing.
     caller.Rewardtext =
-        panels::label(s, button, "RewardAmount", "0", 40, {1, 0.5f}, {90, 0}, {160, 80});
+        panels::label(s, button, "RewardAmount", "0", 36, {0.5f, 1}, {0, 30}, {460, 50});
     caller.statusText =
-        panels::label(s, button, "RewardStatus", "", 30, {0.5f, 0}, {0, -30}, {900, 50});
+        panels::label(s, button, "RewardStatus", "", 28, {0.5f, 1}, {0, 75}, {900, 44});
     return b;
 }
 

@@ -4,10 +4,12 @@
 
 #include "content/ads/ad_scenes.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_widgets.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_handler.hpp"
@@ -71,6 +73,33 @@ engine::Button& button(engine::Scene& s, GameObject& box, const std::string& nam
     b.onClick.addListener(std::move(action));
     return b;
 }
+
+// Escape (or pad B) during play presses the pause button, while it can be pressed and no
+// dialog is open (the open dialog's own navigator has the keys then).
+class PauseByKey : public engine::Behaviour {
+  public:
+    Handle<engine::Button> pause;
+    void update() override {
+        engine::Button* b = pause.get();
+        if (!b || !b->usable()) return;
+        engine::Input& in = engine().require<engine::Input>();
+        const bool pressed = in.getKeyDown(engine::Key::Escape) ||
+                             (in.bindings().button("Cancel") && in.getButtonDown("Cancel"));
+        // A press that just closed a dialog does not open the pause at once.
+        if (!pressed || engine::UiNavigator::actedThisFrame(engine())) return;
+        for (const engine::UiNavigator* n : dialogsOpen())
+            if (n) return;
+        b->click();
+    }
+    std::vector<engine::UiNavigator*> dialogsOpen() const {
+        std::vector<engine::UiNavigator*> open;
+        for (const auto& o : scene().objects())
+            if (o->activeInHierarchy())
+                if (auto* n = o->getComponent<engine::UiNavigator>(); n && n->layer >= 10)
+                    open.push_back(n);
+        return open;
+    }
+};
 
 GameObject& box(GameObject& dialogObject) {
     return dialogObject.transform().children().front()->gameObject();
@@ -176,9 +205,10 @@ void missionPanel(engine::Scene& s, GameObject& canvas, const Hud& hud,
     statement.statementPanel = back.gameObject();
     statement.controls = hud.screen->Controls;
     Handle<game::StatementHandler> handler(statement);
-    button(s, panel, "StartButton", "START", {0, 50}, [handler] {
+    engine::Button& start = button(s, panel, "StartButton", "START", {0, 50}, [handler] {
         if (auto* h = handler.get()) h->startMission();
     });
+    menus::navigable(s, back.gameObject(), 10, nullptr).first = start;
 }
 
 void loadingPanel(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) {
@@ -225,31 +255,42 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     };
     using D = game::Game_Dailogue;
 
+    // Keys and pad on every dialog: Escape or B is the dialog's way out.
     GameObject& pause = dialog(s, canvas, "PausePanel", "PAUSED", {900, 520});
-    button(s, box(pause), "ResumeButton", "RESUME", {-300, 60}, call(&D::Resume_btn));
+    engine::Button& resume =
+        button(s, box(pause), "ResumeButton", "RESUME", {-300, 60}, call(&D::Resume_btn));
     button(s, box(pause), "PauseRestartButton", "RESTART", {0, 60}, call(&D::Restart));
     button(s, box(pause), "PauseMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
+    menus::navigable(s, pause, 10, &resume).first = resume;
     screen.PausePanel = pause;
 
     GameObject& failed = dialog(s, canvas, "FailedPanel", "LEVEL FAILED", {900, 520});
     text(s, box(failed), "FailedText", "You were caught.", 44, kCentre, {0, 30}, {800, 80});
-    button(s, box(failed), "FailedRestartButton", "RESTART", {-160, 60}, call(&D::Restart));
-    button(s, box(failed), "FailedMenuButton", "MENU", {160, 60}, call(&D::Btn_Main));
+    engine::Button& retry =
+        button(s, box(failed), "FailedRestartButton", "RESTART", {-160, 60}, call(&D::Restart));
+    engine::Button& failedMenu =
+        button(s, box(failed), "FailedMenuButton", "MENU", {160, 60}, call(&D::Btn_Main));
+    menus::navigable(s, failed, 10, &failedMenu).first = retry;
     screen.FailedPanel = failed;
     ads::addInterstitialBreak(failed, game::AdBreak::LevelFailed);
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
     text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
          {800, 80});
-    button(s, box(complete), "NextButton", "NEXT", {-300, 60}, call(&D::Btn_Next));
+    engine::Button& next =
+        button(s, box(complete), "NextButton", "NEXT", {-300, 60}, call(&D::Btn_Next));
     button(s, box(complete), "CompleteRestartButton", "RESTART", {0, 60}, call(&D::Restart));
-    button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
+    engine::Button& completeMenu =
+        button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
+    menus::navigable(s, complete, 10, &completeMenu).first = next;
     screen.CompletePanel = complete;
     ads::addInterstitialBreak(complete, game::AdBreak::LevelComplete);
 
     if (GameObject* p = screen.PauseButton.get())
-        if (auto* b = p->getComponent<engine::Button>())
+        if (auto* b = p->getComponent<engine::Button>()) {
             b->onClick.addListener(call(&D::DailoguePause));
+            canvas.addComponent<PauseByKey>().pause = *b;
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.hpp"
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
+#include "game/frontend/setting_panel.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/game_manager.hpp"
@@ -21,34 +22,40 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-// The level content holder of one family with one creature and one attack button.
+// The level content holder of one family with every creature of the family (the one chosen in
+// the menus is activated) and an attack button each.
 template <class Holder>
 GameObject& familyContent(engine::Scene& s, const char* name, game::Family family, const Hud& hud,
                           const std::vector<GameObject*>& spawns) {
     GameObject& holderObject = s.createObject(name);
     holderObject.setActive(false);
     auto& holder = holderObject.addComponent<Holder>();
-    GameObject& creature = buildCreature(s, family, defaultLook(family, 0));
-    holder.Players.emplace_back(creature);
-    holder.CameraTarget.emplace_back(creature);
     for (GameObject* p : spawns) holder.SpawnPoint.emplace_back(*p);
+    for (int i = 0; i < kLooksPerFamily; ++i) {
+        GameObject& creature = buildCreature(s, family, defaultLook(family, i));
+        holder.Players.emplace_back(creature);
+        holder.CameraTarget.emplace_back(creature);
 
-    GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack", "HIT",
-                                        {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
-    attack.setActive(false);
-    auto& button = attack.addComponent<engine::Button>();
-    engine::Handle<game::DinoController> controller(creature.getComponent<game::DinoController>());
-    button.onClick.addListener([controller] {
-        if (game::DinoController* c = controller.get()) c->AttackSimple();
-    });
-    holder.Attack.emplace_back(attack);
-    // The grounded jump is a control of the scene: the Jump button calls it on press.
-    if (hud.jumpButton)
-        hud.jumpButton->onPointerDown.addListener([controller] {
-            if (game::DinoController* c = controller.get()) c->HandleGroundedMovement(true);
+        GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack",
+                                            "HIT", {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
+        attack.setActive(false);
+        auto& button = attack.addComponent<engine::Button>();
+        engine::Handle<game::DinoController> controller(
+            creature.getComponent<game::DinoController>());
+        button.onClick.addListener([controller] {
+            if (game::DinoController* c = controller.get()) c->AttackSimple();
         });
-    auto& dino = *creature.getComponent<game::DinoController>();
-    dino.Controls = *hud.screen->Controls.get();
+        holder.Attack.emplace_back(attack);
+        // The grounded jump is a control of the scene: the Jump button calls it on press, for
+        // the creature in play.
+        if (hud.jumpButton)
+            hud.jumpButton->onPointerDown.addListener([controller] {
+                if (game::DinoController* c = controller.get(); c && c->isActiveAndEnabled())
+                    c->HandleGroundedMovement(true);
+            });
+        auto& dino = *creature.getComponent<game::DinoController>();
+        dino.Controls = *hud.screen->Controls.get();
+    }
     return holderObject;
 }
 
@@ -123,7 +130,9 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");
     camera.transform().setPosition({0, 10, -10});
-    camera.addComponent<engine::Camera>();
+    auto& view = camera.addComponent<engine::Camera>();
+    // The view distance of the quality preset chosen in the settings.
+    camera.addComponent<game::camera_quality_set>().cam = view;
     camera.addComponent<FollowChosenCreature>();
     camera.addComponent<game::CameraFollow>();
     rig.camera = &camera;

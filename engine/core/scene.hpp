@@ -99,6 +99,8 @@ class SceneLoad {
   public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // Done without a switch: the builder threw (the old scene kept running).
+    bool failed() const { return failed_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return entry_.name; }
 

@@ -2,6 +2,7 @@
 // What the UI of one engine knows: the live canvases (for the painter and for hit-testing), the
 // live minimap markers, and the screen size. Canvases and markers sign in while they are active
 // and enabled; nobody has to scan the scene for them.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -11,6 +12,16 @@ namespace engine {
 
 class Canvas;
 class MinimapMarker;
+class UiNavigator;
+
+// The keyboard and pad navigators of the screens: which are live, and the frame in which one
+// last acted (a press acts once).
+struct UiNavigation {
+    std::vector<UiNavigator*> live;
+    std::uint64_t nextSerial = 0;
+    bool acted = false;
+    std::uint64_t frame = 0;
+};
 
 class UiRegistry {
   public:
@@ -30,9 +41,13 @@ class UiRegistry {
     void addMarker(MinimapMarker& marker);
     void removeMarker(MinimapMarker& marker);
 
+    UiNavigation& navigation() { return navigation_; }
+    const UiNavigation& navigation() const { return navigation_; }
+
   private:
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<MinimapMarker>> markers_;
+    UiNavigation navigation_;
     bool hasScreenSize_ = false;
     int width_ = 0, height_ = 0;
 };

@@ -1,14 +1,55 @@
 #pragma once
-// The main menu. Its static score is the menus' copy of the saved coin balance.
+// The main menu: the coin balance, play and continue, the exit confirmation, the outside pages
+// and the daily reward's credit. Its static score is the menus' copy of the saved balance.
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/behaviour.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
 
+using engine::GameObject;
+using engine::Handle;
+
 class MainScript_ZR : public engine::Behaviour {
   public:
+    Handle<GameObject> loadingPanel;
+    Handle<GameObject> dailyRewardPanel;
+    static inline Handle<MainScript_ZR> instance;
+    Handle<GameObject> dialogexit;
+    std::shared_ptr<const engine::AudioClip> buttonSound;
     static inline int score = 0;
-    static inline engine::StaticReset staticReset{score};
+    static inline engine::StaticReset staticReset{instance, score};
+    Handle<engine::Text> scoretext;
+    // Settings of the build: the pages the link controls open.
+    std::string privacyPolicyLink;
+    std::string moreGamesLink;
+    std::string feedBackLink;
+
+    void awake() override;
+    void onEnable() override;
+
+    void Play();
+    void LoadNext();
+    void Continue();
+    void Exit();
+    void ButtonYes();
+    void ButtonNo();
+    void privacyPolicy();
+    void MoreGames();
+    void FeedBack();
+    // Adds `coins` to the saved balance (not to the copy, which may be stale) and shows it.
+    void dailyRewardAddCoins(int coins);
+
+    const engine::CallTable& callTable() const override;
+
+  private:
+    void click();
+    void openLink(const std::string& link);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/loading_bar.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_progression.hpp"
@@ -213,20 +214,10 @@ engine::Sequence Game_Dailogue::LoadScene2() {
 }
 
 engine::Sequence Game_Dailogue::loadingBar(int sceneNumber) {
-    engine().setTimeScale(1.0f);
-    if (GameObject* panel = load.get()) panel->setActive(true);
-    asyn = engine().loadSceneAsync(sceneNumber);
-    if (!asyn) co_return;
-    asyn->allowSceneActivation = false;
-    const std::shared_ptr<engine::SceneLoad> pending = asyn;
-    while (!pending->isDone()) {
-        if (engine::Image* bar = filling.get()) bar->setFillAmount(pending->progress());
-        if (pending->progress() >= 0.9f) {
-            if (engine::Image* bar = filling.get()) bar->setFillAmount(1.0f);
-            pending->allowSceneActivation = true;
-        }
-        co_await engine::nextFrame();
-    }
+    // The front end's loading bar: a refused or failed load hides the panel and is logged, a
+    // second press while one runs is ignored.
+    startLoadingBar(*this, sceneNumber, load, filling, asyn);
+    co_return;
 }
 
 engine::Sequence Game_Dailogue::LoadScene1() {

@@ -37,8 +37,8 @@ const FamilyKeys& forFamily(Family f) {
     return dino;
 }
 
-const std::array<std::string_view, 23>& fixedKeys() {
-    static const std::array<std::string_view, 23> all{Score,
+const std::array<std::string_view, 24>& fixedKeys() {
+    static const std::array<std::string_view, 24> all{Score,
                                                       ENV1,
                                                       ENV2,
                                                       dino_Mode,
@@ -58,6 +58,7 @@ const std::array<std::string_view, 23>& fixedKeys() {
                                                       dayno,
                                                       Sound,
                                                       quality_check,
+                                                      QualityLevel,
                                                       SelectedHorseStem,
                                                       AnimalStem,
                                                       Animal_SnakeStem};

@@ -51,6 +51,8 @@ inline constexpr std::string_view dayno = "dayno";
 // Settings.
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view quality_check = "quality_check";
+// The graphics quality preset chosen in the settings (0 low, 1 medium, 2 high).
+inline constexpr std::string_view QualityLevel = "QualityLevel";
 
 // The keys that differ by family.
 struct FamilyKeys {
@@ -61,7 +63,7 @@ struct FamilyKeys {
 const FamilyKeys& forFamily(Family f);
 
 // Every fixed key and stem above, for checks over the whole catalogue.
-const std::array<std::string_view, 23>& fixedKeys();
+const std::array<std::string_view, 24>& fixedKeys();
 
 // Names that other components keep in the same store; no key of ours may take one.
 const std::array<std::string_view, 13>& reservedKeys();

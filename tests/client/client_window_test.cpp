@@ -81,9 +81,10 @@ Image loadPng(const std::filesystem::path& file) {
 TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     game::test::TempDir dir("client-shot");
     const auto png = dir.path() / "sandbox.png";
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --screenshot " +
-              png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
+    const Output run = shell(
+        kEnv +
+        "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --scene sandbox --screenshot " +
+        png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
     ASSERT_EQ(img.width, 1280) << run.text;
@@ -249,6 +250,24 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
         return r > 200 && g > 130 && g < 190 && b < 80;
     });
     EXPECT_GT(buttons, 5000) << "completion dialog button pixels: " << buttons;
+}
+
+TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
+    game::test::TempDir dir("client-walk");
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
+              (dir.path() / "data").string());
+    ASSERT_EQ(run.code, 0) << run.text;
+    // Every screen of the way was clicked through, in order, and the first city started.
+    std::size_t at = 0;
+    for (const char* step :
+         {"click ClaimButton", "click PlayButton", "on MainMenu_ZR", "click ToonCityCard",
+          "click GoToonCity", "click Next", "on Player_Selection_ZR", "on Level_Selection",
+          "level started: FirstCity"}) {
+        const std::size_t found = run.text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
+        at = found;
+    }
 }
 
 TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {

@@ -75,7 +75,9 @@ TEST(SavedKeys, NoGameSourceSpellsAKeyOutsideTheCatalogue) {
                  at = src.find(quoted, at + 1)) {
                 const char next = src[at + quoted.size()];
                 // "Animal" also starts "Animal_Snake"; a key is the whole literal or a stem.
-                if (next == '"' || std::isdigit(static_cast<unsigned char>(next)))
+                // A call-table entry names a method, which may share a key's name.
+                const bool method = src.compare(at + quoted.size(), 4, "\", &") == 0;
+                if ((next == '"' && !method) || std::isdigit(static_cast<unsigned char>(next)))
                     offenders.push_back(entry.path().string() + ": " + std::string(k));
             }
         }

@@ -1,0 +1,24 @@
+#include "game/frontend/button_effects.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace game {
+
+void ButtonTweening::onEnable() {
+    engine::Tween::moveLocalX(gameObject(), value, kSeconds, engine::Ease::EaseOutElastic)
+        .setIgnoreTimeScale();
+}
+
+void tweenButtons::onEnable() {
+    engine::Tween::moveLocalY(gameObject(), kRestY, kSeconds, engine::Ease::EaseOutElastic)
+        .setIgnoreTimeScale();
+}
+
+void tweenButtons::onDisable() {
+    engine::Tween::cancel(gameObject());
+    const engine::Vec3 p = transform().localPosition();
+    transform().setLocalPosition({p.x, kStartY, 0.0f});
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/frontend/check_daily_reward.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "game/frontend/main_script_zr.hpp"
+#include "game/frontend/menu_support.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+int Check_Daily_Reward::stampOf(const engine::LocalDate& date) {
+    return date.year * 1000 + engine::dayOfYear(date);
+}
+
+int Check_Daily_Reward::coinsFor(int claimsSoFar) {
+    const int day = claimsSoFar < 0 ? 0 : claimsSoFar % static_cast<int>(kLadder.size());
+    return kLadder[static_cast<std::size_t>(day)];
+}
+
+int Check_Daily_Reward::todayStamp() const {
+    auto* platform = engine().service<engine::Platform>();
+    const engine::LocalDate today = platform ? platform->today() : engine::SystemClock().today();
+    CurrentDayNo = engine::dayOfYear(today);
+    return stampOf(today);
+}
+
+void Check_Daily_Reward::awake() {
+    checkreward();
+}
+
+void Check_Daily_Reward::checkreward() {
+    engine::PrefsStore& store = prefs(*this);
+    const int today = todayStamp();
+    if (store.hasKey(keys::MyDailyReward)) {
+        OldDayNo = store.getInt(keys::MyDailyReward);
+        DailyRewardAvailable = OldDayNo < today;
+    } else {
+        OldDayNo = today - 1;
+        store.setInt(keys::MyDailyReward, OldDayNo);
+        DailyRewardAvailable = true;
+    }
+}
+
+void Check_Daily_Reward::start() {
+    engine::PrefsStore& store = prefs(*this);
+    if (!store.hasKey(keys::dayno)) store.setInt(keys::dayno, 0);
+    refreshIcons();
+}
+
+void Check_Daily_Reward::onEnable() {
+    setActive(BackButton, true);
+    refreshIcons();
+}
+
+void Check_Daily_Reward::onDisable() {
+    setActive(BackButton, false);
+}
+
+void Check_Daily_Reward::refreshIcons() {
+    RewardDayNo = prefs(*this).getInt(keys::dayno);
+    const int week = static_cast<int>(kLadder.size());
+    // A finished week stays marked until the next claim starts a new one.
+    const int marked = RewardDayNo > 0 && RewardDayNo % week == 0 ? week : RewardDayNo % week;
+    for (std::size_t i = 0; i < DayWiseData.receivedIcon.size(); ++i)
+        setActive(DayWiseData.receivedIcon[i], static_cast<int>(i) < marked);
+}
+
+void Check_Daily_Reward::ClaimReward() {
+    engine::PrefsStore& store = prefs(*this);
+    // The date of the claim itself: the panel may have stayed open past midnight.
+    const int today = todayStamp();
+    const int last = store.getInt(keys::MyDailyReward);
+    DailyRewardAvailable = last < today;
+    if (!DailyRewardAvailable) {
+        setLabelActive(messaege, true);
+        invoke("messeageFunction", 5.0f);
+        return;
+    }
+    DailyRewardAvailable = false;
+    RewardDayNo = store.getInt(keys::dayno);
+    const int coins = coinsFor(RewardDayNo);
+    // The coins first: a claim marked but not paid would be lost.
+    if (MainScript_ZR* menu = MainScript_ZR::instance.get()) {
+        menu->dailyRewardAddCoins(coins);
+    } else {
+        MainScript_ZR::score = store.getInt(keys::Score) + coins;
+        store.setInt(keys::Score, MainScript_ZR::score);
+    }
+    store.setInt(keys::MyDailyReward, today);
+    store.setInt(keys::dayno, RewardDayNo + 1);
+    const int week = static_cast<int>(kLadder.size());
+    const int day = RewardDayNo % week;
+    if (day == 0) setAllActive(DayWiseData.receivedIcon, false);
+    if (static_cast<std::size_t>(day) < DayWiseData.receivedIcon.size())
+        setActive(DayWiseData.receivedIcon[static_cast<std::size_t>(day)], true);
+    engine::log().info("daily reward: day {} paid {} coins", day + 1, coins);
+}
+
+void Check_Daily_Reward::messeageFunction() {
+    setLabelActive(messaege, false);
+}
+
+const engine::CallTable& Check_Daily_Reward::callTable() const {
+    using C = Check_Daily_Reward;
+    static const engine::CallTable table = engine::CallTable::of<C>(
+        Behaviour::callTable(), {{"ClaimReward", &C::ClaimReward},
+                                 {"messeageFunction", &C::messeageFunction},
+                                 {"clossButton", &C::clossButton},
+                                 {"checkreward", &C::checkreward}});
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "game/frontend/dino_selection_zr.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "game/frontend/main_script_zr.hpp"
+#include "game/frontend/menu_support.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastPriced = 9;
+
+}  // namespace
+
+bool Dino_Selection_ZR::owned(int k) const {
+    if (k == 0) return true;
+    if (k < 0 || k > 11) return false;
+    return prefs(*this).getInt(keys::SelectedHorse(k)) == 1;
+}
+
+void Dino_Selection_ZR::awake() {
+    playerSelectionIndex = 0;
+}
+
+void Dino_Selection_ZR::onEnable() {
+    const engine::PrefsStore& store = prefs(*this);
+    if (store.getInt(keys::ENV1) == 1) {
+        setActive(toonCity, true);
+        setActive(UrbanCity, false);
+    }
+    if (store.getInt(keys::ENV2) == 1) {
+        setActive(UrbanCity, true);
+        setActive(toonCity, false);
+    }
+    currentIndex = 0;
+    _currentID = 0;
+    setLabelActive(messageBox, false);
+    checkAnimal = foldIndex(checkAnimal, count());
+    glideCamera(mCam, pos, rot, checkAnimal);
+    HorseSelection_ins = *this;
+    setActive(PlayerSelectionPanel, true);
+    MainScript_ZR::score = store.getInt(keys::Score);
+    setText(scoretext, std::to_string(MainScript_ZR::score));
+    engine().setTimeScale(1.0f);
+    setAllActive(GOList, false);
+    ShowID(checkAnimal);
+}
+
+void Dino_Selection_ZR::update() {
+    engine::Input& in = engine().require<engine::Input>();
+    if (in.getKeyDown(engine::Key::RightArrow)) {
+        ShowNext();
+        playClick(*this, buttonSound);
+    }
+    if (in.getKeyDown(engine::Key::LeftArrow)) {
+        playClick(*this, buttonSound);
+        ShowPrevious();
+    }
+}
+
+void Dino_Selection_ZR::ShowID(int ID) {
+    if (count() == 0) return;
+    const int id = foldIndex(ID, count());
+    // Exactly one model: whatever was shown before goes.
+    setAllActive(GOList, false);
+    _currentID = id;
+    setActive(GOList[static_cast<std::size_t>(id)], true);
+    if (owned(id)) {
+        playerSelectionIndex = id;
+        showOwnedControls();
+        return;
+    }
+    setActive(PlayButton, false);
+    setActive(PlayBigButton, false);
+    setActive(SelectUnlockButton, true);
+    for (std::size_t i = 0; i < BuyButton.size(); ++i)
+        setActive(BuyButton[i], static_cast<int>(i) == id - 1 && id <= kLastPriced);
+    if (id <= kLastPriced) {
+        setText(amountToPurchase, std::to_string(kPrices[static_cast<std::size_t>(id)]));
+        setActive(amountBox, true);
+    } else {
+        setActive(amountBox, false);
+    }
+}
+
+void Dino_Selection_ZR::showOwnedControls() {
+    setActive(PlayButton, true);
+    setActive(PlayBigButton, true);
+    setActive(SelectUnlockButton, false);
+    setLabelActive(messageBox, false);
+    setAllActive(BuyButton, false);
+    setActive(amountBox, false);
+}
+
+void Dino_Selection_ZR::browse(int target) {
+    setLabelActive(messageBox, false);
+    playClick(*this, buttonSound);
+    ShowID(target);
+    currentIndex = _currentID;
+    checkAnimal = _currentID;
+    engine::log().info("{}", currentIndex);
+    glideCamera(mCam, pos, rot, _currentID);
+}
+
+void Dino_Selection_ZR::ShowNext() {
+    browse(_currentID + 1);
+}
+void Dino_Selection_ZR::ShowPrevious() {
+    browse(_currentID - 1);
+}
+void Dino_Selection_ZR::selectUnlockObject() {
+    browse(0);
+}
+
+void Dino_Selection_ZR::moveCamera() {
+    glideCamera(mCam, pos, rot, _currentID);
+    checkAnimal = _currentID;
+}
+
+void Dino_Selection_ZR::buy(int k) {
+    if (k < 1 || k > kLastPriced) return;
+    engine::PrefsStore& store = prefs(*this);
+    if (owned(k)) {
+        // Never charged twice: it is simply the one to play.
+        playerSelectionIndex = k;
+        showOwnedControls();
+        return;
+    }
+    const int price = kPrices[static_cast<std::size_t>(k)];
+    // The balance tested is the balance charged: the saved one.
+    const int balance = store.getInt(keys::Score);
+    if (balance < price) {
+        setLabelActive(messageBox, true);
+        return;
+    }
+    playerSelectionIndex = k;
+    showOwnedControls();
+    store.setInt(keys::SelectedHorse(k), 1);
+    MainScript_ZR::score = balance - price;
+    Globalscript::Score -= static_cast<float>(price);
+    setText(scoretext, std::to_string(MainScript_ZR::score));
+    store.setInt(keys::Score, MainScript_ZR::score);
+    if (k <= 3) engine::log().info("value is:{}", currentValue);
+}
+
+void Dino_Selection_ZR::BuyPlayer(int) {
+    buy(1);
+}
+void Dino_Selection_ZR::BuyPlayer2(int value) {
+    currentValue = value;
+    buy(2);
+}
+void Dino_Selection_ZR::BuyPlayer3(int) {
+    buy(3);
+}
+void Dino_Selection_ZR::BuyPlayer4(int) {
+    buy(4);
+}
+void Dino_Selection_ZR::BuyPlayer5(int) {
+    buy(5);
+}
+void Dino_Selection_ZR::BuyPlayer6(int) {
+    buy(6);
+}
+void Dino_Selection_ZR::BuyPlayer7(int) {
+    buy(7);
+}
+void Dino_Selection_ZR::BuyPlayer8(int) {
+    buy(8);
+}
+void Dino_Selection_ZR::BuyPlayer9(int) {
+    buy(9);
+}
+
+void Dino_Selection_ZR::BuyShown() {
+    playClick(*this, buttonSound);
+    buy(_currentID);
+}
+
+void Dino_Selection_ZR::ButtonNexLevel() {
+    setActive(Loading, true);
+    playClick(*this, buttonSound);
+    setAllActive(GOList, false);
+    setLabelActive(scoretext, false);
+    setActive(PlayerSelectionPanel, false);
+}
+
+void Dino_Selection_ZR::Onloading() {
+    engine().loadScene(scene().buildIndex() + 1);
+}
+
+void Dino_Selection_ZR::ButtonBack() {
+    playClick(*this, buttonSound);
+    prefs(*this).setInt(keys::dino_Mode, 0);
+}
+
+const engine::CallTable& Dino_Selection_ZR::callTable() const {
+    using D = Dino_Selection_ZR;
+    static const engine::CallTable table = engine::CallTable::of<D>(
+        Behaviour::callTable(), {{"ShowNext", &D::ShowNext},
+                                 {"ShowPrevious", &D::ShowPrevious},
+                                 {"selectUnlockObject", &D::selectUnlockObject},
+                                 {"moveCamera", &D::moveCamera},
+                                 {"BuyShown", &D::BuyShown},
+                                 {"ButtonNexLevel", &D::ButtonNexLevel},
+                                 {"Onloading", &D::Onloading},
+                                 {"ButtonBack", &D::ButtonBack}});
+    return table;
+}
+
+}  // namespace game

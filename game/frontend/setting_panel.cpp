@@ -1,0 +1,140 @@
+#include "game/frontend/setting_panel.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/button.hpp"
+#include "game/frontend/menu_support.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kSoundOn = 1;
+constexpr int kSoundOff = 2;
+
+// The view-distance rule each preset asks of camera_quality_set: low 200, medium a quarter of
+// the scene's distance, high the scene's distance.
+int viewRuleOf(int level) {
+    if (level <= 0) return 0;
+    if (level == 1) return 2;
+    return 3;
+}
+
+void setInteractable(const Handle<GameObject>& object, bool on) {
+    if (GameObject* o = object.get())
+        if (auto* b = o->getComponent<engine::Button>()) b->interactable = on;
+}
+
+void pauseAudio(engine::Engine& e, bool paused) {
+    if (auto* mixer = e.service<engine::AudioMixer>()) mixer->setPaused(paused);
+}
+
+}  // namespace
+
+void SettingPanel::applySavedSettings(engine::Engine& e) {
+    auto* store = e.service<engine::PrefsStore>();
+    if (!store) return;
+    issound = store->getInt(keys::Sound) == kSoundOff;
+    pauseAudio(e, issound);
+    if (store->hasKey(keys::QualityLevel))
+        if (auto* platform = e.service<engine::Platform>())
+            platform->quality().setQualityLevel(store->getInt(keys::QualityLevel));
+}
+
+void SettingPanel::start() {
+    const int saved = prefs(*this).getInt(keys::Sound);
+    if (saved == kSoundOn || saved == kSoundOff) {
+        game::setActive(soundON, true);
+        game::setActive(soundOFF, true);
+    }
+    issound = saved == kSoundOff;
+    showSoundState();
+}
+
+void SettingPanel::showSoundState() {
+    // The control that cannot be pressed shows the current state.
+    setInteractable(soundOFF, !issound);
+    setInteractable(soundON, issound);
+}
+
+void SettingPanel::Soundfun() {
+    engine::PrefsStore& store = prefs(*this);
+    issound = !issound;
+    pauseAudio(engine(), issound);
+    store.setInt(keys::Sound, issound ? kSoundOff : kSoundOn);
+    showSoundState();
+}
+
+void SettingPanel::Musicfun() {
+    ismusic = !ismusic;
+}
+
+void SettingPanel::QualityFun(int num) {
+    engine::log().info("{}", num);
+    auto* platform = engine().service<engine::Platform>();
+    const int level = platform ? platform->quality().setQualityLevel(num) : std::max(num, 0);
+    engine::PrefsStore& store = prefs(*this);
+    store.setInt(keys::QualityLevel, level);
+    store.setInt(keys::quality_check, viewRuleOf(level));
+    // Cameras of this scene take the new view distance at once.
+    for (const auto& o : scene().objects())
+        if (o->activeInHierarchy())
+            if (auto* q = o->getComponent<camera_quality_set>()) q->qualityset();
+}
+
+const engine::CallTable& SettingPanel::callTable() const {
+    using S = SettingPanel;
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(), {{"Soundfun", &S::Soundfun},
+                                                          {"Musicfun", &S::Musicfun},
+                                                          {"Low", &S::Low},
+                                                          {"Medium", &S::Medium},
+                                                          {"High", &S::High}});
+    return table;
+}
+
+void camera_quality_set::awake() {
+    if (!cam) cam = getComponent<engine::Camera>();
+    if (engine::Camera* c = cam.get()) sceneFar_ = c->farClipPlane;
+}
+
+void camera_quality_set::onEnable() {
+    if (prefs(*this).hasKey(keys::quality_check))
+        qualityset();
+    else
+        invoke("qualityset", 13.0f);
+}
+
+void camera_quality_set::qualityset() {
+    if (engine::Camera* c = cam.get()) {
+        switch (prefs(*this).getInt(keys::quality_check)) {
+            case 0:
+            case 1:
+                c->farClipPlane = 200.0f;
+                break;
+            case 2:
+                c->farClipPlane = sceneFar_ / 4.0f;
+                break;
+            case 3:
+                c->farClipPlane = sceneFar_;
+                break;
+            default:
+                break;
+        }
+    }
+    cancelInvoke("qualityset");
+}
+
+const engine::CallTable& camera_quality_set::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<camera_quality_set>(
+        Behaviour::callTable(), {{"qualityset", &camera_quality_set::qualityset}});
+    return table;
+}
+
+}  // namespace game

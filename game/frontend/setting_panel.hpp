@@ -1,0 +1,63 @@
+#pragma once
+// The settings panel (sound on and off, the graphics quality preset, the music control) and
+// the camera component that sets the view distance from the saved quality.
+//
+// The sound-off choice and the quality preset are saved and applied when the game starts
+// (applySavedSettings), not only when the panel is opened.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/static_reset.hpp"
+#include "engine/render/camera.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+using engine::GameObject;
+using engine::Handle;
+
+class SettingPanel : public engine::Behaviour {
+  public:
+    // True while all sound is switched off.
+    static inline bool issound = false;
+    static inline bool ismusic = false;
+    static inline engine::StaticReset staticReset{issound, ismusic};
+    Handle<GameObject> soundON, soundOFF;
+
+    void start() override;
+
+    void Soundfun();
+    void Musicfun();
+    // Selects quality preset `num`, clamped to the presets there are, and saves it.
+    void QualityFun(int num);
+    void Low() { QualityFun(0); }
+    void Medium() { QualityFun(1); }
+    void High() { QualityFun(2); }
+
+    // At start-up: the saved sound-off choice and quality preset.
+    static void applySavedSettings(engine::Engine& engine);
+
+    const engine::CallTable& callTable() const override;
+
+  private:
+    void showSoundState();
+};
+
+class camera_quality_set : public engine::Behaviour {
+  public:
+    Handle<engine::Camera> cam;
+
+    void awake() override;
+    void onEnable() override;
+    void qualityset();
+
+    const engine::CallTable& callTable() const override;
+
+  private:
+    // The distance the scene gave the camera: the quarter is taken of it, once.
+    float sceneFar_ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// A creature bought in the menus is the one the level puts in play, in each family.
+#include "content/build_list.hpp"
+#include "content/engine_services.hpp"
+#include "engine/core/game_object.hpp"
+#include "game/frontend/dino_selection_zr.hpp"
+#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/snake_selection_zr.hpp"
+#include "game/missions/game_dailogue.hpp"
+#include "game/missions/script_holder.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+class BoughtCreature : public GameTest {
+  protected:
+    BoughtCreature() {
+        content::installEngineServices(engine);
+        content::registerScenes(engine.sceneList());
+        store.setInt(keys::ENV1, 1);
+        store.setInt(keys::ChallengeMode, 1);
+        store.setInt(keys::CurrentLevel, 1);
+        store.setInt(keys::CurrentLevel_Two, 1);
+        store.setInt(keys::CurrentLevel_Three, 1);
+    }
+};
+
+TEST_F(BoughtCreature, TheChosenCreatureOfEachFamilyIsInPlay) {
+    const struct {
+        Family family;
+        int* index;
+    } cases[] = {{Family::Dino, &Dino_Selection_ZR::playerSelectionIndex},
+                 {Family::Gorilla, &Gorilla_Selection_ZR::playerSelectionIndex},
+                 {Family::Snake, &Snake_Selection_ZR::playerSelectionIndex}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.family));
+        for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == c.family ? 1 : 0);
+        *c.index = 7;
+        engine.loadSceneNow("FirstCity");
+        frames(2);
+        GameObject* creature = chosenCreature(c.family);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_TRUE(creature->activeInHierarchy());
+        EXPECT_EQ(creature->name().back(), '7');
+        *c.index = 0;
+    }
+}
+
+}  // namespace
+}  // namespace game::test

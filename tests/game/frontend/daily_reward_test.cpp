@@ -1,0 +1,110 @@
+// The daily reward through the main menu with a calendar the test moves: the ladder, a year's
+// end, a clock set back, a year's gap, the eighth claim and old saved days.
+#include "game/frontend/check_daily_reward.hpp"
+#include "game/state/saved_keys.hpp"
+#include "menu_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+class DailyReward : public MenuTest {
+  protected:
+    // Opens the menu on `date`; true when the panel opened by itself.
+    bool visit(engine::LocalDate date) {
+        clock->set(date);
+        open("MainMenu_ZR");
+        return shown("DailyRewardPanel");
+    }
+    int claim() {
+        const int before = store.getInt(keys::Score);
+        if (!shown("DailyRewardPanel")) tap("RewardButton");
+        tap("ClaimButton");
+        return store.getInt(keys::Score) - before;
+    }
+};
+
+TEST_F(DailyReward, TheLadderPaysItsSevenDaysAndThenStartsAgain) {
+    const int expected[] = {500, 700, 1000, 1200, 1500, 1700, 2000, 500, 700};
+    engine::LocalDate day{2026, 3, 1};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(visit(day));
+        EXPECT_EQ(claim(), expected[i]);
+        EXPECT_EQ(store.getInt(keys::dayno), i + 1);
+        // Days between visits cost nothing.
+        day = engine::addDays(day, 1 + i % 3);
+    }
+    EXPECT_EQ(store.getInt(keys::Score), 9800);
+}
+
+TEST_F(DailyReward, TheDaysMarkedFollowTheWeek) {
+    store.setInt(keys::dayno, 6);
+    visit({2026, 3, 1});
+    for (int d = 1; d <= 6; ++d) EXPECT_TRUE(shown("Received", "Day" + std::to_string(d)));
+    claim();
+    EXPECT_TRUE(shown("Received", "Day7"));
+    // The next week starts with its first day marked only.
+    visit({2026, 3, 2});
+    claim();
+    EXPECT_TRUE(shown("Received", "Day1"));
+    EXPECT_FALSE(shown("Received", "Day2"));
+}
+
+TEST_F(DailyReward, AcrossTheYearsEnd) {
+    visit({2026, 12, 31});
+    EXPECT_EQ(claim(), 500);
+    EXPECT_TRUE(visit({2027, 1, 1})) << "day 1 comes after day 365";
+    EXPECT_EQ(claim(), 700);
+    EXPECT_EQ(store.getInt(keys::MyDailyReward), 2027001);
+}
+
+TEST_F(DailyReward, AClockSetBackPaysNothing) {
+    visit({2026, 3, 10});
+    claim();
+    for (engine::LocalDate back : {engine::LocalDate{2026, 3, 9}, engine::LocalDate{2026, 1, 1},
+                                   engine::LocalDate{2025, 12, 31}}) {
+        SCOPED_TRACE(back.year * 1000 + back.month * 50 + back.day);
+        EXPECT_FALSE(visit(back));
+        EXPECT_EQ(claim(), 0);
+        EXPECT_TRUE(shown("RewardMessage"));
+    }
+    EXPECT_TRUE(visit({2026, 3, 11}));
+    EXPECT_EQ(claim(), 700);
+}
+
+TEST_F(DailyReward, AVisitAYearLaterPays) {
+    visit({2026, 5, 5});
+    claim();
+    EXPECT_TRUE(visit({2027, 5, 5}));
+    EXPECT_EQ(claim(), 700);
+}
+
+TEST_F(DailyReward, ADayOfTheYearSavedBeforeReadsAsOlder) {
+    store.setInt(keys::MyDailyReward, 166);  // 15 June, as once saved
+    store.setInt(keys::dayno, 2);
+    EXPECT_TRUE(visit({2026, 6, 15}));
+    EXPECT_EQ(claim(), 1000);
+}
+
+TEST_F(DailyReward, TheDateIsReadAtTheClaim) {
+    visit({2026, 4, 1});
+    claim();
+    tap("RewardButton");
+    // The panel stays open past midnight.
+    clock->set({2026, 4, 2});
+    EXPECT_EQ(claim(), 700);
+    EXPECT_EQ(store.getInt(keys::dayno), 2);
+    EXPECT_EQ(claim(), 0);
+}
+
+TEST_F(DailyReward, WithNoMenuTheCoinsStillArrive) {
+    open("MainMenu_ZR");
+    engine.destroy(*find("MainMenu"));
+    frames(1);
+    tap("ClaimButton");
+    EXPECT_EQ(store.getInt(keys::Score), 500);
+    EXPECT_EQ(store.getInt(keys::dayno), 1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,79 @@
+// The city and family screens of the selection scene, the skip to a chosen family, and the
+// level selection's backdrop and panel for the saved choices.
+#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/state/saved_keys.hpp"
+#include "menu_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+using FamilyChoice = MenuTest;
+
+TEST_F(FamilyChoice, TheSecondCityIsSavedAfterTheWaitWithTheFirstHighlightedAgain) {
+    open("Player_Selection_ZR");
+    tap("UrbanCityCard");
+    EXPECT_TRUE(shown("UrbanCityCardGlow"));
+    EXPECT_FALSE(shown("ToonCityCardGlow"));
+    EXPECT_TRUE(shown("GoUrbanCity"));
+    EXPECT_FALSE(shown("GoToonCity"));
+    tap("GoUrbanCity");
+    EXPECT_EQ(store.getInt(keys::ENV2), 0) << "nothing is saved before the wait ends";
+    seconds(8.1f);
+    EXPECT_EQ(store.getInt(keys::ENV1), 0);
+    EXPECT_EQ(store.getInt(keys::ENV2), 1);
+    ASSERT_TRUE(shown("ModeSelection"));
+    EXPECT_FALSE(shown("CityLoading"));
+
+    // Back on the city screen the first city is highlighted and CONTINUE goes on at once.
+    tap("Back", "ModeSelection");
+    EXPECT_TRUE(shown("ToonCityCardGlow"));
+    EXPECT_EQ(store.getInt(keys::dino_Mode), 0);
+    EXPECT_EQ(store.getInt(keys::ENV2), 1) << "the city stays saved";
+    tap("Continue", "EnvSelection");
+    EXPECT_TRUE(shown("ModeSelection"));
+}
+
+TEST_F(FamilyChoice, GorillasThenSnakesOpensTheSnakeScreen) {
+    open("Player_Selection_ZR");
+    tap("ToonCityCard");
+    tap("GoToonCity");
+    seconds(8.1f);
+    tap("Gorillas");
+    tap("Snakes");
+    EXPECT_EQ(store.getInt(keys::dino_Mode), 0);
+    EXPECT_EQ(store.getInt(keys::gorilla_Mode), 0);
+    EXPECT_EQ(store.getInt(keys::snake_Mode), 1);
+    EXPECT_TRUE(shown("SnakesGlow"));
+    tap("Next", "ModeSelection");
+    // A second press during the wait queues nothing more.
+    seconds(8.1f);
+    EXPECT_TRUE(shown("SNAKESPanel"));
+    EXPECT_TRUE(shown("SNAKESShowroom"));
+    EXPECT_FALSE(shown("DINOSAURSPanel"));
+    EXPECT_FALSE(shown("FamilyLoading"));
+}
+
+TEST_F(FamilyChoice, AChosenFamilySkipsStraightToItsCreatures) {
+    store.setInt(keys::gorilla_Mode, 1);
+    store.setInt(keys::ENV1, 1);
+    open("Player_Selection_ZR");
+    EXPECT_TRUE(shown("GORILLASPanel"));
+    EXPECT_FALSE(shown("EnvSelection"));
+    EXPECT_FALSE(shown("ModeSelection"));
+    EXPECT_EQ(store.getInt(keys::ENV1), 1) << "the city screen has not started";
+    EXPECT_TRUE(shown("ToonCity"));
+    // Back from the creatures: the family screen, which preselects the dinosaurs.
+    tap("Back", "GORILLASPanel");
+    EXPECT_TRUE(shown("ModeSelection"));
+    EXPECT_EQ(store.getInt(keys::gorilla_Mode), 0);
+    EXPECT_EQ(store.getInt(keys::dino_Mode), 1);
+}
+
+TEST_F(FamilyChoice, TheCityScreenBackGoesToTheMainMenu) {
+    open("Player_Selection_ZR");
+    tap("Back", "EnvSelection");
+    EXPECT_EQ(sceneName(), "MainMenu_ZR");
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,102 @@
+// The settings panel: the sound switch and its saved choice across a relaunch, the quality
+// presets clamped and saved, and the camera's view distance.
+#include "engine/audio/audio_mixer.hpp"
+#include "game/frontend/setting_panel.hpp"
+#include "game/state/saved_keys.hpp"
+#include "menu_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+class Settings : public MenuTest {
+  protected:
+    void openSettings() {
+        store.setInt(keys::MyDailyReward, 2099001);
+        open("MainMenu_ZR");
+        tap("SettingsButton");
+    }
+    bool interactable(const std::string& name) {
+        return must(name, "SettingsPanel").getComponent<engine::Button>()->interactable;
+    }
+    bool paused(engine::Engine& e) { return e.require<engine::AudioMixer>().paused(); }
+};
+
+TEST_F(Settings, TheSoundSwitchTurnsAllSoundOffAndOnAgain) {
+    openSettings();
+    tap("SoundOff", "SettingsPanel");
+    EXPECT_TRUE(SettingPanel::issound);
+    EXPECT_TRUE(paused(engine));
+    EXPECT_EQ(store.getInt(keys::Sound), 2);
+    EXPECT_TRUE(interactable("SoundOn"));
+    EXPECT_FALSE(interactable("SoundOff"));
+    tap("SoundOn", "SettingsPanel");
+    EXPECT_FALSE(SettingPanel::issound);
+    EXPECT_FALSE(paused(engine));
+    EXPECT_EQ(store.getInt(keys::Sound), 1);
+    EXPECT_FALSE(interactable("SoundOn"));
+}
+
+TEST_F(Settings, SoundOffSurvivesARelaunch) {
+    openSettings();
+    tap("SoundOff", "SettingsPanel");
+    // A new run starts with sound on and the statics at their first values; the start-up
+    // reads the saved choice.
+    SettingPanel::issound = false;
+    engine.require<engine::AudioMixer>().setPaused(false);
+    SettingPanel::applySavedSettings(engine);
+    EXPECT_TRUE(SettingPanel::issound);
+    EXPECT_TRUE(paused(engine));
+    openSettings();
+    EXPECT_TRUE(interactable("SoundOn"));
+    EXPECT_FALSE(interactable("SoundOff"));
+}
+
+TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
+    openSettings();
+    auto& panel = *engine.activeScene().findComponent<SettingPanel>();
+    const struct { int asked, level; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        panel.QualityFun(c.asked);
+        EXPECT_EQ(platform().quality().qualityLevel(), c.level);
+        EXPECT_EQ(store.getInt(keys::QualityLevel), c.level);
+    }
+    tap("QualityMedium", "SettingsPanel");
+    EXPECT_EQ(platform().quality().qualityLevel(), 1);
+    // The next run starts on the default preset and reads the saved one.
+    platform().quality().setQualityLevel(2);
+    SettingPanel::applySavedSettings(engine);
+    EXPECT_EQ(platform().quality().qualityLevel(), 1);
+}
+
+TEST_F(Settings, TheViewDistanceFollowsThePreset) {
+    openSettings();
+    auto* camera = find("Main Camera")->getComponent<engine::Camera>();
+    const float scene = 400.0f;
+    auto& panel = *engine.activeScene().findComponent<SettingPanel>();
+    panel.QualityFun(0);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 200.0f);
+    panel.QualityFun(1);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, scene / 4.0f);
+    // Enabled again, it is still a quarter of the scene's distance, not of the current one.
+    find("Main Camera")->setActive(false);
+    engine.activeScene().rootObjects();
+    for (auto* o : engine.activeScene().rootObjects())
+        if (o->name() == "Main Camera") o->setActive(true);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, scene / 4.0f);
+    panel.QualityFun(2);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, scene);
+}
+
+TEST_F(Settings, WithoutASavedQualityTheDistanceChangesAfterThirteenSeconds) {
+    store.setInt(keys::MyDailyReward, 2099001);
+    open("MainMenu_ZR");
+    auto* camera = find("Main Camera")->getComponent<engine::Camera>();
+    seconds(12.5f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 400.0f);
+    seconds(1);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 200.0f);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,236 @@
+// The creature screens on the selection scene: purchases at, below and above a price in each
+// family, wraps at both ends, opening on a suggested or a bad id, one model at a time, price
+// seeding, and going on with a locked creature shown.
+#include <string>
+
+#include "game/frontend/dino_selection_zr.hpp"
+#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/main_script_zr.hpp"
+#include "game/frontend/snake_selection_zr.hpp"
+#include "game/state/globalscript.hpp"
+#include "game/state/saved_keys.hpp"
+#include "menu_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+struct FamilyCase {
+    Family family;
+    const char* panel;
+    const char* buyButton;  // the buy control of creature `creature`
+    int creature;
+    int price;
+    std::string ownedKey;
+    int ownedValue;  // the key's value once owned
+};
+
+const FamilyCase kFamiliesCases[] = {
+    {Family::Dino, "DINOSAURSPanel", "Buy2", 2, 2000, keys::SelectedHorse(2), 1},
+    {Family::Gorilla, "GORILLASPanel", "BuyButton", 1, 1000, keys::Animal(1), 0},
+    {Family::Snake, "SNAKESPanel", "BuyButton", 1, 1000, keys::Animal_Snake(1), 0},
+};
+
+int& shownStatic(Family f) {
+    switch (f) {
+        case Family::Gorilla:
+            return Gorilla_Selection_ZR::checkAnimal;
+        case Family::Snake:
+            return Snake_Selection_ZR::checkAnimal;
+        case Family::Dino:
+            break;
+    }
+    return Dino_Selection_ZR::checkAnimal;
+}
+
+int& chosenStatic(Family f) {
+    switch (f) {
+        case Family::Gorilla:
+            return Gorilla_Selection_ZR::playerSelectionIndex;
+        case Family::Snake:
+            return Snake_Selection_ZR::playerSelectionIndex;
+        case Family::Dino:
+            break;
+    }
+    return Dino_Selection_ZR::playerSelectionIndex;
+}
+
+class Showroom : public MenuTest {
+  protected:
+    // The selection scene opened on a family's creature screen, showing `creature`.
+    void openOn(Family f, int creature, int coins) {
+        store.setInt(keys::forFamily(f).mode, 1);
+        store.setInt(keys::ENV2, 1);
+        store.setInt(keys::Score, coins);
+        shownStatic(f) = creature;
+        open("Player_Selection_ZR");
+    }
+    // The names of the active models of the showroom.
+    int modelsShown(const char* showroom) {
+        GameObject* room = find(showroom);
+        if (!room) return 0;
+        int n = 0;
+        for (engine::Transform* c : room->transform().children())
+            n += c->gameObject().activeSelf() && c->gameObject().compareTag("Untagged") &&
+                 c->gameObject().name().rfind("Pedestal", 0) != 0;
+        return n;
+    }
+};
+
+class Purchase : public Showroom,
+                 public ::testing::WithParamInterface<std::tuple<FamilyCase, int>> {};
+
+TEST_P(Purchase, AtOrAboveThePriceBuysBelowItShowsTheMessage) {
+    const auto& [c, offset] = GetParam();
+    const int coins = c.price + offset;
+    openOn(c.family, c.creature, coins);
+    ASSERT_TRUE(shown(c.panel));
+    tap(c.buyButton, c.panel);
+    if (offset < 0) {
+        EXPECT_TRUE(shown("NotEnoughCoins", c.panel));
+        EXPECT_EQ(store.getInt(keys::Score), coins);
+        EXPECT_NE(store.getInt(c.ownedKey, -1), c.ownedValue);
+        EXPECT_TRUE(shown(c.buyButton, c.panel));
+        return;
+    }
+    EXPECT_FALSE(shown("NotEnoughCoins", c.panel));
+    EXPECT_EQ(store.getInt(keys::Score), coins - c.price);
+    EXPECT_EQ(MainScript_ZR::score, coins - c.price);
+    EXPECT_EQ(label("Coins", c.panel), std::to_string(coins - c.price));
+    EXPECT_EQ(store.getInt(c.ownedKey, -1), c.ownedValue);
+    EXPECT_EQ(chosenStatic(c.family), c.creature);
+    EXPECT_TRUE(shown("PlayButton", c.panel)) << "the play control shows at once";
+    if (c.family == Family::Dino) {
+        EXPECT_FLOAT_EQ(Globalscript::Score, -static_cast<float>(c.price));
+    } else {
+        EXPECT_EQ(label("Price", c.panel), "Purchased");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFamily, Purchase,
+                         ::testing::Combine(::testing::ValuesIn(kFamiliesCases),
+                                            ::testing::Values(-1, 0, 1)));
+
+TEST_F(Showroom, AnOwnedCreatureIsNeverChargedAgain) {
+    store.setInt(keys::SelectedHorse(2), 1);
+    openOn(Family::Dino, 2, 5000);
+    // The dinosaur is owned: its buy control is hidden, and a direct call charges nothing.
+    EXPECT_FALSE(shown("Buy2", "DINOSAURSPanel"));
+    engine.activeScene().findComponent<Dino_Selection_ZR>()->BuyPlayer2(0);
+    EXPECT_EQ(store.getInt(keys::Score), 5000);
+
+    store.setInt(keys::Animal(1), 0);
+    store.setInt(keys::dino_Mode, 0);
+    openOn(Family::Gorilla, 1, 5000);
+    engine.activeScene().findComponent<Gorilla_Selection_ZR>()->buyButton();
+    EXPECT_EQ(store.getInt(keys::Score), 5000);
+}
+
+TEST_F(Showroom, ThePriceShownIsThePriceCharged) {
+    // The gorilla's key holds a remaining price other than the scene's list: that one counts.
+    store.setInt(keys::Animal(2), 7000);
+    openOn(Family::Gorilla, 2, 8000);
+    EXPECT_EQ(label("Price", "GORILLASPanel"), "7000");
+    tap("BuyButton", "GORILLASPanel");
+    EXPECT_EQ(store.getInt(keys::Score), 1000);
+}
+
+TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
+    openOn(Family::Dino, 0, 0);
+    tap("Previous", "DINOSAURSPanel");
+    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 9);
+    EXPECT_TRUE(shown("Sovereign"));
+    EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
+    tap("Next", "DINOSAURSPanel");
+    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 0);
+    EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
+
+    store.setInt(keys::dino_Mode, 0);
+    for (Family f : {Family::Gorilla, Family::Snake}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        const char* panel = f == Family::Gorilla ? "GORILLASPanel" : "SNAKESPanel";
+        const char* room = f == Family::Gorilla ? "GORILLASShowroom" : "SNAKESShowroom";
+        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
+        openOn(f, 0, 0);
+        tap("Previous", panel);
+        EXPECT_EQ(shownStatic(f), 9);
+        EXPECT_EQ(modelsShown(room), 1);
+        tap("Next", panel);
+        EXPECT_EQ(shownStatic(f), 0);
+        tap("Next", panel);
+        EXPECT_EQ(shownStatic(f), 1);
+        EXPECT_EQ(modelsShown(room), 1);
+    }
+}
+
+TEST_F(Showroom, ASuggestionOpensOnTheSuggestedCreatureWithItsPrice) {
+    openOn(Family::Gorilla, 2, 0);
+    EXPECT_TRUE(shown("Cocoa") == false);
+    EXPECT_TRUE(shown("Goldmane")) << "gorilla 2 is the one shown";
+    EXPECT_EQ(modelsShown("GORILLASShowroom"), 1);
+    EXPECT_EQ(label("Price", "GORILLASPanel"), "10000");
+    EXPECT_TRUE(shown("BuyButton", "GORILLASPanel"));
+    // The camera glides to the suggested creature's viewpoint.
+    seconds(1.2f);
+    const auto* screen = engine.activeScene().findComponent<Gorilla_Selection_ZR>();
+    EXPECT_NEAR(glm::distance(find("Main Camera")->transform().localPosition(), screen->pos[2]),
+                0.0f, 1e-3f);
+}
+
+TEST_F(Showroom, AnIdPastTheListIsFoldedIntoIt) {
+    for (int bad : {10, 57, -3}) {
+        SCOPED_TRACE(bad);
+        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
+        openOn(Family::Dino, bad, 0);
+        EXPECT_GE(Dino_Selection_ZR::checkAnimal, 0);
+        EXPECT_LT(Dino_Selection_ZR::checkAnimal, 10);
+        EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
+        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
+        openOn(Family::Snake, bad, 0);
+        EXPECT_GE(Snake_Selection_ZR::checkAnimal, 0);
+        EXPECT_LT(Snake_Selection_ZR::checkAnimal, 10);
+        EXPECT_EQ(modelsShown("SNAKESShowroom"), 1);
+    }
+}
+
+TEST_F(Showroom, ALockedDinosaurShownLeavesTheChoiceOnTheOwnedOne) {
+    openOn(Family::Dino, 3, 0);
+    EXPECT_TRUE(shown("Buy3", "DINOSAURSPanel"));
+    EXPECT_EQ(label("Price", "DINOSAURSPanel"), "5000");
+    EXPECT_FALSE(shown("PlayButton", "DINOSAURSPanel"));
+    EXPECT_EQ(Dino_Selection_ZR::playerSelectionIndex, 0);
+}
+
+TEST_F(Showroom, EachAbsentPriceKeyIsSeededByItself) {
+    // Seeded once already, before gorilla 2 was in the list: it must not come for free.
+    store.setInt(keys::checkLocking, 1);
+    store.setInt(keys::Animal(1), 400);
+    openOn(Family::Gorilla, 2, 0);
+    EXPECT_EQ(store.getInt(keys::Animal(1)), 400) << "a seeded price stays";
+    EXPECT_EQ(store.getInt(keys::Animal(2)), 10000);
+    EXPECT_EQ(store.getInt(keys::Animal(0)), 0);
+    EXPECT_TRUE(shown("BuyButton", "GORILLASPanel"));
+}
+
+TEST_F(Showroom, GoingOnWithALockedCreatureShownPlaysAnOwnedOne) {
+    for (Family f : {Family::Gorilla, Family::Snake}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
+        const bool gorilla = f == Family::Gorilla;
+        store.setInt(gorilla ? keys::Animal(1) : keys::Animal_Snake(1), 0);
+        openOn(f, 1, 0);
+        const char* panel = gorilla ? "GORILLASPanel" : "SNAKESPanel";
+        tap("Next", panel);  // creature 2, locked
+        EXPECT_EQ(chosenStatic(f), 2);
+        PricedSelection* screen =
+            gorilla ? static_cast<PricedSelection*>(
+                          engine.activeScene().findComponent<Gorilla_Selection_ZR>())
+                    : engine.activeScene().findComponent<Snake_Selection_ZR>();
+        screen->SelectButton();
+        EXPECT_EQ(chosenStatic(f), 1) << "the last owned creature shown";
+        seconds(2);
+        EXPECT_EQ(sceneName(), "Level_Selection");
+    }
+}
+
+}  // namespace
+}  // namespace game::test
