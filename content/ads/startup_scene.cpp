@@ -74,14 +74,15 @@ engine::Button& addRewardedVideoButton(engine::Scene& s, GameObject& parent, eng
     GameObject& holder = s.createObject("RewardedVideo", &parent);
     auto& caller = holder.addComponent<game::RewardedVideoCaller>();
     engine::Handle<game::RewardedVideoCaller> h(caller);
-    engine::Button& b = panels::button(s, parent, "RewardedVideoButton", "WATCH A VIDEO: +500",
-                                       anchor, offset, {460, 100}, kAccept, [h] {
+    engine::Button& b = panels::button(s, parent, "RewardedVideoButton", "VIDEO +500", anchor,
+                                       offset, {340, 100}, kAccept, [h] {
                                            if (auto* c = h.get()) c->showvideo();
                                        });
     GameObject& button = b.gameObject();
     // Above the button: the coins earned by videos here, and why a press showed nothing.
+    panels::label(s, button, "RewardCaption", "EARNED:", 30, {0.5f, 1}, {-40, 30}, {200, 50});
     caller.Rewardtext =
-        panels::label(s, button, "RewardAmount", "0", 36, {0.5f, 1}, {0, 30}, {460, 50});
+        panels::label(s, button, "RewardAmount", "0", 30, {0.5f, 1}, {90, 30}, {120, 50});
     caller.statusText =
         panels::label(s, button, "RewardStatus", "", 28, {0.5f, 1}, {0, 75}, {900, 44});
     return b;

@@ -120,7 +120,7 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
                     engine::TextAlignment::MiddleRight);
     f.priceTag = &tag;
     // The shop's rewarded video: watched to the end it adds 500 coins.
-    ads::addRewardedVideoButton(s, panel, kBottom, {-800, 60});
+    ads::addRewardedVideoButton(s, panel, kBottom, {-740, 60});
     f.message = &text(s, panel, "NotEnoughCoins", "Not enough coins: complete levels to earn more.",
                       38, kTop, {0, -160}, {1300, 60}, palette::kWarn);
     f.message->gameObject().setActive(false);
