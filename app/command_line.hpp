@@ -43,6 +43,10 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     // The ad network switch ("house", "off", "fail:N"); the build's setting unless given.
     std::optional<std::string> ads;
+    // Graphics quality level to start at (0 is the lowest), else the preset's default.
+    std::optional<int> quality;
+    // Draw the scene without the interface (pictures of the world).
+    bool noUi = false;
 };
 
 struct ParseResult {

@@ -1,5 +1,7 @@
 #include "app/window_runner.hpp"
 
+#include "engine/platform/platform.hpp"
+
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "client/app.hpp"
@@ -30,6 +32,10 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.window.height = o.windowHeight;
     ao.window.fullscreen = o.fullscreen;
     ao.frames = o.frames;
+    ao.drawUi = !o.noUi;
+    if (o.quality)
+        if (auto* platform = engine.service<engine::Platform>())
+            platform->quality().setQualityLevel(*o.quality);
     if (o.screenshot) {
         ao.screenshot = *o.screenshot;
         // A screenshot run stops by itself.

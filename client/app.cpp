@@ -16,12 +16,29 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/draw_snapshot.hpp"
+#include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/ui_input.hpp"
 
 namespace client {
 
 namespace {
+
+// What the quality preset in force asks of the renderer; the top one without a platform.
+RenderQuality renderQualityOf(const engine::Engine& engine) {
+    const auto* platform = engine.service<engine::Platform>();
+    const engine::QualityPreset preset =
+        platform ? platform->quality().current() : engine::QualitySettings().current();
+    RenderQuality q;
+    q.samples = preset.antiAliasing;
+    q.shadows = preset.shadows;
+    q.shadowMapSize = preset.shadowMapSize;
+    q.shadowDistance = preset.shadowDistance;
+    q.shadowTaps = preset.shadowTaps;
+    q.viewDistance = preset.viewDistance;
+    return q;
+}
 
 std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
     engine::AudioMixer* m = engine.service<engine::AudioMixer>();
@@ -46,11 +63,10 @@ int App::run(std::ostream& out, std::ostream& err) {
     }
     const bool automated = options_.frames.has_value();
     WindowOptions wo = options_.window;
-    if (automated) {
-        wo.vsync = false;
-        // Pictures of automated runs stay the same on every machine.
-        wo.multisamples = 0;
-    }
+    if (automated) wo.vsync = false;
+    // The scene renderer anti-aliases into its own target as the quality preset says, so the
+    // window itself is plain (the preset can change without reopening it).
+    wo.multisamples = 0;
     std::string why;
     std::unique_ptr<Window> window = Window::open(wo, why);
     if (!window) {
@@ -71,6 +87,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;
+    engine::DrawSnapshot snapshot;
     QualityApplier quality(!automated && wo.vsync);
     FramePacer pacer;
     const int refreshRate = displayRefreshRate(window->handle());
@@ -89,7 +106,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
-        quality.apply(engine_.service<engine::Platform>(), *scene);
+        quality.apply(engine_.service<engine::Platform>());
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -116,14 +133,17 @@ int App::run(std::ostream& out, std::ostream& err) {
         ++frame;
 
         int calls = 0;
-        if (const auto* world = engine_.service<engine::RenderWorld>())
-            calls += scene->draw(*world, dw, dh);
-        else {
+        if (const auto* world = engine_.service<engine::RenderWorld>()) {
+            snapshot.build(*world, engine_.service<engine::ParticleWorld>(),
+                           engine_.fixedStepFraction(), engine_.unscaledTime());
+            calls += scene->draw(snapshot, renderQualityOf(engine_), dw, dh);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, dw, dh);
             glClearColor(0.2f, 0.22f, 0.25f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        calls += painter->paint(engine_, dw, dh);
+        if (options_.drawUi) calls += painter->paint(engine_, dw, dh);
         if (overlay) {
             const int shown = stats.drawCalls();
             calls += painter->paintOverlay(

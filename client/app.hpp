@@ -24,6 +24,8 @@ struct AppOptions {
     std::filesystem::path fontFile = kDefaultFontFile;
     // The F3 overlay from the first frame.
     bool overlay = false;
+    // The interface over the world; off for pictures of the world alone.
+    bool drawUi = true;
     // Called before each frame's events are read, with the number of frames run so far
     // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;

@@ -1,14 +1,13 @@
 #include "client/quality_apply.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace client {
 
-void QualityApplier::apply(const engine::Platform* platform, SceneRenderer& scene) {
+void QualityApplier::apply(const engine::Platform* platform) {
     if (!platform) return;
     const engine::QualitySettings& q = platform->quality();
     if (applied_ && q.version() == version_) return;
@@ -18,12 +17,6 @@ void QualityApplier::apply(const engine::Platform* platform, SceneRenderer& scen
     const int interval = syncAllowed_ && q.vSyncCount() > 0 ? 1 : 0;
     if (SDL_GL_SetSwapInterval(interval) != 0)
         engine::log().info("the swap interval cannot be set ({})", SDL_GetError());
-    // The window asks for multisampling at creation; a preset without it turns it off.
-    if (preset.antiAliasing > 0)
-        glEnable(GL_MULTISAMPLE);
-    else
-        glDisable(GL_MULTISAMPLE);
-    scene.setShadows(preset.shadows);
     engine::log().info("graphics quality '{}': vsync {}, anti-aliasing {}x, shadows {}",
                        preset.name, interval, preset.antiAliasing, preset.shadows ? "on" : "off");
 }

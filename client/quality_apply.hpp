@@ -1,9 +1,8 @@
 #pragma once
-// Puts the platform's graphics quality preset into effect in the window: vertical sync,
-// multisample anti-aliasing and shadows, again whenever the settings change.
+// Puts the platform's graphics quality preset's vertical sync into effect in the window, again
+// whenever the settings change. Shadows, anti-aliasing and view distance the scene renderer
+// reads from the preset each frame (see renderQualityOf in app.cpp).
 #include <cstdint>
-
-#include "client/scene_renderer.hpp"
 
 namespace engine {
 class Platform;
@@ -15,7 +14,7 @@ class QualityApplier {
   public:
     // `syncAllowed` false (automated runs) keeps vertical sync off whatever the preset says.
     explicit QualityApplier(bool syncAllowed) : syncAllowed_(syncAllowed) {}
-    void apply(const engine::Platform* platform, SceneRenderer& scene);
+    void apply(const engine::Platform* platform);
 
   private:
     bool syncAllowed_;

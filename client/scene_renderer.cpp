@@ -2,105 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "client/gl_program.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/light.hpp"
-#include "engine/render/mesh_renderer.hpp"
-#include "engine/render/render_world.hpp"
+#include "client/scene_shaders.hpp"
 
 namespace client {
 
 namespace {
 
 constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2;  // the model matrix takes 2..5
-constexpr GLuint kVertexColor = 6;
-constexpr float kMaxShadowRadius = 6.0f;
-constexpr int kDiscSegments = 14;
-// Shadows further than this share of the view distance are lost in the fog anyway.
-constexpr float kShadowReach = 0.3f;
-
-const char* kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    // Rotation times scale: dividing by the squared scales gives the inverse transpose
-    // without inverting per vertex (the software renderer runs this on one thread).
-    mat3 m = mat3(model);
-    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = uColor.rgb * vColor.rgb * (uAmbient + uLightColor * diffuse);
-    float d = length(vWorld - uCameraPosition) * uFogDensity;
-    float clear = clamp(exp(-d * d), 0.0, 1.0);
-    fragColor = vec4(mix(uFogColor, lit, clear), uColor.a * vColor.a);
-}
-)";
-
-const char* kShadowVertex = R"(
-layout(location = 0) in vec3 aDisc;
-layout(location = 2) in vec4 aPlace;
-uniform mat4 uViewProjection;
-out float vEdge;
-void main() {
-    vEdge = aDisc.z;
-    vec3 world = vec3(aPlace.x + aDisc.x * aPlace.w, aPlace.y, aPlace.z + aDisc.y * aPlace.w);
-    gl_Position = uViewProjection * vec4(world, 1.0);
-}
-)";
-
-const char* kShadowFragment = R"(
-in float vEdge;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    float a = 0.45 * (1.0 - vEdge * vEdge);
-    fragColor = vec4(0.0, 0.0, 0.0, a);
-}
-)";
-
-void instanceMatrixAttributes(GLintptr offset) {
-    for (GLuint i = 0; i < 4; ++i) {
-        glEnableVertexAttribArray(kModel + i);
-        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
-                              reinterpret_cast<const void*>(offset + i * sizeof(engine::Vec4)));
-        glVertexAttribDivisor(kModel + i, 1);
-    }
-}
+constexpr GLuint kVertexColor = 6, kOpacity = 7, kTint = 8;
+// Half heights below this throw no shadow worth drawing (ground slabs, lane paint).
+constexpr float kFlatHalfHeight = 0.06f;
+// How far up the sun the shadow map's box reaches past the view, for towers that stand
+// outside the view and throw their shadow into it.
+constexpr float kSunUpstream = 150.0f;
+// How opaque a building in the way is drawn.
+constexpr float kInTheWayOpacity = 0.3f;
 
 GLint uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
+}
+
+// An on-screen (sRGB) colour as linear light, into a vec3 uniform.
+void linearUniform(GLint at, const engine::Color& c) {
+    glUniform3f(at, std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
+}
+
+engine::Mat4 projectionOf(const engine::DrawSnapshot::View& v, float aspect, float far) {
+    // Left-handed like the camera's own: +z runs into the screen.
+    const float nearPlane = std::max(v.nearClipPlane, 0.01f);
+    const float farPlane = std::max(far, nearPlane + 0.1f);
+    const float fov = std::clamp(v.fieldOfView, 1.0f, 179.0f);
+    return glm::perspectiveLH_NO(glm::radians(fov), std::max(aspect, 1e-3f), nearPlane, farPlane);
 }
 
 }  // namespace
@@ -135,48 +72,74 @@ void cullToView(std::vector<engine::Mat4>& matrices, const engine::Mesh& mesh,
     });
 }
 
-engine::Vec4 blobShadow(const engine::Mat4& world, const engine::Vec3& lo, const engine::Vec3& hi) {
-    const engine::Vec3 centre = 0.5f * (lo + hi);
-    const engine::Vec3 half = 0.5f * (hi - lo);
-    const engine::Vec3 c = engine::Vec3(world * engine::Vec4(centre, 1.0f));
-    // The world box around the turned box: each axis gathers the absolute matrix row.
-    engine::Vec3 e{0.0f};
-    for (int axis = 0; axis < 3; ++axis)
-        for (int k = 0; k < 3; ++k) e[axis] += std::abs(world[k][axis]) * half[k];
-    // Reaching past the sides, so the soft rim shows around what stands on it.
-    const float radius = 1.2f * std::max(e.x, e.z) + 0.1f;
-    if (radius > kMaxShadowRadius || !std::isfinite(radius)) return engine::Vec4(0.0f);
-    return {c.x, c.y - e.y + 0.02f, c.z, radius};
+engine::Mat4 fitSunToView(const engine::Mat4& view, float fieldOfView, float aspect,
+                          float nearPlane, float reach, const engine::Vec3& sunDirection,
+                          int mapSize) {
+    const engine::Mat4 toWorld = glm::inverse(view);
+    const float t = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    std::array<engine::Vec3, 8> corners{};
+    int n = 0;
+    for (const float d : {std::max(nearPlane, 0.01f), std::max(reach, nearPlane + 0.1f)})
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                corners[static_cast<std::size_t>(n++)] =
+                    engine::Vec3(toWorld * engine::Vec4(sx * d * t * aspect, sy * d * t, d, 1.0f));
+    engine::Vec3 centre(0.0f);
+    for (const engine::Vec3& c : corners) centre += c / 8.0f;
+    float radius = 0.0f;
+    for (const engine::Vec3& c : corners) radius = std::max(radius, glm::distance(c, centre));
+    // Whole metres: the map's scale stays put while the camera turns.
+    radius = std::ceil(radius);
+
+    const float length = glm::length(sunDirection);
+    const engine::Vec3 dir = length > 1e-6f ? sunDirection / length : engine::Vec3(0, -1, 0);
+    const engine::Vec3 up = std::abs(dir.y) > 0.99f ? engine::Vec3(1, 0, 0) : engine::Vec3(0, 1, 0);
+    const engine::Mat4 sunView = glm::lookAt(centre - dir * (radius + kSunUpstream), centre, up);
+    engine::Mat4 sunProjection =
+        glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kSunUpstream);
+    // Snap to texels: the world's origin lands on a texel corner in every frame.
+    const engine::Vec4 origin = sunProjection * sunView * engine::Vec4(0, 0, 0, 1);
+    const float half = 0.5f * static_cast<float>(std::max(mapSize, 1));
+    const engine::Vec2 texel(origin.x * half, origin.y * half);
+    const engine::Vec2 shift = (glm::round(texel) - texel) / half;
+    sunProjection[3][0] += shift.x;
+    sunProjection[3][1] += shift.y;
+    return sunProjection * sunView;
+}
+
+bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine::Vec3& hi,
+                 const engine::Vec3& eye, const engine::Vec3& subject) {
+    const engine::Vec3 toSubject = subject - eye;
+    const float distance = glm::length(toSubject);
+    if (distance < 1.0f) return false;
+    const engine::Vec3 end = subject - toSubject / distance;
+    // In the box's own space the box is axis-aligned: a slab test.
+    const engine::Mat4 toLocal = glm::inverse(world);
+    const engine::Vec3 a = engine::Vec3(toLocal * engine::Vec4(eye, 1.0f));
+    const engine::Vec3 b = engine::Vec3(toLocal * engine::Vec4(end, 1.0f));
+    const engine::Vec3 d = b - a;
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(d[axis]) < 1e-8f) {
+            if (a[axis] < lo[axis] || a[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - a[axis]) / d[axis];
+        float t1 = (hi[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 SceneRenderer::SceneRenderer() {
-    meshProgram_ = buildProgram("mesh", kMeshVertex, kMeshFragment);
-    shadowProgram_ = buildProgram("shadow", kShadowVertex, kShadowFragment);
-    glGenBuffers(1, &instances_);
-
-    // The disc as a triangle list: centre (edge 0) to rim (edge 1).
-    std::vector<float> disc;
-    for (int i = 0; i < kDiscSegments; ++i) {
-        const float a0 = 6.2831853f * static_cast<float>(i) / kDiscSegments;
-        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kDiscSegments;
-        disc.insert(disc.end(), {0.0f, 0.0f, 0.0f, std::cos(a0), std::sin(a0), 1.0f, std::cos(a1),
-                                 std::sin(a1), 1.0f});
-    }
-    discVertexCount_ = static_cast<GLsizei>(disc.size() / 3);
-    glGenVertexArrays(1, &discVao_);
-    glBindVertexArray(discVao_);
-    glGenBuffers(1, &discVertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, discVertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(disc.size() * sizeof(float)), disc.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-    glGenBuffers(1, &shadowInstances_);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
-    glEnableVertexAttribArray(kModel);
-    glVertexAttribPointer(kModel, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Vec4), nullptr);
-    glVertexAttribDivisor(kModel, 1);
-    glBindVertexArray(0);
+    meshProgram_ = buildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
+    glGenBuffers(1, &matrixBuffer_);
+    glGenBuffers(1, &opacityBuffer_);
+    glGenBuffers(1, &tintBuffer_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -185,12 +148,14 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
-    glDeleteVertexArrays(1, &discVao_);
-    glDeleteBuffers(1, &discVertices_);
-    glDeleteBuffers(1, &shadowInstances_);
-    glDeleteBuffers(1, &instances_);
+    if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
+    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    glDeleteBuffers(1, &matrixBuffer_);
+    glDeleteBuffers(1, &opacityBuffer_);
+    glDeleteBuffers(1, &tintBuffer_);
     glDeleteProgram(meshProgram_);
-    glDeleteProgram(shadowProgram_);
+    glDeleteProgram(depthProgram_);
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine::Mesh>& mesh) {
@@ -231,155 +196,259 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     return g;
 }
 
-int SceneRenderer::draw(const engine::RenderWorld& world, int width, int height) {
-    glViewport(0, 0, width, height);
+void SceneRenderer::bindInstances(const GpuMesh& g, GLintptr first) {
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_);
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(kModel + i);
+        glVertexAttribPointer(
+            kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
+            reinterpret_cast<const void*>(first * sizeof(engine::Mat4) + i * sizeof(engine::Vec4)));
+        glVertexAttribDivisor(kModel + i, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, opacityBuffer_);
+    glEnableVertexAttribArray(kOpacity);
+    glVertexAttribPointer(kOpacity, 1, GL_FLOAT, GL_FALSE, sizeof(float),
+                          reinterpret_cast<const void*>(first * sizeof(float)));
+    glVertexAttribDivisor(kOpacity, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, tintBuffer_);
+    glEnableVertexAttribArray(kTint);
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Color),
+                          reinterpret_cast<const void*>(first * sizeof(engine::Color)));
+    glVertexAttribDivisor(kTint, 1);
+}
+
+void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                           const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
+                           std::vector<Slice>& out) {
+    out.clear();
+    frameMatrices_.clear();
+    frameOpacity_.clear();
+    frameTints_.clear();
+    // Batches that differ only in colour share a draw: the colour goes with each instance.
+    // The depth pass needs the shape alone.
+    auto seeThrough = [](const engine::DrawSnapshot::Batch& b) { return b.color.a < 1.0f; };
+    auto key = [&](const engine::DrawSnapshot::Batch& b) {
+        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), b.mesh.get(),
+                               depthOnly ? 0 : static_cast<int>(b.surface));
+    };
+    order_.resize(frame.batches.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        return key(frame.batches[a]) < key(frame.batches[b]);
+    });
+    const ViewVolume volume = ViewVolume::of(viewProjection);
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const engine::DrawSnapshot::Batch& b = frame.batches[order_[k]];
+        if (depthOnly && seeThrough(b)) continue;
+        const auto from = frame.matrices.begin() + static_cast<std::ptrdiff_t>(b.first);
+        matrices_.assign(from, from + static_cast<std::ptrdiff_t>(b.count));
+        cullToView(matrices_, *b.mesh, volume);
+        if (depthOnly) {
+            // Ground slabs and other flat things throw no shadow worth a draw.
+            const float halfHeight = 0.5f * (b.mesh->boundsMax.y - b.mesh->boundsMin.y);
+            std::erase_if(matrices_, [&](const engine::Mat4& m) {
+                return halfHeight * (std::abs(m[0][1]) + std::abs(m[1][1]) + std::abs(m[2][1])) <
+                       kFlatHalfHeight;
+            });
+        }
+        if (matrices_.empty()) continue;
+        if (out.empty() || key(*out.back().batch) != key(b))
+            out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
+        out.back().count += static_cast<GLsizei>(matrices_.size());
+        frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
+        frameTints_.insert(frameTints_.end(), matrices_.size(), b.color);
+        const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
+        for (const engine::Mat4& m : matrices_)
+            frameOpacity_.push_back(mayFade && blocksSight(m, b.mesh->boundsMin, b.mesh->boundsMax,
+                                                           fadeFor->eye, *fadeFor->subject)
+                                        ? kInTheWayOpacity
+                                        : 1.0f);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
+                 frameMatrices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, opacityBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameOpacity_.size() * sizeof(float)),
+                 frameOpacity_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, tintBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frameTints_.size() * sizeof(engine::Color)),
+                 frameTints_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::prepareTarget(int width, int height, int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+    if (samples < 2) {
+        msaaSamples_ = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (samples != msaaSamples_ || width != msaaWidth_ || height != msaaHeight_) {
+        if (!msaaFramebuffer_) {
+            glGenFramebuffers(1, &msaaFramebuffer_);
+            glGenRenderbuffers(1, &msaaColor_);
+            glGenRenderbuffers(1, &msaaDepth_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
+                                         height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+        msaaSamples_ = samples;
+        msaaWidth_ = width;
+        msaaHeight_ = height;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Drawn without anti-aliasing rather than not at all.
+            msaaSamples_ = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+}
+
+int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
+                        int height) {
     glDepthMask(GL_TRUE);
-    const std::vector<engine::Camera*> cameras = world.camerasByDepth();
-    if (cameras.empty()) {
+    if (frame.views.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
         glClearColor(0.2f, 0.22f, 0.25f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return 0;
     }
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    prepareTarget(width, height, quality.samples);
     int calls = 0;
-    for (const engine::Camera* camera : cameras) calls += drawCamera(world, *camera, aspect);
+    // Later views draw over the first, into the same target.
+    for (const engine::DrawSnapshot::View& view : frame.views)
+        calls += drawView(frame, view, quality, width, height);
+    if (msaaSamples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     return calls;
 }
 
-int SceneRenderer::drawCamera(const engine::RenderWorld& world, const engine::Camera& camera,
-                              float aspect) {
-    const engine::Color sky = camera.backgroundColor;
-    if (camera.clearFlags == engine::CameraClear::SolidColor) {
+int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
+                                const engine::Mat4& sunViewProjection) {
+    gather(frame, sunViewProjection, nullptr, true, slices_);
+    glUseProgram(depthProgram_);
+    glUniformMatrix4fv(uniform(depthProgram_, "uViewProjection"), 1, GL_FALSE,
+                       &sunViewProjection[0][0]);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    // Both sides: the ground is a single face, and walls seen edge-on still shade.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    int calls = 0;
+    for (const Slice& s : slices_) {
+        const GpuMesh& g = upload(s.batch->mesh);
+        bindInstances(g, s.offset);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
+        ++calls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    return calls;
+}
+
+int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
+                            const engine::DrawSnapshot::View& view, const RenderQuality& quality,
+                            int width, int height) {
+    int calls = 0;
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const float far = view.farClipPlane * std::clamp(quality.viewDistance, 0.05f, 1.0f);
+    const engine::Mat4 viewProjection = projectionOf(view, aspect, far) * view.view;
+
+    engine::Mat4 sunViewProjection(1.0f);
+    const bool shadows = quality.shadows && quality.shadowMapSize > 0;
+    if (shadows) {
+        const int size = std::clamp(quality.shadowMapSize, 256, 4096);
+        sunViewProjection =
+            fitSunToView(view.view, view.fieldOfView, aspect, view.nearClipPlane,
+                         std::min(quality.shadowDistance, far), frame.sun.direction, size);
+        shadowMap_.begin(size);
+        calls += drawSunDepth(frame, sunViewProjection);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaSamples_ > 0 ? msaaFramebuffer_ : 0);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    const engine::Color sky = view.sky;
+    if (view.clear == engine::CameraClear::SolidColor) {
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const engine::Mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
-    const engine::Vec3 eye = camera.gameObject().transform().position();
-    const ViewVolume view = ViewVolume::of(viewProjection);
-    const float shadowReach = kShadowReach * camera.farClipPlane;
 
-    // Every batch's matrices go into one buffer; each draw points at its slice. Opaque batches
-    // first, then the see-through ones over them.
-    struct Slice {
-        const engine::RenderBatch* batch;
-        GLintptr offset;
-        GLsizei count;
-    };
-    std::vector<Slice> slices;
-    frameMatrices_.clear();
-    shadows_.clear();
-    for (const auto& b : world.batches()) {
-        if (!b->mesh || b->renderers.empty() || b->mesh->indices.empty()) continue;
-        b->gatherMatrices(matrices_);
-        cullToView(matrices_, *b->mesh, view);
-        if (matrices_.empty()) continue;
-        slices.push_back({b.get(),
-                          static_cast<GLintptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
-                          static_cast<GLsizei>(matrices_.size())});
-        frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
-        if (!b->mesh->castsShadow) continue;
-        for (const engine::Mat4& m : matrices_) {
-            const engine::Vec4 s = blobShadow(m, b->mesh->boundsMin, b->mesh->boundsMax);
-            if (s.w > 0.0f && glm::distance(engine::Vec3(s), eye) < shadowReach)
-                shadows_.push_back(s);
-        }
-    }
-    std::stable_sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) {
-        return (a.batch->color.a < 1.0f) < (b.batch->color.a < 1.0f);
-    });
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
-                 frameMatrices_.data(), GL_STREAM_DRAW);
+    gather(frame, viewProjection, &view, false, slices_);
+    // Gathered opaque first, then the see-through ones to go over them.
 
-    engine::Vec3 lightDir{0.3f, -0.8f, 0.5f};
-    engine::Color lightColor{1.0f, 1.0f, 1.0f, 1.0f};
-    engine::Color ambient{0.4f, 0.4f, 0.45f, 1.0f};
-    if (const engine::Light* sun = world.mainLight()) {
-        lightDir = sun->direction();
-        lightColor = sun->color;
-        lightColor.r *= sun->intensity;
-        lightColor.g *= sun->intensity;
-        lightColor.b *= sun->intensity;
-        ambient = sun->ambient;
-    }
-    lightDir = glm::normalize(lightDir);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // The engine's space is left-handed: outward faces run clockwise on the screen.
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
+    const engine::DrawSnapshot::Sun& sun = frame.sun;
     glUseProgram(meshProgram_);
     glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
                        &viewProjection[0][0]);
-    glUniform3f(uniform(meshProgram_, "uLightDirection"), lightDir.x, lightDir.y, lightDir.z);
-    glUniform3f(uniform(meshProgram_, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(uniform(meshProgram_, "uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(uniform(meshProgram_, "uCameraPosition"), eye.x, eye.y, eye.z);
-    glUniform3f(uniform(meshProgram_, "uFogColor"), sky.r, sky.g, sky.b);
+    glUniformMatrix4fv(uniform(meshProgram_, "uSunViewProjection"), 1, GL_FALSE,
+                       &sunViewProjection[0][0]);
+    glUniform3f(uniform(meshProgram_, "uLightDirection"), sun.direction.x, sun.direction.y,
+                sun.direction.z);
+    linearUniform(uniform(meshProgram_, "uLightColor"), sun.color);
+    linearUniform(uniform(meshProgram_, "uSkyAmbient"), sun.skyAmbient);
+    linearUniform(uniform(meshProgram_, "uGroundAmbient"), sun.groundAmbient);
+    glUniform3f(uniform(meshProgram_, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
+    linearUniform(uniform(meshProgram_, "uFogColor"), sky);
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
     glUniform1f(uniform(meshProgram_, "uFogDensity"),
-                1.6f / std::max(camera.farClipPlane, camera.nearClipPlane + 1.0f));
-    const GLint colorAt = uniform(meshProgram_, "uColor");
+                1.6f / std::max(far, view.nearClipPlane + 1.0f));
+    glUniform1i(uniform(meshProgram_, "uShadowMap"), 0);
+    glUniform1i(uniform(meshProgram_, "uShadowTaps"),
+                !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
+    glUniform1f(uniform(meshProgram_, "uShadowTexel"),
+                shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    const GLint surfaceAt = uniform(meshProgram_, "uSurface");
 
-    int calls = 0;
+    glEnable(GL_DEPTH_TEST);
+    // Outward faces turn clockwise on screen under the left-handed projection.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     bool blending = false;
-    for (const Slice& s : slices) {
-        const bool seeThrough = s.batch->color.a < 1.0f;
-        if (seeThrough && !blending) {
-            // Shadows lie on the opaque ground, under anything see-through.
-            glUseProgram(shadowProgram_);
-            calls += drawShadows(viewProjection);
-            glUseProgram(meshProgram_);
+    for (const Slice& s : slices_) {
+        if (s.batch->color.a < 1.0f && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        GpuMesh& g = upload(s.batch->mesh);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instances_);
-        instanceMatrixAttributes(s.offset);
-        const engine::Color& c = s.batch->color;
-        glUniform4f(colorAt, c.r, c.g, c.b, c.a);
+        const GpuMesh& g = upload(s.batch->mesh);
+        bindInstances(g, s.offset);
+        glUniform1i(surfaceAt, static_cast<int>(s.batch->surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
         ++calls;
     }
-    if (!blending) calls += drawShadows(viewProjection);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    return calls;
-}
-
-int SceneRenderer::drawShadows(const engine::Mat4& viewProjection) {
-    if (shadows_.empty() || !shadowsOn_) return 0;
-    glUseProgram(shadowProgram_);
-    glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
-                       &viewProjection[0][0]);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows_.size() * sizeof(engine::Vec4)),
-                 shadows_.data(), GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -2.0f);
-    glBindVertexArray(discVao_);
-    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, discVertexCount_,
-                          static_cast<GLsizei>(shadows_.size()));
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glUseProgram(meshProgram_);
-    return 1;
+    glFrontFace(GL_CCW);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    calls += particles_.draw(frame.particles, view.view, viewProjection);
+    return calls;
 }
 
 }  // namespace client

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the 3D scene from the engine's RenderWorld: one instanced draw per batch (mesh and
-// colour), lit by the sun with ambient light, fogged into the camera's sky colour, with blob
-// shadows (dark soft discs) under everything small enough to cast one, all in one more draw.
+// Draws the 3D scene from the frame's draw snapshot: the sun's shadow map (one cascade fitted
+// to the view), then one instanced draw per batch (mesh, colour and surface) lit in linear light
+// with hemisphere ambient and fog into the sky, then the particles in at most two draws; into a
+// multisampled target when the quality asks for anti-aliasing.
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -9,15 +10,23 @@
 
 #include <epoxy/gl.h>
 
+#include "client/particle_renderer.hpp"
+#include "client/shadow_map.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/draw_snapshot.hpp"
 #include "engine/render/mesh.hpp"
 
-namespace engine {
-class Camera;
-class RenderWorld;
-}  // namespace engine
-
 namespace client {
+
+// What the quality preset makes the renderer spend.
+struct RenderQuality {
+    int samples = 0;  // multisampling; 0 for none
+    bool shadows = true;
+    int shadowMapSize = 2048;
+    float shadowDistance = 120.0f;
+    int shadowTaps = 4;
+    float viewDistance = 1.0f;  // share of the camera's far plane
+};
 
 class SceneRenderer {
   public:
@@ -26,11 +35,11 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws every camera of the world in depth order into a viewport of this size; without a
-    // camera the screen is cleared to a neutral sky. Returns the draw calls made.
-    int draw(const engine::RenderWorld& world, int width, int height);
-    // The quality preset's shadows: off draws none.
-    void setShadows(bool on) { shadowsOn_ = on; }
+    // Draws every view of the snapshot in order into a viewport of this size (the default
+    // framebuffer); without a view the screen is cleared to a neutral sky. Returns the draw
+    // calls made.
+    int draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
+             int height);
 
   private:
     struct GpuMesh {
@@ -38,23 +47,38 @@ class SceneRenderer {
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
     };
-    struct Shadow {
-        engine::Vec4 placeAndRadius;
+    // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
+    struct Slice {
+        const engine::DrawSnapshot::Batch* batch;  // the first of them
+        GLintptr offset;                           // in instances
+        GLsizei count;
     };
 
     GpuMesh& upload(const std::shared_ptr<const engine::Mesh>& mesh);
-    int drawCamera(const engine::RenderWorld& world, const engine::Camera& camera, float aspect);
-    int drawShadows(const engine::Mat4& viewProjection);
-    bool shadowsOn_ = true;
+    int drawView(const engine::DrawSnapshot& frame, const engine::DrawSnapshot::View& view,
+                 const RenderQuality& quality, int width, int height);
+    // Gathers the instances of every batch that touch a view volume into the instance buffers,
+    // opaque runs first; for the depth pass only what casts a shadow, by mesh alone.
+    void gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                const engine::DrawSnapshot::View* fadeFor, bool depthOnly, std::vector<Slice>& out);
+    void bindInstances(const GpuMesh& g, GLintptr first);
+    int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
+    void prepareTarget(int width, int height, int samples);
 
-    GLuint meshProgram_ = 0, shadowProgram_ = 0;
-    GLuint instances_ = 0;
-    GLuint discVao_ = 0, discVertices_ = 0, shadowInstances_ = 0;
-    GLsizei discVertexCount_ = 0;
+    GLuint meshProgram_ = 0, depthProgram_ = 0;
+    GLuint matrixBuffer_ = 0, opacityBuffer_ = 0, tintBuffer_ = 0;
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<engine::Mat4> matrices_;
     std::vector<engine::Mat4> frameMatrices_;
-    std::vector<engine::Vec4> shadows_;
+    std::vector<float> frameOpacity_;
+    std::vector<engine::Color> frameTints_;
+    std::vector<std::size_t> order_;
+    std::vector<Slice> slices_;
+    ShadowMap shadowMap_;
+    ParticleRenderer particles_;
+    // The multisampled target, when anti-aliasing is on.
+    GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
 };
 
 // The six planes of a camera's view (normals pointing inwards), to skip what is out of sight.
@@ -69,10 +93,18 @@ struct ViewVolume {
 void cullToView(std::vector<engine::Mat4>& matrices, const engine::Mesh& mesh,
                 const ViewVolume& view);
 
-// The blob shadow of a box (local bounds under a world matrix): a disc centred under it at its
-// lowest point, wide as its footprint; none (radius 0) for things too wide to stand on the
-// ground (the ground itself, walls, ledges).
-engine::Vec4 blobShadow(const engine::Mat4& world, const engine::Vec3& boundsMin,
-                        const engine::Vec3& boundsMax);
+// The sun's view and projection for a shadow map of `mapSize` texels covering the part of the
+// camera's view from its near plane to `reach` metres: a sphere round that slice, so the map
+// neither grows nor shrinks as the camera turns, its centre snapped to whole texels so that
+// shadow edges do not crawl as the camera moves.
+engine::Mat4 fitSunToView(const engine::Mat4& view, float fieldOfView, float aspect,
+                          float nearPlane, float reach, const engine::Vec3& sunDirection,
+                          int mapSize);
+
+// Whether a box (local bounds under a world matrix) cuts the line of sight from the eye to the
+// subject, leaving out the last metre at the subject (what it stands on is not in the way).
+bool blocksSight(const engine::Mat4& world, const engine::Vec3& boundsMin,
+                 const engine::Vec3& boundsMax, const engine::Vec3& eye,
+                 const engine::Vec3& subject);
 
 }  // namespace client

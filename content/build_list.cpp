@@ -3,6 +3,7 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
+#include "content/effects/effects_stage.hpp"
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/portrait_scene.hpp"
 #include "content/inhabitants/test_ground.hpp"
@@ -20,6 +21,7 @@ void registerScenes(engine::SceneList& list) {
     inhabitants::registerScenes(list);
     city::registerScenes(list);
     menus::registerScenes(list);
+    effects::registerStage(list);
 }
 
 }  // namespace content

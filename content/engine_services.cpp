@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
@@ -26,6 +27,7 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::AudioMixer>(e);
     e.addService<engine::Platform>();
     e.addService<engine::RenderWorld>();
+    e.addService<engine::ParticleWorld>();
     e.addService<engine::UiRegistry>();
     e.addService<engine::UiInput>(e);
     std::string error;

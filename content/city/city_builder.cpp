@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/city/city_light.hpp"
 #include "content/city/prop_factory.hpp"
 #include "content/city/prop_looks.hpp"
 #include "content/layers.hpp"
@@ -37,8 +38,10 @@ void buildGround(engine::Scene& s, const CityPlan& plan) {
         o.setLayer(kGroundLayer);
         o.transform().setPosition(slab.centre);
         o.transform().setLocalScale(slab.size);
-        o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
-                                             slabColor(slab.use, plan.brightTown));
+        auto& look =
+            o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
+                                                 slabColor(slab.use, plan.brightTown));
+        if (slab.use == Slab::Use::Street) look.setSurface(engine::Surface::Street);
         o.addComponent<engine::BoxCollider>();
         if (walkable(slab.use))
             o.addComponent<engine::NavMeshSource>(engine::NavMeshShape::box(Vec3(1.0f)));
@@ -98,6 +101,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
         spawns.push_back(&p);
     }
     LevelRig rig = buildLevelRig(s, spawns);
+    lightCity(rig, plan.brightTown);
     missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 

@@ -4,9 +4,11 @@
 
 #include "content/city/city_templates.hpp"
 #include "content/city/prop_looks.hpp"
+#include "content/effects/effect_library.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/mesh_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "game/city/barrel.hpp"
 #include "game/city/box.hpp"
@@ -37,6 +39,14 @@ void box(GameObject& o, const Vec3& size) {
 template <class P>
 void knocked(GameObject& o, float score) {
     o.addComponent<P>().score = score;
+    o.addComponent<effects::LandingDust>();
+}
+
+// Walls get their window grid in the shader.
+void withWindows(GameObject& o) {
+    for (engine::Transform* part : o.transform().children())
+        if (auto* r = part->gameObject().getComponent<engine::MeshRenderer>())
+            r->setSurface(engine::Surface::Windows);
 }
 
 // A closed box of triangles standing on its base, for the building's shell.
@@ -147,6 +157,7 @@ GameObject& buildProp(engine::Scene& s, const PlacedProp& p, int index) {
         }
         case PropKind::Building:
             applyLook(s, o, buildingLook(p.size, p.style));
+            withWindows(o);
             building(o, p);
             break;
     }

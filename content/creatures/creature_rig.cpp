@@ -4,6 +4,7 @@
 #include "content/creatures/creature_model.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/creature_pose.hpp"
+#include "content/effects/effect_library.hpp"
 #include "content/layers.hpp"
 #include "content/models/effect_models.hpp"
 #include "engine/animation/animator.hpp"
@@ -12,6 +13,7 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particles.hpp"
 #include "game/creature/destroy_p.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/creature/dino_input.hpp"
@@ -33,13 +35,16 @@ GameObject& collider(engine::Scene& s, GameObject& parent, const char* name, con
     return o;
 }
 
+// A blow's effect: its model, a puff of dust and a jolt of the camera as strong as `shake`.
 engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh, float size,
-                      float lifetime) {
+                      float lifetime, float shake) {
     return engine::Prefab{name, [=](engine::Scene& s) -> GameObject& {
                               GameObject& o = s.createObject(name);
                               o.transform().setLocalScale(Vec3(size));
                               o.addComponent<engine::MeshRenderer>(mesh);
                               o.addComponent<game::DestroyP>().value = lifetime;
+                              o.addComponent<engine::ParticleEmitter>(effects::landingDust(),
+                                                                      shake);
                               return o;
                           }};
 }
@@ -90,6 +95,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
                                                                         : Vec3(0.0f, -0.08f, 0.9f));
     fireFx.transform().setLocalEulerAngles({22.0f, 0.0f, 0.0f});
     fireFx.addComponent<engine::MeshRenderer>(creature_parts::flame());
+    fireFx.addComponent<engine::ParticleEmitter>(effects::fireBreath());
     fireFx.setActive(false);
     if (auto* pose = model.getComponent<CreaturePose>()) pose->flame = fireFx;
 
@@ -103,9 +109,9 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     controller.point = firePoint;
     controller.ParticlePos = punchPoint;
     controller.fireFx = fireFx;
-    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f);
+    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
     if (family == game::Family::Gorilla)
-        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f);
+        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
     body.addComponent<game::DinoInput>();
     return body;
 }

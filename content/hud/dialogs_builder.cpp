@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/ads/ad_scenes.hpp"
+#include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -275,6 +276,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
     ads::addInterstitialBreak(failed, game::AdBreak::LevelFailed);
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
+    complete.addComponent<effects::SuccessBurst>();
     text(s, box(complete), "CompleteText", "Mission accomplished.", 44, kCentre, {0, 30},
          {800, 80});
     engine::Button& next =

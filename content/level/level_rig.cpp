@@ -126,6 +126,7 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});
     sun.addComponent<engine::Light>();
+    rig.sun = &sun;
 
     GameObject& camera = s.createObject("Main Camera");
     camera.setTag("MainCamera");

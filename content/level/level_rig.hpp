@@ -16,6 +16,7 @@ struct LevelRig {
     engine::GameObject* gorillas = nullptr;
     engine::GameObject* snakes = nullptr;
     engine::GameObject* camera = nullptr;
+    engine::GameObject* sun = nullptr;
 };
 
 // Opened straight from the command line, a level has no menu to choose for it: it picks the

@@ -21,6 +21,7 @@
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
 // Frame services run in steps 3 and 7 in the order each declares (kServiceOrder, service.hpp:
 // input, physics, animation, tweens, navigation, audio, platform), not the order of adding.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,11 @@ class Engine {
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far time has run past the last fixed step, as a share of a step (0..1): a frame is
+    // drawn that far from the pose of the step before towards the last one.
+    float fixedStepFraction() const {
+        return static_cast<float>(std::clamp(fixedAccumulator_ / fixedDeltaTime_, 0.0, 1.0));
+    }
     bool inFrame() const { return inFrame_; }
     // Stamp for work scheduled now: it may run from the next frame on.
     std::int64_t scheduleStamp() const {

@@ -15,6 +15,7 @@ inline constexpr int kInput = 100;
 inline constexpr int kPhysics = 200;
 inline constexpr int kAnimation = 300;
 inline constexpr int kTween = 400;
+inline constexpr int kParticles = 450;
 inline constexpr int kNavigation = 500;
 inline constexpr int kAudio = 600;
 inline constexpr int kPlatform = 700;

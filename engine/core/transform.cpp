@@ -205,4 +205,23 @@ void Transform::detachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
+Mat4 Transform::smoothing(float fraction) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        const StepPose* p = t->stepPose_;
+        if (!p) continue;
+        if (!p->moving) return Mat4(1.0f);
+        const float f = std::clamp(fraction, 0.0f, 1.0f);
+        const Mat4 drawn =
+            glm::translate(Mat4(1.0f), glm::mix(p->previousPosition, p->position, f)) *
+            glm::mat4_cast(glm::slerp(p->previousRotation, p->rotation, f));
+        const Mat4 stepped = glm::translate(Mat4(1.0f), p->position) * glm::mat4_cast(p->rotation);
+        return drawn * glm::inverse(stepped);
+    }
+    return Mat4(1.0f);
+}
+
+Vec3 Transform::smoothedPosition(float fraction) const {
+    return Vec3(smoothing(fraction) * Vec4(position(), 1.0f));
+}
+
 }  // namespace engine

@@ -34,6 +34,17 @@ class TransformChangeList {
     std::vector<Transform*> changed_;
 };
 
+// The pose a body had after the last two fixed steps, kept so that a frame can be drawn between
+// them. Written by the physics. A pose the game sets between steps is corrected by the same
+// amount: at worst one step's motion, for one step.
+struct StepPose {
+    Vec3 previousPosition{0.0f};
+    Quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 position{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool moving = false;
+};
+
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -120,6 +131,16 @@ class Transform {
     void watchChanges(TransformChangeList& list);
     void unwatchChanges();
 
+    // The step poses of the body on this object, or null; the body owns them.
+    const StepPose* stepPose() const { return stepPose_; }
+    void setStepPose(const StepPose* pose) { stepPose_ = pose; }
+    // World-space correction that moves this object from its pose at the last fixed step to
+    // its pose `fraction` of the way from the step before (the nearest body on it or above
+    // it); identity when nothing moves it.
+    Mat4 smoothing(float fraction) const;
+    // The world position drawn at `fraction` of a step.
+    Vec3 smoothedPosition(float fraction) const;
+
   private:
     friend class TransformChangeList;
     friend class GameObject;
@@ -136,6 +157,7 @@ class Transform {
     Vec3 localScale_{1.0f};
     std::uint64_t version_ = 0;
     TransformChangeList* changes_ = nullptr;
+    const StepPose* stepPose_ = nullptr;
     std::uint32_t watchers_ = 0;
     bool listed_ = false;
 };

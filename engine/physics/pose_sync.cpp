@@ -144,10 +144,23 @@ void WorldState::writeBack() {
     for (PhysicsEntry* e : dynamics) {
         const btRigidBody& body = *e->body();
         const bool awake = body.isActive();
-        if (!awake && !e->awake) continue;
+        StepPose* steps = e->rigidbody ? &e->rigidbody->stepPose_ : nullptr;
+        if (!awake && !e->awake) {
+            if (steps) steps->moving = false;
+            continue;
+        }
         e->awake = awake;
         const btTransform pose = body.getWorldTransform() * e->offset.inverse();
+        if (steps) {
+            steps->previousPosition = e->transform->position();
+            steps->previousRotation = e->transform->rotation();
+        }
         e->transform->setPositionAndRotation(toVec3(pose.getOrigin()), toQuat(pose.getRotation()));
+        if (steps) {
+            steps->position = e->transform->position();
+            steps->rotation = e->transform->rotation();
+            steps->moving = true;
+        }
     }
     for (PhysicsEntry* e : dynamics) {
         synced(*e);

@@ -24,6 +24,8 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
+    stepPose_.moving = false;
+    transform().setStepPose(&stepPose_);
     world_ = engine().service<PhysicsWorld>();
     if (world_)
         world_->state(PhysicsKey()).rigidbodyEnabled(*this);
@@ -32,6 +34,7 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
+    if (transform().stepPose() == &stepPose_) transform().setStepPose(nullptr);
     if (!world_) return;
     world_->state(PhysicsKey()).rigidbodyDisabled(*this);
     world_ = nullptr;

@@ -4,6 +4,7 @@
 // it leaves the object static where it lies.
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/listener_cache.hpp"
 
 namespace engine {
@@ -96,6 +97,8 @@ class Rigidbody : public Component {
     void changed(bool typeChanged);
     Vec3 frozenMask() const;
 
+    // The last two step poses, for drawing between them.
+    StepPose stepPose_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;

@@ -8,7 +8,10 @@
 namespace engine {
 
 QualitySettings::QualitySettings()
-    : QualitySettings({{"Low", 0, 0, false}, {"Medium", 1, 0, true}, {"High", 1, 4, true}}, 2) {}
+    : QualitySettings({{"Low", 0, 0, false, 512, 50.0f, 1, 0.55f},
+                       {"Medium", 1, 0, true, 1024, 80.0f, 4, 0.8f},
+                       {"High", 1, 4, true, 2048, 120.0f, 4, 1.0f}},
+                      2) {}
 
 QualitySettings::QualitySettings(std::vector<QualityPreset> presets, int level)
     : presets_(std::move(presets)) {

@@ -13,13 +13,20 @@ struct QualityPreset {
     // Multisample count: 0 (none), 2, 4 or 8.
     int antiAliasing = 0;
     bool shadows = true;
+    // The sun's shadow map: texels a side, metres of view it covers, filter taps (1 or 4).
+    int shadowMapSize = 2048;
+    float shadowDistance = 120.0f;
+    int shadowTaps = 4;
+    // Share of each camera's far plane drawn; the fog closes in to match.
+    float viewDistance = 1.0f;
 };
 
 class QualitySettings {
   public:
     static constexpr int kMaxVSyncCount = 4;
 
-    // "Low", "Medium" and "High", starting at "High".
+    // "Low", "Medium" and "High", starting at "High". Low has no shadows or anti-aliasing and
+    // sees 55% as far; Medium a smaller shadow map over a shorter range.
     QualitySettings();
     // Throws std::invalid_argument for an empty list; `level` is clamped.
     QualitySettings(std::vector<QualityPreset> presets, int level);

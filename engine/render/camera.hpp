@@ -2,6 +2,8 @@
 // A camera: how the scene is seen from its object. View space looks along the object's +z with
 // +x right and +y up (the engine's convention); the client draws the enabled cameras in
 // increasing depth.
+#include <optional>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/color.hpp"
@@ -28,6 +30,9 @@ class Camera : public Behaviour {
     Color backgroundColor{0.53f, 0.72f, 0.90f, 1.0f};
     CameraClear clearFlags = CameraClear::SolidColor;
     float depth = 0.0f;
+    // What must stay in sight (the creature): buildings between it and the camera fade out.
+    // The follow camera sets it each frame.
+    std::optional<Vec3> subject;
 
     // The enabled camera on an active object tagged "MainCamera" in the loaded scenes, in
     // creation order, or null. Scans the scenes: game code fetches it once and keeps it.

@@ -15,7 +15,9 @@ class Light : public Behaviour {
 
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;
+    // Hemisphere ambient: `ambient` from the sky above, `groundAmbient` bounced from below.
     Color ambient{0.38f, 0.40f, 0.46f, 1.0f};
+    Color groundAmbient{0.30f, 0.27f, 0.22f, 1.0f};
 
     // The way the light travels, in world space (unit length).
     Vec3 direction() const;

@@ -23,6 +23,11 @@ void MeshRenderer::setColor(const Color& color) {
     rejoin();
 }
 
+void MeshRenderer::setSurface(Surface surface) {
+    surface_ = surface;
+    rejoin();
+}
+
 void MeshRenderer::rejoin() {
     if (!isActiveAndEnabled()) return;
     RenderWorld* world = world_ ? world_ : engine().service<RenderWorld>();

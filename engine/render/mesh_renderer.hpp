@@ -15,6 +15,13 @@ namespace detail {
 struct SlotOfRenderer;
 }
 
+// How the shader dresses a surface beyond its colour, from world position (no textures).
+enum class Surface : std::uint8_t {
+    Plain,
+    Windows,  // a grid of lit windows on the walls (houses and towers)
+    Street,   // dashed lane marks along the long axis of the slab
+};
+
 class MeshRenderer : public Behaviour {
   public:
     MeshRenderer() = default;
@@ -26,6 +33,10 @@ class MeshRenderer : public Behaviour {
     void setMesh(std::shared_ptr<const Mesh> mesh);
     const Color& color() const { return color_; }
     void setColor(const Color& color);
+    Surface surface() const { return surface_; }
+    void setSurface(Surface surface);
+    // Buildings fade out while they stand between the camera and its subject.
+    bool fadesInTheWay() const { return surface_ == Surface::Windows; }
 
     // Local to world; recomputed only after the object or one of its parents moved.
     const Mat4& worldMatrix() const;
@@ -43,6 +54,7 @@ class MeshRenderer : public Behaviour {
 
     std::shared_ptr<const Mesh> mesh_;
     Color color_;
+    Surface surface_ = Surface::Plain;
     RenderWorld* world_ = nullptr;
     RenderBatch* batch_ = nullptr;
     std::int32_t slot_ = -1;

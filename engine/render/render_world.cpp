@@ -32,8 +32,8 @@ RenderWorld::~RenderWorld() {
 }
 
 // Colours are compared bit for bit, so the key is exact and hashing agrees with equality.
-RenderWorld::Key RenderWorld::keyOf(const Mesh& mesh, const Color& color) {
-    Key k{&mesh, {}};
+RenderWorld::Key RenderWorld::keyOf(const Mesh& mesh, const Color& color, Surface surface) {
+    Key k{&mesh, {}, surface};
     const float c[4] = {color.r, color.g, color.b, color.a};
     std::memcpy(k.rgba, c, sizeof c);
     return k;
@@ -42,22 +42,25 @@ RenderWorld::Key RenderWorld::keyOf(const Mesh& mesh, const Color& color) {
 std::size_t RenderWorld::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const Mesh*>{}(k.mesh);
     for (std::uint32_t v : k.rgba) h = (h ^ v) * 0x100000001b3ull;
+    h ^= static_cast<std::size_t>(k.surface);
     return h;
 }
 
-const RenderBatch* RenderWorld::findBatch(const Mesh& mesh, const Color& color) const {
-    auto it = byKey_.find(keyOf(mesh, color));
+const RenderBatch* RenderWorld::findBatch(const Mesh& mesh, const Color& color,
+                                          Surface surface) const {
+    auto it = byKey_.find(keyOf(mesh, color, surface));
     return it == byKey_.end() ? nullptr : it->second;
 }
 
 void RenderWorld::add(MeshRenderer& r) {
     if (r.world_ || !r.mesh_) return;
-    const Key key = keyOf(*r.mesh_, r.color_);
+    const Key key = keyOf(*r.mesh_, r.color_, r.surface_);
     RenderBatch*& batch = byKey_[key];
     if (!batch) {
         auto owned = std::make_unique<RenderBatch>();
         owned->mesh = r.mesh_;
         owned->color = r.color_;
+        owned->surface = r.surface_;
         owned->index_ = batches_.size();
         batch = owned.get();
         batches_.push_back(std::move(owned));
@@ -77,7 +80,7 @@ void RenderWorld::remove(MeshRenderer& r) {
     --rendererCount_;
     if (!b.renderers.empty()) return;
 
-    byKey_.erase(keyOf(*b.mesh, b.color));
+    byKey_.erase(keyOf(*b.mesh, b.color, b.surface));
     const std::size_t at = b.index_;
     if (at + 1 != batches_.size()) {
         batches_[at] = std::move(batches_.back());

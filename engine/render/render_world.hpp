@@ -11,13 +11,13 @@
 #include "engine/core/math.hpp"
 #include "engine/core/slot_list.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/color.hpp"
 
 namespace engine {
 
 class Camera;
 class Light;
-class MeshRenderer;
 
 namespace detail {
 struct SlotOfRenderer {
@@ -33,6 +33,7 @@ struct RenderBatch {
   public:
     std::shared_ptr<const Mesh> mesh;
     Color color;
+    Surface surface = Surface::Plain;
     // Enabled renderers on active objects; order changes as renderers come and go.
     const std::vector<MeshRenderer*>& renderers = members_.slots();
 
@@ -54,7 +55,8 @@ class RenderWorld {
 
     // Non-empty batches, in no particular order.
     const std::vector<std::unique_ptr<RenderBatch>>& batches() const { return batches_; }
-    const RenderBatch* findBatch(const Mesh& mesh, const Color& color) const;
+    const RenderBatch* findBatch(const Mesh& mesh, const Color& color,
+                                 Surface surface = Surface::Plain) const;
     std::size_t rendererCount() const { return rendererCount_; }
 
     // Enabled cameras on active objects, in the order they were enabled.
@@ -78,12 +80,13 @@ class RenderWorld {
     struct Key {
         const Mesh* mesh;
         std::uint32_t rgba[4];
+        Surface surface;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    static Key keyOf(const Mesh& mesh, const Color& color);
+    static Key keyOf(const Mesh& mesh, const Color& color, Surface surface);
 
     std::vector<std::unique_ptr<RenderBatch>> batches_;
     std::unordered_map<Key, RenderBatch*, KeyHash> byKey_;

@@ -199,16 +199,65 @@ TEST(ClientText, AMissingFontNamesTheFileAndThePackage) {
     }
 }
 
-TEST(ClientShadows, BlobsSitUnderSmallThingsAndNotUnderTheGround) {
-    const engine::Vec3 lo{-0.5f}, hi{0.5f};
-    const engine::Mat4 prop = glm::translate(engine::Mat4(1.0f), engine::Vec3(3, 2, 4));
-    const engine::Vec4 s = blobShadow(prop, lo, hi);
-    EXPECT_NEAR(s.x, 3.0f, 1e-4f);
-    EXPECT_NEAR(s.y, 1.52f, 1e-4f);  // its bottom, lifted off the surface
-    EXPECT_NEAR(s.z, 4.0f, 1e-4f);
-    EXPECT_GT(s.w, 0.5f);  // wider than the box, so it shows around it
-    const engine::Mat4 ground = glm::scale(engine::Mat4(1.0f), engine::Vec3(200, 1, 200));
-    EXPECT_EQ(blobShadow(ground, lo, hi).w, 0.0f);
+TEST(ClientShadows, TheSunsMapCoversTheViewUpToItsReachWhicheverWayTheCameraTurns) {
+    const engine::Vec3 sun = glm::normalize(engine::Vec3(0.3f, -0.8f, 0.5f));
+    for (const float yaw : {0.0f, 45.0f, 130.0f, 270.0f}) {
+        // A camera at (10, 12, -20) looking down a little, turned by the yaw.
+        const engine::Mat4 toWorld =
+            glm::translate(engine::Mat4(1.0f), engine::Vec3(10, 12, -20)) *
+            glm::rotate(engine::Mat4(1.0f), glm::radians(yaw), engine::Vec3(0, 1, 0)) *
+            glm::rotate(engine::Mat4(1.0f), glm::radians(20.0f), engine::Vec3(1, 0, 0));
+        const engine::Mat4 view = glm::inverse(toWorld);
+        const engine::Mat4 m = fitSunToView(view, 60.0f, 16.0f / 9.0f, 0.3f, 80.0f, sun, 2048);
+        // Points of the view slice, and one up a tower outside the view upstream of the sun.
+        for (const engine::Vec3 local : {engine::Vec3(0, 0, 1), engine::Vec3(0, 0, 79),
+                                         engine::Vec3(70, 40, 79), engine::Vec3(-70, -40, 79)}) {
+            const engine::Vec4 p = m * toWorld * engine::Vec4(local, 1.0f);
+            for (int k = 0; k < 3; ++k) EXPECT_LE(std::abs(p[k] / p.w), 1.0f) << yaw << " " << k;
+        }
+        const engine::Vec3 ahead = engine::Vec3(toWorld * engine::Vec4(0, 0, 40, 1));
+        const engine::Vec4 up = m * engine::Vec4(ahead - sun * 120.0f, 1.0f);
+        EXPECT_GE(up.z / up.w, -1.0f) << "a tall thing up the sun's way is cut off";
+    }
+}
+
+TEST(ClientShadows, MovingTheCameraByLessThanATexelKeepsTheMapOnTheTexelGrid) {
+    const engine::Vec3 sun = glm::normalize(engine::Vec3(0.3f, -0.8f, 0.5f));
+    auto texelOfOrigin = [&](float x) {
+        const engine::Mat4 view = glm::translate(engine::Mat4(1.0f), engine::Vec3(-x, -10, 0));
+        const engine::Mat4 m = fitSunToView(view, 60.0f, 1.5f, 0.3f, 50.0f, sun, 1024);
+        return engine::Vec2(m * engine::Vec4(0, 0, 0, 1)) * 512.0f;
+    };
+    for (const float x : {0.0f, 0.013f, 0.31f, 7.77f}) {
+        const engine::Vec2 t = texelOfOrigin(x);
+        EXPECT_NEAR(t.x, std::round(t.x), 1e-2f) << x;
+        EXPECT_NEAR(t.y, std::round(t.y), 1e-2f) << x;
+    }
+}
+
+TEST(ClientFade, OnlyABoxAcrossTheLineFromEyeToSubjectIsInTheWay) {
+    const engine::Vec3 lo{-0.5f, 0.0f, -0.5f}, hi{0.5f, 1.0f, 0.5f};
+    const engine::Vec3 eye{0, 10, -30}, subject{0, 1, 0};
+    auto box = [](engine::Vec3 at, engine::Vec3 size, float yaw = 0.0f) {
+        return glm::scale(glm::rotate(glm::translate(engine::Mat4(1.0f), at), glm::radians(yaw),
+                                      engine::Vec3(0, 1, 0)),
+                          size);
+    };
+    struct Case {
+        const char* what;
+        engine::Mat4 world;
+        bool inTheWay;
+    };
+    for (const Case& c : {
+             Case{"a tower halfway", box({0, 0, -15}, {8, 30, 8}), true},
+             Case{"turned, halfway", box({0, 0, -15}, {8, 30, 2}, 60.0f), true},
+             Case{"off to the side", box({20, 0, -15}, {8, 30, 8}), false},
+             Case{"low, under the line", box({0, 0, -15}, {8, 2, 8}), false},
+             Case{"behind the camera", box({0, 0, -40}, {8, 30, 8}), false},
+             Case{"behind the subject", box({0, 0, 10}, {8, 30, 8}), false},
+             Case{"what the subject stands on", box({0, -1, 0}, {10, 1.5f, 10}), false},
+         })
+        EXPECT_EQ(blocksSight(c.world, lo, hi, eye, subject), c.inTheWay) << c.what;
 }
 
 TEST(ClientCulling, InstancesOutOfTheViewAreDroppedAndTheRestKept) {

@@ -252,6 +252,77 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
     EXPECT_GT(buttons, 5000) << "completion dialog button pixels: " << buttons;
 }
 
+// The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
+Image sightPicture(const game::test::TempDir& dir, const std::string& sight) {
+    const auto png = dir.path() / (sight + ".png");
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE " --sight " +
+              sight + " --frames 2 --screenshot " + png.string());
+    EXPECT_EQ(run.code, 0) << run.text;
+    return loadPng(png);
+}
+
+bool isGreen(int r, int g, int b) {
+    return g > 60 && g > r + 40 && g > b + 40;
+}
+
+TEST(ClientWindow, TheCreatureCastsASunShadowDarkerThanTheLitGroundBesideIt) {
+    game::test::TempDir dir("client-shadow");
+    const Image img = sightPicture(dir, "clear");
+    ASSERT_EQ(img.width, 1280);
+    // The creature's extent on screen.
+    int left = img.width, right = -1, feet = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const unsigned char* p = img.at(x, y);
+            if (!isGreen(p[0], p[1], p[2])) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            feet = std::max(feet, y);
+        }
+    ASSERT_GT(right - left, 40) << "no creature in the picture";
+    // Grey ground just behind its feet: lit on its left, in its shadow on its right (the sun
+    // shines from behind on the left). The shadow is clearly darker.
+    auto groundMean = [&](int x0, int x1) {
+        long sum = 0, n = 0;
+        for (int y = feet - 25; y < feet; ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, img.width); ++x) {
+                const unsigned char* p = img.at(x, y);
+                if (std::abs(p[0] - p[1]) > 16 || std::abs(p[1] - p[2]) > 24) continue;
+                sum += p[1];
+                ++n;
+            }
+        return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : -1.0;
+    };
+    const int width = right - left;
+    const double lit = groundMean(left - width, left - 5);
+    const double shaded = groundMean(right + 5, right + width / 2);
+    ASSERT_GT(lit, 0.0) << "no ground left of the creature";
+    ASSERT_GT(shaded, 0.0) << "no ground right of the creature";
+    EXPECT_LT(shaded, lit * 0.75) << "lit " << lit << ", shaded " << shaded;
+}
+
+TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
+    game::test::TempDir dir("client-fade");
+    const Image clear = sightPicture(dir, "clear");
+    const Image faded = sightPicture(dir, "blocked");
+    const Image hidden = sightPicture(dir, "unfaded");
+    ASSERT_EQ(faded.width, 1280);
+    ASSERT_EQ(hidden.width, 1280);
+    auto red = [](int r, int g, int b) { return r > 90 && r > g + 50 && r > b + 50; };
+    const int seen = clear.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen);
+    ASSERT_GT(seen, 500);
+    // Without a subject nothing fades: the building hides the creature and shows solid.
+    EXPECT_LT(hidden.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 20);
+    const int solid = hidden.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+    EXPECT_GT(solid, 5000);
+    // Faded, most of the creature shows through the dither and the building is still there.
+    EXPECT_GT(faded.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 2);
+    const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+    EXPECT_GT(thin, solid / 8);
+    EXPECT_LT(thin, solid / 2);
+}
+
 TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
     const Output run =

@@ -1,8 +1,12 @@
 // A generated field of props for measuring the window client: a ground, a sun, a camera and
 // N boxes, cylinders and spheres in a few colours. Engine and client only.
 //   client_field [--props N] [--frames N] [--screenshot FILE] [--overlay] [--ui]
+//                [--sight clear|blocked|unfaded]
 // With --ui a canvas shows one of each kind of element the painter draws differently, at
-// known places (see client_window_test.cpp).
+// known places (see client_window_test.cpp). With --sight the field is a grey ground with a
+// green creature in the middle of the view, lit from behind on the left so that its shadow falls
+// to the right; "blocked" stands a red building between camera and creature, "unfaded" the same
+// with no subject named for the camera (nothing fades).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -66,11 +70,48 @@ void addPainterSamples(engine::Scene& s) {
     slider.setValue(0.5f);
 }
 
+// The creature stands at the origin; the camera looks at it from -z, so +x is to the right.
+int sightScene(engine::Engine& engine, client::AppOptions options, const std::string& sight) {
+    using engine::PrimitiveShape;
+    engine::Scene& scene = engine.createEmptyScene("Sight");
+    engine::GameObject& ground = scene.createObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.transform().setLocalScale({200, 1, 200});
+    ground.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
+                                              engine::Color{0.7f, 0.7f, 0.7f, 1});
+    engine::GameObject& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles({35, 60, 0});
+    sun.addComponent<engine::Light>();
+    engine::GameObject& creature = scene.createObject("Creature");
+    creature.transform().setPosition({0, 1.5f, 0});
+    creature.transform().setLocalScale(engine::Vec3(1.5f));
+    creature.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Capsule),
+                                                engine::Color{0.2f, 0.75f, 0.2f, 1});
+    if (sight != "clear") {
+        engine::GameObject& building = scene.createObject("Building");
+        building.transform().setPosition({0, 4, -5});
+        building.transform().setLocalScale({6, 8, 2});
+        building
+            .addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Box),
+                                                engine::Color{0.85f, 0.2f, 0.15f, 1})
+            .setSurface(engine::Surface::Windows);
+    }
+    engine::GameObject& eye = scene.createObject("Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({0, 6, -11});
+    eye.transform().lookAt(engine::Vec3{0, 1.5f, 0});
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.farClipPlane = 200.0f;
+    if (sight != "unfaded") camera.subject = engine::Vec3{0, 1.5f, 0};
+    return client::App(engine, std::move(options)).run(std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int props = 5000;
     bool ui = false;
+    std::string sight;
     client::AppOptions options;
     options.frames = 300;
     for (int i = 1; i < argc; ++i) {
@@ -86,12 +127,15 @@ int main(int argc, char** argv) {
             options.frames = std::atoll(argv[++i]);
         else if (a == "--screenshot" && more)
             options.screenshot = argv[++i];
+        else if (a == "--sight" && more)
+            sight = argv[++i];
     }
     engine::Engine engine;
     engine.addService<engine::RenderWorld>();
     engine.addService<engine::UiRegistry>();
     engine.addService<engine::UiInput>(engine);
     engine.addService<engine::Input>(engine);
+    if (!sight.empty()) return sightScene(engine, options, sight);
     engine::Scene& scene = engine.createEmptyScene("Field");
 
     using engine::PrimitiveShape;

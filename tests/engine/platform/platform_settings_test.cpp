@@ -38,6 +38,25 @@ TEST(Quality, LevelsAreClampedAndBringTheirVerticalSync) {
     EXPECT_EQ(QualitySettings({{"Only", 2, 0, false}}, 5).qualityLevel(), 0);
 }
 
+TEST(Quality, EachLevelUpCostsAtLeastAsMuchAndTheTopMoreThanTheBottom) {
+    const QualitySettings settings;
+    const std::vector<QualityPreset>& p = settings.presets();
+    auto shadowTexels = [](const QualityPreset& q) { return q.shadows ? q.shadowMapSize : 0; };
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        EXPECT_GE(shadowTexels(p[i]), shadowTexels(p[i - 1])) << p[i].name;
+        EXPECT_GE(p[i].shadowDistance, p[i - 1].shadowDistance) << p[i].name;
+        EXPECT_GE(p[i].antiAliasing, p[i - 1].antiAliasing) << p[i].name;
+        EXPECT_GE(p[i].viewDistance, p[i - 1].viewDistance) << p[i].name;
+    }
+    const QualityPreset& low = p.front();
+    const QualityPreset& high = p.back();
+    EXPECT_FALSE(low.shadows);
+    EXPECT_EQ(low.antiAliasing, 0);
+    EXPECT_LT(low.viewDistance, high.viewDistance);
+    EXPECT_GT(high.antiAliasing, 0);
+    EXPECT_GT(high.shadowMapSize, p[1].shadowMapSize);
+}
+
 TEST(PlatformService, QuitFlagAndScreenSettingsInTheFrame) {
     Engine e;
     Platform& p = e.addService<Platform>();
