@@ -13,7 +13,12 @@ namespace app {
 std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std::string& sceneName,
                              GameSetup& setup, std::ostream& err) {
     content::registerScenes(engine.sceneList());
-    content::installEngineServices(engine);
+    try {
+        content::installEngineServices(engine);
+    } catch (const std::exception& e) {
+        err << "stomptown: " << e.what() << "\n";
+        return 1;
+    }
     if (o.ads) {
         std::string why;
         const auto ads = game::parseAdSwitch(*o.ads, why);

@@ -42,7 +42,10 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
         if (!ao.frames) ao.frames = 30;
     }
     if (o.seconds && !ao.frames) ao.frames = static_cast<long long>(*o.seconds * 60.0);
-    engine.loadSceneNow(start->name);
+    if (engine.loadSceneNow(start->name).name() != start->name) {
+        err << "stomptown: the scene '" << start->name << "' failed to build (the log says why)\n";
+        return 1;
+    }
     if (!startInputScript(engine, o, err)) return 2;
     return client::App(engine, ao).run(out, err);
 }

@@ -120,6 +120,11 @@ int App::run(std::ostream& out, std::ostream& err) {
                 case WindowAction::SaveScreenshot:
                     saveShot = true;
                     break;
+                case WindowAction::ReloadScene:
+                    // Rebuilt from its files at the end of the next frame; a bad edit is
+                    // logged and the running scene stays.
+                    engine_.reloadActiveScene();
+                    break;
                 case WindowAction::None:
                     break;
             }

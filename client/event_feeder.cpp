@@ -63,6 +63,7 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
             if (down && !e.key.repeat) {
                 if (e.key.keysym.scancode == SDL_SCANCODE_F3) return WindowAction::ToggleOverlay;
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12) return WindowAction::SaveScreenshot;
+                if (e.key.keysym.scancode == SDL_SCANCODE_F5) return WindowAction::ReloadScene;
             }
             if (auto key = keyFromScancode(e.key.keysym.scancode)) {
                 // Playing by keyboard: the keys answer even while the on-screen layer shows.

@@ -13,7 +13,7 @@
 namespace client {
 
 // What the window should do after an event, beyond feeding the engine.
-enum class WindowAction { None, Quit, ToggleOverlay, SaveScreenshot };
+enum class WindowAction { None, Quit, ToggleOverlay, SaveScreenshot, ReloadScene };
 
 // Window coordinates (what SDL reports for the mouse) to UI pixels (the drawable, which is
 // larger on high-density screens).

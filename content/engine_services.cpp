@@ -1,6 +1,8 @@
 #include "content/engine_services.hpp"
 
+#include "content/scene_files.hpp"
 #include "engine/ads/ad_service.hpp"
+
 #include "engine/animation/animation_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
@@ -30,6 +32,7 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::ParticleWorld>();
     e.addService<engine::UiRegistry>();
     e.addService<engine::UiInput>(e);
+    installSceneFiles(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

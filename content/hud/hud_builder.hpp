@@ -1,10 +1,11 @@
 #pragma once
-// The in-level screen of the game-play scenes: a canvas with the on-screen stick and buttons,
-// the energy and stamina bars, the score bar, pause and camera buttons, the message line and
-// the minimap, registered on a Game_Dailogue.
+// The in-level screen of the game-play scenes, read from content/scenes/hud.toml: a canvas
+// with the on-screen stick and buttons, the energy and stamina bars, the score bar, pause and
+// camera buttons, the message line and the minimap, registered on a Game_Dailogue.
 #include <string>
 
 #include "content/hud/dialogs_builder.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -20,20 +21,31 @@ struct Hud {
     engine::GameObject* attackButtons = nullptr;
     // The Jump control, for the scene to bind the grounded jump to.
     engine::Button* jumpButton = nullptr;
+    // One creature's attack button (content/prefabs/attack_button.toml).
+    engine::Prefab attackButton;
     // The mission panel, objectives, dialogs, score checker and completion camera.
     Dialogs dialogs;
 };
 
-// Builds the screen; the family markers and the attack buttons are added by the scene.
+inline constexpr const char* kHudFile = "scenes/hud.toml";
+inline constexpr const char* kAttackButtonFile = "prefabs/attack_button.toml";
+// The failure panel and the GameManager, loaded by the level over the dialogs.
+inline constexpr const char* kFailPanelFile = "scenes/fail_panel.toml";
+
+// Loads the screen into the scene (throws engine::SceneFileError when a file is bad); the
+// family markers and the attack buttons are added by the scene.
 Hud buildHud(engine::Scene& scene);
 
-// A UI element anchored at (ax, ay) of its parent (0..1, y up), offset and sized in reference
-// pixels.
+// An attack button named `name` under the screen's attack buttons, inactive.
+engine::GameObject& addAttackButton(engine::Scene& scene, const Hud& hud, const std::string& name);
+
+// Code-built UI pieces (the dialogs are still built in code): an element anchored at (ax, ay)
+// of its parent (0..1, y up), offset and sized in reference pixels ...
 engine::RectTransform& uiElement(engine::Scene& scene, engine::GameObject& parent,
                                  const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
                                  engine::Vec2 size);
 
-// A round on-screen button with a label.
+// ... and a round on-screen button with a label.
 engine::GameObject& labelledButton(engine::Scene& scene, engine::GameObject& parent,
                                    const std::string& name, const std::string& label,
                                    engine::Vec2 anchor, engine::Vec2 offset, engine::Color color);

@@ -7,13 +7,13 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/game_manager.hpp"
 
 namespace content {
 
@@ -36,10 +36,8 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
         holder.Players.emplace_back(creature);
         holder.CameraTarget.emplace_back(creature);
 
-        GameObject& attack = labelledButton(s, *hud.attackButtons, creature.name() + "Attack",
-                                            "HIT", {0.5f, 0.5f}, {0, 0}, {0.9f, 0.2f, 0.3f, 0.9f});
-        attack.setActive(false);
-        auto& button = attack.addComponent<engine::Button>();
+        GameObject& attack = addAttackButton(s, hud, creature.name() + "Attack");
+        auto& button = *attack.getComponent<engine::Button>();
         engine::Handle<game::DinoController> controller(
             creature.getComponent<game::DinoController>());
         button.onClick.addListener([controller] {
@@ -120,8 +118,7 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     addSoundCuePlayer(s);
     addPopupPool(s, *hud.canvas);
 
-    // The manager opens the in-level failure dialog, so a death looks like every other loss.
-    s.createObject("GameManager").addComponent<game::GameManager>();
+    engine::loadSceneFile(s, kFailPanelFile);
 
     GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});

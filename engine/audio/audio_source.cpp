@@ -160,4 +160,15 @@ void AudioSource::onDisable() {
     disconnect();
 }
 
+const CallTable& AudioSource::callTable() const {
+    static const CallTable table = CallTable::of<AudioSource>(
+        Behaviour::callTable(), {{"play", &AudioSource::play}, {"stop", &AudioSource::stop}},
+        {{"clip", &AudioSource::clip, &AudioSource::setClip},
+         {"volume", &AudioSource::volume, &AudioSource::setVolume},
+         {"loop", &AudioSource::loop, &AudioSource::setLoop},
+         {"mute", &AudioSource::mute, &AudioSource::setMute},
+         {"playOnAwake", &AudioSource::playOnAwake, &AudioSource::setPlayOnAwake}});
+    return table;
+}
+
 }  // namespace engine

@@ -24,6 +24,7 @@ class AudioMixer;
 
 class AudioSource : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     struct Settings {
         std::shared_ptr<const AudioClip> clip = nullptr;
         float volume = 1.0f;

@@ -21,8 +21,15 @@ void Behaviour::setEnabled(bool on) {
     if (object_) object_->refreshComponent(*this);
 }
 
+const CallTable& Behaviour::callTable() const {
+    static const CallTable table = CallTable::of<Behaviour>(
+        Component::callTable(), {}, {{"enabled", &Behaviour::enabled, &Behaviour::setEnabled}});
+    return table;
+}
+
 void Behaviour::invoke(std::string_view method, float delaySeconds) {
-    if (!callTable().contains(method)) {
+    const CallTable::Method* m = callTable().find(method);
+    if (!m || m->arg != ArgKind::None) {
         // Reported now rather than when it would have fired.
         callByName(method);
         return;

@@ -52,6 +52,9 @@ class Behaviour : public Component {
     void setEnabled(bool on);
     bool enabledSelf() const override { return enabled_; }
 
+    // Behaviours add the `enabled` field.
+    const CallTable& callTable() const override;
+
     virtual void start() {}
     virtual void fixedUpdate() {}
     virtual void update() {}

@@ -34,13 +34,26 @@ const CallTable& Component::callTable() const {
 }
 
 bool Component::callByName(std::string_view method) {
+    return callByName(method, CallArgument{});
+}
+
+bool Component::callByName(std::string_view method, const CallArgument& argument) {
     const CallTable::Method* m = callTable().find(method);
     if (!m) {
         log().error("{} on '{}' has no method '{}' that can be called by name",
                     typeName(typeid(*this)), name(), method);
         return false;
     }
-    (*m)(*this);
+    CallArgument arg = argument;
+    // An int where a float is taken is the same number.
+    if (m->arg == ArgKind::Float && argKindOf(arg) == ArgKind::Int)
+        arg = static_cast<float>(std::get<int>(arg));
+    if (argKindOf(arg) != m->arg) {
+        log().error("{}.{} on '{}' takes {}, not {}", typeName(typeid(*this)), method, name(),
+                    argKindName(m->arg), argKindName(argKindOf(argument)));
+        return false;
+    }
+    (*m)(*this, arg);
     return true;
 }
 

@@ -44,8 +44,10 @@ class Component : public Object {
 
     // The methods this class lets others call by name; extend it in derived classes.
     virtual const CallTable& callTable() const;
-    // Calls a method of callTable() by name; an unknown name logs an error and returns false.
+    // Calls a method of callTable() by name; an unknown name, or an argument of another kind
+    // than the method takes, logs an error and returns false.
     bool callByName(std::string_view method);
+    bool callByName(std::string_view method, const CallArgument& argument);
 
     bool isAwake() const { return awoken_; }
     bool isMarkedForDestroy() const { return destroyMarked_; }

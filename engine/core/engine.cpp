@@ -390,6 +390,18 @@ bool Engine::loadScene(int number, LoadMode mode) {
     return e != nullptr;
 }
 
+bool Engine::reloadActiveScene() {
+    const Scene& scene = activeScene();
+    const SceneList::Entry* e = sceneList_.find(scene.name());
+    if (!e || e->number != scene.buildIndex()) {
+        log().error("scene '{}' is not in the build list; nothing to reload", scene.name());
+        return false;
+    }
+    log().info("reloading scene '{}'", scene.name());
+    requestSwitch(*e, LoadMode::Single);
+    return true;
+}
+
 std::shared_ptr<SceneLoad> Engine::startLoad(const SceneList::Entry& entry, LoadMode mode) {
     auto load = std::make_shared<SceneLoad>();
     load->entry_ = entry;

@@ -94,6 +94,10 @@ class Engine {
     // Switches at the end of this frame; returns false (and logs) for an unknown scene.
     bool loadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     bool loadScene(int number, LoadMode mode = LoadMode::Single);
+    // Builds the active scene again from its builder (and the files it reads) at the end of
+    // this frame, like loadScene: a build that fails leaves the running scene as it is. False
+    // (and a log line) for a scene outside the build list.
+    bool reloadActiveScene();
     // Starts a background load; null (and a log line) for an unknown scene.
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name,
                                               LoadMode mode = LoadMode::Single);

@@ -1,11 +1,14 @@
 #pragma once
 // A list of listeners fired together: button clicks, pointer events, and calls wired in the
-// scenes to a component's method by name.
+// scenes to a component's method by name. Calls by name are kept as data (target, method,
+// argument) so that the scene writer can dump them; code listeners are plain functions.
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "engine/core/binding_value.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -15,26 +18,38 @@ class Event {
   public:
     using Listener = std::function<void()>;
 
-    void addListener(Listener l) { listeners_.push_back(std::move(l)); }
-    // Calls `method` of the component's call table; a gone target is skipped, an unknown
-    // method is reported when the event fires.
-    void addCall(Component& target, std::string method) {
-        Handle<Component> h(target);
-        listeners_.push_back([h, method = std::move(method)] {
-            if (Component* c = h.get()) c->callByName(method);
-        });
-    }
-    void removeAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    // A call wired by name: `Target.Method(argument)` in a scene file.
+    struct Call {
+        Handle<Component> target;
+        std::string method;
+        CallArgument argument;
+    };
 
-    void invoke() const {
-        // A copy: a listener may add or remove listeners.
-        const auto copy = listeners_;
-        for (const auto& l : copy) l();
+    void addListener(Listener l) { entries_.emplace_back(std::move(l)); }
+    // Calls `method` of the component's call table; a gone target is skipped, an unknown
+    // method (or an argument of the wrong kind) is reported when the event fires.
+    void addCall(Component& target, std::string method, CallArgument argument = {}) {
+        entries_.emplace_back(
+            Call{Handle<Component>(target), std::move(method), std::move(argument)});
     }
+    void removeAllListeners() { entries_.clear(); }
+    std::size_t listenerCount() const { return entries_.size(); }
+    // The calls wired by name, in order.
+    std::vector<Call> calls() const {
+        std::vector<Call> out;
+        for (const auto& e : entries_)
+            if (const Call* c = std::get_if<Call>(&e)) out.push_back(*c);
+        return out;
+    }
+
+    // In the order they were added. An event fired from its own listeners more than
+    // kMaxDepth deep is a call loop (a button wired to click itself): it is logged and cut.
+    static constexpr int kMaxDepth = 16;
+    void invoke() const;
 
   private:
-    std::vector<Listener> listeners_;
+    std::vector<std::variant<Listener, Call>> entries_;
+    mutable int depth_ = 0;
 };
 
 }  // namespace engine

@@ -14,4 +14,11 @@ std::string typeName(const std::type_info& type) {
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 
+std::string typeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
 }  // namespace engine

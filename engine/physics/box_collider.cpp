@@ -24,4 +24,10 @@ detail::BuiltShape BoxCollider::buildShape(const Vec3& scale) const {
     return out;
 }
 
+const CallTable& BoxCollider::callTable() const {
+    static const CallTable table = CallTable::of<BoxCollider>(
+        Collider::callTable(), {}, {{"size", &BoxCollider::size, &BoxCollider::setSize}});
+    return table;
+}
+
 }  // namespace engine

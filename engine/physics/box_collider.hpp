@@ -5,6 +5,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
   public:
+    const CallTable& callTable() const override;
     BoxCollider() = default;
     explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3(0.0f));
 

@@ -51,4 +51,19 @@ detail::BuiltShape CapsuleCollider::buildShape(const Vec3& scale) const {
     return out;
 }
 
+const EnumNames& enumNames(CapsuleCollider::Axis) {
+    static const EnumNames names{
+        {"X", CapsuleCollider::X}, {"Y", CapsuleCollider::Y}, {"Z", CapsuleCollider::Z}};
+    return names;
+}
+
+const CallTable& CapsuleCollider::callTable() const {
+    static const CallTable table = CallTable::of<CapsuleCollider>(
+        Collider::callTable(), {},
+        {{"radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius},
+         {"height", &CapsuleCollider::height, &CapsuleCollider::setHeight},
+         {"direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection}});
+    return table;
+}
+
 }  // namespace engine

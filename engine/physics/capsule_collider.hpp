@@ -5,6 +5,7 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
   public:
+    const CallTable& callTable() const override;
     enum Axis { X = 0, Y = 1, Z = 2 };
 
     CapsuleCollider() = default;
@@ -26,5 +27,7 @@ class CapsuleCollider : public Collider {
     float height_ = 2.0f;
     Axis direction_ = Y;
 };
+
+const EnumNames& enumNames(CapsuleCollider::Axis);
 
 }  // namespace engine

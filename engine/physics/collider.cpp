@@ -60,4 +60,12 @@ Transform& RaycastHit::transform() const {
     return collider->transform();
 }
 
+const CallTable& Collider::callTable() const {
+    static const CallTable table =
+        CallTable::of<Collider>(Behaviour::callTable(), {},
+                                {{"center", &Collider::center, &Collider::setCenter},
+                                 {"isTrigger", &Collider::isTrigger, &Collider::setIsTrigger}});
+    return table;
+}
+
 }  // namespace engine

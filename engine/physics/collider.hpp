@@ -36,6 +36,7 @@ struct BuiltShape {
 
 class Collider : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     ~Collider() override;
 
     // In the object's own space, before its scale.

@@ -168,4 +168,16 @@ void Rigidbody::wakeUp() {
     if (btRigidBody* body = dynamicBody(entry_)) body->activate(true);
 }
 
+const CallTable& Rigidbody::callTable() const {
+    static const CallTable table = CallTable::of<Rigidbody>(
+        Component::callTable(), {{"sleep", &Rigidbody::sleep}, {"wakeUp", &Rigidbody::wakeUp}},
+        {{"mass", &Rigidbody::mass, &Rigidbody::setMass},
+         {"isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic},
+         {"useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity},
+         {"drag", &Rigidbody::drag, &Rigidbody::setDrag},
+         {"angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag},
+         {"constraints", &Rigidbody::constraints, &Rigidbody::setConstraints}});
+    return table;
+}
+
 }  // namespace engine

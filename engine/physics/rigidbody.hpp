@@ -40,6 +40,7 @@ inline constexpr int FreezeAll = 126;
 
 class Rigidbody : public Component {
   public:
+    const CallTable& callTable() const override;
     Rigidbody() = default;
     ~Rigidbody() override;
 

@@ -24,4 +24,11 @@ detail::BuiltShape SphereCollider::buildShape(const Vec3& scale) const {
     return out;
 }
 
+const CallTable& SphereCollider::callTable() const {
+    static const CallTable table = CallTable::of<SphereCollider>(
+        Collider::callTable(), {},
+        {{"radius", &SphereCollider::radius, &SphereCollider::setRadius}});
+    return table;
+}
+
 }  // namespace engine

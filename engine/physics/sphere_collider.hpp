@@ -5,6 +5,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
   public:
+    const CallTable& callTable() const override;
     SphereCollider() = default;
     explicit SphereCollider(float radius, const Vec3& center = Vec3(0.0f));
 

@@ -47,4 +47,22 @@ void Camera::onDisable() {
     if (world_) world_->remove(*this);
 }
 
+const EnumNames& enumNames(CameraClear) {
+    static const EnumNames names{{"SolidColor", static_cast<int>(CameraClear::SolidColor)},
+                                 {"DepthOnly", static_cast<int>(CameraClear::DepthOnly)}};
+    return names;
+}
+
+const CallTable& Camera::callTable() const {
+    static const CallTable table =
+        CallTable::of<Camera>(Behaviour::callTable(), {},
+                              {{"fieldOfView", &Camera::fieldOfView},
+                               {"nearClipPlane", &Camera::nearClipPlane},
+                               {"farClipPlane", &Camera::farClipPlane},
+                               {"backgroundColor", &Camera::backgroundColor},
+                               {"clearFlags", &Camera::clearFlags},
+                               {"depth", &Camera::depth}});
+    return table;
+}
+
 }  // namespace engine

@@ -17,9 +17,11 @@ enum class CameraClear {
     SolidColor,  // fill with backgroundColor (the sky) first
     DepthOnly,   // draw over what earlier cameras drew
 };
+const EnumNames& enumNames(CameraClear);
 
 class Camera : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     ~Camera() override;
 
     // Vertical field of view in degrees.

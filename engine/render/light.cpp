@@ -22,4 +22,11 @@ void Light::onDisable() {
     if (world_) world_->remove(*this);
 }
 
+const CallTable& Light::callTable() const {
+    static const CallTable table = CallTable::of<Light>(
+        Behaviour::callTable(), {},
+        {{"color", &Light::color}, {"intensity", &Light::intensity}, {"ambient", &Light::ambient}});
+    return table;
+}
+
 }  // namespace engine

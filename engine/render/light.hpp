@@ -11,6 +11,7 @@ class RenderWorld;
 
 class Light : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     ~Light() override;
 
     Color color{1.0f, 0.96f, 0.88f, 1.0f};

@@ -54,4 +54,12 @@ void MeshRenderer::onDisable() {
     if (world_) world_->remove(*this);
 }
 
+const CallTable& MeshRenderer::callTable() const {
+    static const CallTable table =
+        CallTable::of<MeshRenderer>(Behaviour::callTable(), {},
+                                    {{"mesh", &MeshRenderer::mesh, &MeshRenderer::setMesh},
+                                     {"color", &MeshRenderer::color, &MeshRenderer::setColor}});
+    return table;
+}
+
 }  // namespace engine

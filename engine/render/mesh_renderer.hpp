@@ -24,6 +24,7 @@ enum class Surface : std::uint8_t {
 
 class MeshRenderer : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, Color color = {});
     ~MeshRenderer() override;

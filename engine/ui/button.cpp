@@ -19,4 +19,14 @@ void Button::pointerUp(const PointerEvent&) {
     onPointerUp.invoke();
 }
 
+const CallTable& Button::callTable() const {
+    static const CallTable table =
+        CallTable::of<Button>(Behaviour::callTable(), {{"click", &Button::click}},
+                              {{"interactable", &Button::interactable},
+                               {"onClick", &Button::onClick},
+                               {"onPointerDown", &Button::onPointerDown},
+                               {"onPointerUp", &Button::onPointerUp}});
+    return table;
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 
 class Button : public Behaviour, public PointerHandler {
   public:
+    const CallTable& callTable() const override;
     bool interactable = true;
     Event onClick;
     Event onPointerDown;

@@ -41,4 +41,13 @@ void Canvas::onDisable() {
     if (UiRegistry* ui = engine().service<UiRegistry>()) ui->removeCanvas(*this);
 }
 
+const CallTable& Canvas::callTable() const {
+    static const CallTable table =
+        CallTable::of<Canvas>(Behaviour::callTable(), {},
+                              {{"referenceResolution", &Canvas::referenceResolution},
+                               {"matchWidthOrHeight", &Canvas::matchWidthOrHeight},
+                               {"sortingOrder", &Canvas::sortingOrder}});
+    return table;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 class Canvas : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};
 
     Vec2 referenceResolution = kReferenceResolution;

@@ -9,6 +9,7 @@ namespace engine {
 
 class Graphic : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     Color color;
     bool raycastTarget = true;
 

@@ -95,4 +95,30 @@ bool Image::fillContains(const Vec2& unit) const {
     return sweepAngle(radialStartDegrees(), degrees, fillClockwise) <= f * 360.0f;
 }
 
+const EnumNames& enumNames(FillMethod) {
+    static const EnumNames names{{"Horizontal", static_cast<int>(FillMethod::Horizontal)},
+                                 {"Vertical", static_cast<int>(FillMethod::Vertical)},
+                                 {"Radial", static_cast<int>(FillMethod::Radial)}};
+    return names;
+}
+
+const EnumNames& enumNames(FillOrigin) {
+    static const EnumNames names{{"Left", static_cast<int>(FillOrigin::Left)},
+                                 {"Right", static_cast<int>(FillOrigin::Right)},
+                                 {"Bottom", static_cast<int>(FillOrigin::Bottom)},
+                                 {"Top", static_cast<int>(FillOrigin::Top)}};
+    return names;
+}
+
+const CallTable& Image::callTable() const {
+    static const CallTable table =
+        CallTable::of<Image>(Graphic::callTable(), {},
+                             {{"sprite", &Image::sprite},
+                              {"fillMethod", &Image::fillMethod},
+                              {"fillOrigin", &Image::fillOrigin},
+                              {"fillClockwise", &Image::fillClockwise},
+                              {"fillAmount", &Image::fillAmount, &Image::setFillAmount}});
+    return table;
+}
+
 }  // namespace engine

@@ -11,13 +11,16 @@
 namespace engine {
 
 enum class FillMethod { Horizontal, Vertical, Radial };
+const EnumNames& enumNames(FillMethod);
 
 // Horizontal fills from the left unless the origin is Right; vertical from the bottom unless it
 // is Top; radial sweeps around the centre starting from the named side.
 enum class FillOrigin { Left, Right, Bottom, Top };
+const EnumNames& enumNames(FillOrigin);
 
 class Image : public Graphic {
   public:
+    const CallTable& callTable() const override;
     std::shared_ptr<const Sprite> sprite;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;

@@ -66,4 +66,17 @@ void JoystickButton::pointerUp(const PointerEvent&) {
     if (button_) button_->release();
 }
 
+const CallTable& Joystick::callTable() const {
+    static const CallTable table = CallTable::of<Joystick>(
+        Behaviour::callTable(), {},
+        {{"horizontalAxis", &Joystick::horizontalAxis}, {"verticalAxis", &Joystick::verticalAxis}});
+    return table;
+}
+
+const CallTable& JoystickButton::callTable() const {
+    static const CallTable table = CallTable::of<JoystickButton>(
+        Behaviour::callTable(), {}, {{"buttonName", &JoystickButton::buttonName}});
+    return table;
+}
+
 }  // namespace engine

@@ -13,13 +13,16 @@ namespace engine {
 
 class Joystick : public Behaviour, public PointerHandler {
   public:
-    // The axis names are given at creation: the stick registers them as soon as it is enabled.
+    // The stick registers its axis names as soon as it is enabled: give them at creation (or
+    // in a scene file, which sets fields before anything is enabled).
     Joystick() = default;
     Joystick(std::string horizontal, std::string vertical)
         : horizontalAxis(std::move(horizontal)), verticalAxis(std::move(vertical)) {}
 
-    const std::string horizontalAxis = "Horizontal";
-    const std::string verticalAxis = "Vertical";
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+
+    const CallTable& callTable() const override;
 
     void onEnable() override;
     void onDisable() override;
@@ -42,11 +45,15 @@ class Joystick : public Behaviour, public PointerHandler {
 
 class JoystickButton : public Behaviour, public PointerHandler {
   public:
-    // The name is given at creation: the button registers it as soon as it is enabled.
+    // The button registers its name as soon as it is enabled: give it at creation (or in a
+    // scene file).
+    JoystickButton() = default;
     explicit JoystickButton(std::string name) : buttonName(std::move(name)) {}
 
     // The named button it answers ("Jump", "Fire", "Sprint", "Up").
-    const std::string buttonName;
+    std::string buttonName;
+
+    const CallTable& callTable() const override;
 
     void onEnable() override;
     void onDisable() override;

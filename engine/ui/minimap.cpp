@@ -100,4 +100,34 @@ Vec2 Minimap::screenPosition(const Vec2& mapPosition) const {
     return {c.x + mapPosition.x * f.scale.x, c.y - mapPosition.y * f.scale.y};
 }
 
+const CallTable& Minimap::callTable() const {
+    static const CallTable table = CallTable::of<Minimap>(
+        Behaviour::callTable(), {},
+        {{"unitsPerMeter", &Minimap::unitsPerMeter},
+         {"rotateWithTarget", &Minimap::rotateWithTarget},
+         {"playerIcon", &Minimap::playerIcon},
+         {"playerColor", &Minimap::playerColor},
+         {"target",
+          [](const Minimap& m) {
+              return Handle<GameObject>(m.target() ? &m.target()->gameObject() : nullptr);
+          },
+          [](Minimap& m, const Handle<GameObject>& h) {
+              m.setTarget(h ? &h->transform() : nullptr);
+          }}});
+    return table;
+}
+
+const CallTable& MinimapMarker::callTable() const {
+    static const CallTable table = CallTable::of<MinimapMarker>(
+        Behaviour::callTable(), {},
+        {{"sprite", &MinimapMarker::sprite},
+         {"color", &MinimapMarker::color},
+         {"target",
+          [](const MinimapMarker& m) { return Handle<GameObject>(m.target().gameObject()); },
+          [](MinimapMarker& m, const Handle<GameObject>& h) {
+              m.setTarget(h ? &h->transform() : nullptr);
+          }}});
+    return table;
+}
+
 }  // namespace engine

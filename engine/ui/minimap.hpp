@@ -23,6 +23,7 @@ class Transform;
 // On a world object. Its enabled flag shows and hides it on every minimap.
 class MinimapMarker : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     std::shared_ptr<const Sprite> sprite;
     Color color;
 
@@ -48,6 +49,7 @@ struct MinimapBlip {
 
 class Minimap : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     float unitsPerMeter = 1.0f;
     bool rotateWithTarget = false;
     // The player's own marker, drawn at the centre.

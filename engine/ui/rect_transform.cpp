@@ -80,4 +80,14 @@ Vec2 RectTransform::screenScale() const {
     return frame().scale;
 }
 
+const CallTable& RectTransform::callTable() const {
+    static const CallTable table =
+        CallTable::of<RectTransform>(Component::callTable(), {},
+                                     {{"anchorMin", &RectTransform::anchorMin},
+                                      {"anchorMax", &RectTransform::anchorMax},
+                                      {"pivot", &RectTransform::pivot},
+                                      {"sizeDelta", &RectTransform::sizeDelta}});
+    return table;
+}
+
 }  // namespace engine

@@ -35,6 +35,7 @@ struct UiFrame {
 
 class RectTransform : public Component {
   public:
+    const CallTable& callTable() const override;
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};

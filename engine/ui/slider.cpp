@@ -66,4 +66,25 @@ void Slider::updateFill() {
     }
 }
 
+const EnumNames& enumNames(SliderDirection) {
+    static const EnumNames names{{"LeftToRight", static_cast<int>(SliderDirection::LeftToRight)},
+                                 {"RightToLeft", static_cast<int>(SliderDirection::RightToLeft)},
+                                 {"BottomToTop", static_cast<int>(SliderDirection::BottomToTop)},
+                                 {"TopToBottom", static_cast<int>(SliderDirection::TopToBottom)}};
+    return names;
+}
+
+const CallTable& Slider::callTable() const {
+    static const CallTable table = CallTable::of<Slider>(
+        Behaviour::callTable(), {},
+        {{"direction", &Slider::direction},
+         {"minValue", &Slider::minValue, [](Slider& s, float v) { s.setRange(v, s.maxValue()); }},
+         {"maxValue", &Slider::maxValue, [](Slider& s, float v) { s.setRange(s.minValue(), v); }},
+         {"value", &Slider::value, &Slider::setValue},
+         {"fillRect", [](const Slider& s) { return Handle<RectTransform>(s.fillRect()); },
+          [](Slider& s, const Handle<RectTransform>& h) { s.setFillRect(h.get()); }},
+         {"onValueChanged", &Slider::onValueChanged}});
+    return table;
+}
+
 }  // namespace engine

@@ -12,9 +12,11 @@ namespace engine {
 class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+const EnumNames& enumNames(SliderDirection);
 
 class Slider : public Behaviour {
   public:
+    const CallTable& callTable() const override;
     SliderDirection direction = SliderDirection::LeftToRight;
     // Fired when the value changes (not when it is set to what it already was).
     Event onValueChanged;

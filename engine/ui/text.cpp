@@ -23,4 +23,26 @@ std::string Text::plainText() const {
     return out;
 }
 
+const EnumNames& enumNames(TextAlignment) {
+    static const EnumNames names{{"UpperLeft", static_cast<int>(TextAlignment::UpperLeft)},
+                                 {"UpperCenter", static_cast<int>(TextAlignment::UpperCenter)},
+                                 {"UpperRight", static_cast<int>(TextAlignment::UpperRight)},
+                                 {"MiddleLeft", static_cast<int>(TextAlignment::MiddleLeft)},
+                                 {"MiddleCenter", static_cast<int>(TextAlignment::MiddleCenter)},
+                                 {"MiddleRight", static_cast<int>(TextAlignment::MiddleRight)},
+                                 {"LowerLeft", static_cast<int>(TextAlignment::LowerLeft)},
+                                 {"LowerCenter", static_cast<int>(TextAlignment::LowerCenter)},
+                                 {"LowerRight", static_cast<int>(TextAlignment::LowerRight)}};
+    return names;
+}
+
+const CallTable& Text::callTable() const {
+    static const CallTable table = CallTable::of<Text>(Graphic::callTable(), {},
+                                                       {{"text", &Text::text},
+                                                        {"fontSize", &Text::fontSize},
+                                                        {"alignment", &Text::alignment},
+                                                        {"richText", &Text::richText}});
+    return table;
+}
+
 }  // namespace engine

@@ -20,9 +20,11 @@ enum class TextAlignment {
     LowerCenter,
     LowerRight,
 };
+const EnumNames& enumNames(TextAlignment);
 
 class Text : public Graphic {
   public:
+    const CallTable& callTable() const override;
     std::string text;
     // In reference pixels (the canvas scales them to the screen like every other UI size).
     float fontSize = 14.0f;

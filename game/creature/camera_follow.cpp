@@ -37,4 +37,10 @@ void CameraFollow::update() {
     transform().setPosition(glm::mix(own, desired, f));
 }
 
+const engine::CallTable& CameraFollow::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<CameraFollow>(
+        Behaviour::callTable(), {}, {{"target", &CameraFollow::target}});
+    return table;
+}
+
 }  // namespace game

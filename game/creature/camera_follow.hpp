@@ -14,6 +14,8 @@ class CameraFollow : public engine::Behaviour {
     void start() override;
     void update() override;
 
+    const engine::CallTable& callTable() const override;
+
   private:
     float XOffset = 0.0f;
     float ZOffset = 0.0f;

@@ -76,4 +76,17 @@ void FamilyContentHolder::start() {
         if (GameObject* bar = screen->StaminaBar.get()) bar->setActive(true);
 }
 
+const engine::CallTable& FamilyContentHolder::callTable() const {
+    using H = FamilyContentHolder;
+    static const engine::CallTable table =
+        engine::CallTable::of<H>(Behaviour::callTable(), {},
+                                 {{"Players", &H::Players},
+                                  {"CameraTarget", &H::CameraTarget},
+                                  {"Attack", &H::Attack},
+                                  {"SpawnPoint", &H::SpawnPoint},
+                                  {"spawnPoint", &H::spawnPoint},
+                                  {"point", &H::point}});
+    return table;
+}
+
 }  // namespace game

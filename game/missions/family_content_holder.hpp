@@ -32,6 +32,8 @@ class FamilyContentHolder : public engine::Behaviour {
     void onEnable() override;
     void start() override;
 
+    const engine::CallTable& callTable() const override;
+
     // The active creature of the level, if the selection index names one.
     GameObject* activeCreature() const;
 

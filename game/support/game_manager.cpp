@@ -30,7 +30,9 @@ void GameManager::OnFail() {
 
 const engine::CallTable& GameManager::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<GameManager>(
-        Behaviour::callTable(), {{"OnFail", &GameManager::OnFail}});
+        Behaviour::callTable(),
+        {{"OnFail", &GameManager::OnFail}, {"OnFailAfter", &GameManager::OnFailAfter}},
+        {{"failDialog", &GameManager::failDialog}});
     return table;
 }
 

@@ -106,6 +106,7 @@ TEST(ClientEvents, KeysReachTheInputAndWindowKeysAreActions) {
     };
     for (const Case& c : {Case{SDL_SCANCODE_F3, WindowAction::ToggleOverlay},
                           Case{SDL_SCANCODE_F12, WindowAction::SaveScreenshot},
+                          Case{SDL_SCANCODE_F5, WindowAction::ReloadScene},
                           Case{SDL_SCANCODE_SPACE, WindowAction::None}}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

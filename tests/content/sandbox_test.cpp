@@ -86,3 +86,33 @@ TEST_F(SandboxJump, TheJumpControlLiftsTheCreatureInTheSecondCity) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class SandboxReload : public Sandbox {};
+
+// F5 in the window: the sandbox is built again from its files, and play goes on in the new one.
+TEST_F(SandboxReload, ReloadingBuildsTheScreenAgainAndPlayGoesOn) {
+    engine.loadSceneNow(content::sandbox::kName);
+    frames(10);
+    Game_Dailogue* before = Game_Dailogue::instance.get();
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(engine.reloadActiveScene());
+    frames(1);
+    Game_Dailogue* after = Game_Dailogue::instance.get();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "a new screen";
+    EXPECT_EQ(engine.activeScene().name(), content::sandbox::kName);
+    EXPECT_EQ(engine.activeScene().findAllWithTag("MainCamera").size(), 1u);
+    int canvases = 0;
+    for (const auto& o : engine.activeScene().objects()) canvases += o->name() == "Canvas";
+    EXPECT_EQ(canvases, 1) << "the old screen is gone";
+    frames(30);
+    ASSERT_TRUE(ScriptHolder::instance);
+    EXPECT_TRUE(ScriptHolder::instance->activeCreature()->activeInHierarchy());
+    EXPECT_TRUE(after->StaminaBar->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test

@@ -43,4 +43,11 @@ TEST(FuzzCorpus, SavedProgressInputsPassTheirChecks) {
         EXPECT_EQ(fuzz::checkPrefsOpen(bytesOf(bytes), bytes.size(), scratch), "") << name;
 }
 
+TEST(FuzzCorpus, SceneFileInputsPassTheirChecks) {
+    const auto inputs = corpus("scene_file");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fuzz::checkSceneFile(bytesOf(bytes), bytes.size()), "") << name;
+}
+
 }  // namespace

@@ -18,4 +18,9 @@ std::string checkCommandLine(const std::uint8_t* data, std::size_t size);
 std::string checkPrefsOpen(const std::uint8_t* data, std::size_t size,
                            const std::filesystem::path& scratch);
 
+// The input is a scene file. Reading it must not crash: it loads, or fails with a
+// SceneFileError naming the file; what loads writes back to a file that loads again; the same
+// text read as a prefab is instantiated or refused the same way. Returns what went wrong, or "".
+std::string checkSceneFile(const std::uint8_t* data, std::size_t size);
+
 }  // namespace fuzz

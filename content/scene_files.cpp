@@ -1,0 +1,87 @@
+#include "content/scene_files.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/audio/audio_types.hpp"
+#include "engine/core/asset_library.hpp"
+#include "engine/physics/physics_types.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/render_types.hpp"
+#include "engine/scenefile/scene_file.hpp"
+#include "engine/ui/ui_types.hpp"
+#include "game/city/city_types.hpp"
+#include "game/creature/creature_types.hpp"
+#include "game/missions/missions_types.hpp"
+#include "game/support/support_types.hpp"
+
+namespace content {
+
+namespace {
+
+// Any scene file marks a folder as the content folder.
+constexpr const char* kMarker = "scenes/hud.toml";
+
+bool holdsFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(dir / kMarker, ec);
+}
+
+std::filesystem::path executableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> findContentFolder(std::string* looked) {
+    std::vector<std::filesystem::path> places;
+    if (const char* env = std::getenv("STOMPTOWN_CONTENT_DIR"); env && *env)
+        places.emplace_back(env);
+    if (const auto exe = executableDir(); !exe.empty()) {
+        places.push_back(exe / "content");
+        places.push_back(exe.parent_path() / "share" / "stomptown" / "content");
+    }
+    places.emplace_back(STOMPTOWN_SOURCE_CONTENT_DIR);
+    for (const auto& p : places)
+        if (holdsFiles(p)) return p;
+    if (looked) {
+        looked->clear();
+        for (const auto& p : places) *looked += (looked->empty() ? "" : ", ") + p.string();
+    }
+    return std::nullopt;
+}
+
+void installSceneFiles(engine::Engine& e) {
+    if (!e.service<engine::TypeRegistry>()) {
+        auto& types = e.addService<engine::TypeRegistry>();
+        engine::registerUiTypes(types);
+        engine::registerRenderTypes(types);
+        engine::registerPhysicsTypes(types);
+        engine::registerAudioTypes(types);
+        game::registerMissionsTypes(types);
+        game::registerSupportTypes(types);
+        game::registerCityTypes(types);
+        game::registerCreatureTypes(types);
+    }
+    if (!e.service<engine::AssetLibrary>()) {
+        auto& assets = e.addService<engine::AssetLibrary>();
+        using engine::PrimitiveShape;
+        for (auto [name, shape] :
+             {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
+              std::pair{"Capsule", PrimitiveShape::Capsule}})
+            assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
+    }
+    if (!e.service<engine::ContentFolder>()) {
+        std::string looked;
+        const auto folder = findContentFolder(&looked);
+        if (!folder)
+            throw std::runtime_error("the scene files are missing (looked for " +
+                                     std::string(kMarker) + " in " + looked + ")");
+        e.addService<engine::ContentFolder>(*folder);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "engine/audio/audio_types.hpp"
+
+#include "engine/audio/audio_source.hpp"
+
+namespace engine {
+
+void registerAudioTypes(TypeRegistry& r) {
+    r.add<AudioSource>("AudioSource");
+}
+
+}  // namespace engine

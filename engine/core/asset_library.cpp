@@ -1,0 +1,28 @@
+#include "engine/core/asset_library.hpp"
+
+namespace engine {
+
+std::shared_ptr<const void> AssetLibrary::find(std::type_index type, std::string_view name) const {
+    for (auto it = assets_.lower_bound(std::pair{type, std::string()});
+         it != assets_.end() && it->first.first == type; ++it)
+        if (it->first.second == name) return it->second;
+    return nullptr;
+}
+
+std::string AssetLibrary::nameOf(std::type_index type, const void* asset) const {
+    for (const auto& [key, value] : assets_)
+        if (key.first == type && value.get() == asset) return key.second;
+    return {};
+}
+
+void AssetLibrary::addPrefab(Prefab prefab) {
+    std::string name = prefab.name;
+    prefabs_[std::move(name)] = std::move(prefab);
+}
+
+const Prefab* AssetLibrary::prefab(std::string_view name) const {
+    auto it = prefabs_.find(name);
+    return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

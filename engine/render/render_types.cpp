@@ -1,0 +1,15 @@
+#include "engine/render/render_types.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace engine {
+
+void registerRenderTypes(TypeRegistry& r) {
+    r.add<MeshRenderer>("MeshRenderer");
+    r.add<Camera>("Camera");
+    r.add<Light>("Light");
+}
+
+}  // namespace engine

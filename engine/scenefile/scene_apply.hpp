@@ -1,0 +1,13 @@
+#pragma once
+// Makes the objects of a checked plan in a scene (internal to the module).
+#include "engine/scenefile/scene_file.hpp"
+#include "engine/scenefile/scene_plan.hpp"
+
+namespace engine {
+
+struct SceneFileApply {
+    // Hooks wait until the whole plan is applied, so awake sees every field.
+    static LoadedNodes apply(Scene& scene, const ScenePlan& plan);
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/scenefile/scene_file.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/asset_library.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/scenefile/scene_apply.hpp"
+#include "engine/scenefile/scene_reader.hpp"
+
+namespace engine {
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path, const std::string& name) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw SceneFileError(name, 0, "not a file: " + path.string());
+    if (std::filesystem::file_size(path, ec) > kMaxSceneFileBytes)
+        throw SceneFileError(name, 0, "file too large for a scene file");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw SceneFileError(name, 0, "cannot read " + path.string());
+    return text.str();
+}
+
+ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
+                       std::vector<std::string> openFiles);
+
+Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string& from, int line,
+                      std::vector<std::string> openFiles) {
+    for (const std::string& open : openFiles)
+        if (open == file)
+            throw SceneFileError(from, line, "prefab file '" + file + "' contains itself");
+    const std::filesystem::path path = contentPath(engine, file, from, line);
+    const std::string text = readFile(path, file);
+    openFiles.push_back(file);
+    const ReadContext ctx = contextFor(engine, nullptr, true, file, std::move(openFiles));
+    auto plan = std::make_shared<const ScenePlan>(readScenePlan(ctx, text));
+    return Prefab{file, [plan](Scene& s) -> GameObject& {
+                      return *SceneFileApply::apply(s, *plan).roots().front();
+                  }};
+}
+
+ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
+                       std::vector<std::string> openFiles) {
+    ReadContext ctx;
+    ctx.types = &TypeRegistry::of(engine);
+    ctx.assets = engine.service<AssetLibrary>();
+    ctx.scene = scene;
+    ctx.prefab = prefab;
+    ctx.file = file;
+    Engine* e = &engine;
+    ctx.prefabFile = [e, file, openFiles = std::move(openFiles)](const std::string& path,
+                                                                 int line) {
+        return prefabFromFile(*e, path, file, line, openFiles);
+    };
+    return ctx;
+}
+
+}  // namespace
+
+GameObject* LoadedNodes::find(std::string_view path) const {
+    auto it = byPath_.find(path);
+    return it == byPath_.end() ? nullptr : it->second;
+}
+
+GameObject& LoadedNodes::at(std::string_view path) const {
+    if (GameObject* o = find(path)) return *o;
+    throw SceneFileError(file_, 0, "the file has no node '" + std::string(path) + "'");
+}
+
+std::filesystem::path contentPath(const Engine& engine, const std::filesystem::path& file,
+                                  const std::string& from, int line) {
+    const std::string where = from.empty() ? file.generic_string() : from;
+    const ContentFolder* folder = engine.service<ContentFolder>();
+    if (!folder) throw SceneFileError(where, line, "the engine has no content folder");
+    // Files name files inside the content folder only.
+    if (file.empty() || file.is_absolute() || *file.begin() == "..")
+        throw SceneFileError(
+            where, line, "'" + file.generic_string() + "' is not a path inside the content folder");
+    for (const auto& part : file)
+        if (part == "..")
+            throw SceneFileError(where, line, "'" + file.generic_string() + "' may not hold '..'");
+    const std::filesystem::path path = folder->root() / file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw SceneFileError(
+            where, line,
+            "missing file '" + file.generic_string() + "' (looked for " + path.string() + ")");
+    return path;
+}
+
+LoadedNodes loadSceneFile(Scene& scene, const std::filesystem::path& file) {
+    const std::string name = file.generic_string();
+    const std::string text = readFile(contentPath(scene.engine(), file), name);
+    return loadSceneText(scene, text, name);
+}
+
+LoadedNodes loadSceneText(Scene& scene, std::string_view text, const std::string& fileName) {
+    const ReadContext ctx = contextFor(scene.engine(), &scene, false, fileName, {fileName});
+    const ScenePlan plan = readScenePlan(ctx, text);
+    return SceneFileApply::apply(scene, plan);
+}
+
+Prefab loadPrefabFile(Engine& engine, const std::filesystem::path& file) {
+    return prefabFromFile(engine, file.generic_string(), file.generic_string(), 0, {});
+}
+
+Prefab loadPrefabText(Engine& engine, std::string_view text, const std::string& fileName) {
+    const ReadContext ctx = contextFor(engine, nullptr, true, fileName, {fileName});
+    auto plan = std::make_shared<const ScenePlan>(readScenePlan(ctx, text));
+    return Prefab{fileName, [plan](Scene& s) -> GameObject& {
+                      return *SceneFileApply::apply(s, *plan).roots().front();
+                  }};
+}
+
+void checkSceneText(Engine& engine, std::string_view text, const std::string& fileName,
+                    bool asPrefab) {
+    const ReadContext ctx = contextFor(engine, nullptr, asPrefab, fileName, {fileName});
+    readScenePlan(ctx, text);
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+// The first step of reading a scene file: TOML syntax, the node list, paths and parents,
+// flags, poses, rect transforms and component types.
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/core/scene.hpp"
+#include "engine/scenefile/scene_reader.hpp"
+#include "engine/scenefile/scene_values.hpp"
+
+namespace engine {
+
+namespace {
+
+using toml_util::describe;
+using toml_util::lineOf;
+
+struct Parser {
+    const ReadContext& ctx;
+    ParsedDocument& doc;
+    std::map<std::string, int, std::less<>> byPath;
+    // Sibling names taken: (parent node, live parent object) -> names.
+    std::map<std::pair<int, const GameObject*>, std::set<std::string, std::less<>>> siblings;
+
+    [[noreturn]] void fail(int line, const std::string& message) const {
+        throw SceneFileError(ctx.file, line, message);
+    }
+
+    void node(const toml::table& t, int fallbackLine);
+    void path(PlanNode& n, const toml::node& value);
+    void rect(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value);
+    void components(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value);
+};
+
+void Parser::path(PlanNode& n, const toml::node& value) {
+    const int line = lineOf(value);
+    const std::string* text = value.as_string() ? &value.as_string()->get() : nullptr;
+    if (!text) fail(line, "path must be a string, not " + describe(value));
+    std::vector<std::string> names;
+    std::string error;
+    if (!splitPath(*text, names, error)) fail(line, error);
+    n.path = *text;
+    n.name = names.back();
+    if (names.size() > 1) {
+        const std::string_view parentPath =
+            std::string_view(*text).substr(0, text->size() - n.name.size() - 1);
+        if (auto it = byPath.find(parentPath); it != byPath.end()) {
+            n.parent = it->second;
+        } else if (GameObject* live = ctx.scene ? findLive(*ctx.scene, parentPath) : nullptr) {
+            n.liveParent = Handle<GameObject>(*live);
+        } else {
+            fail(line, "node '" + *text + "' has no parent: no node '" + std::string(parentPath) +
+                           "' comes before it" +
+                           (ctx.scene ? " and the scene has no such object" : ""));
+        }
+    } else if (ctx.prefab && !doc.plan.nodes.empty()) {
+        fail(line, "a prefab has one root: '" + *text + "' must lie below '" +
+                       doc.plan.nodes.front().path + "'");
+    }
+    const GameObject* liveParent = n.liveParent.get();
+    auto& taken = siblings[{n.parent, liveParent}];
+    bool inScene = false;
+    if (liveParent) {
+        inScene = liveParent->transform().find(n.name) != nullptr;
+    } else if (n.parent < 0 && ctx.scene) {
+        for (GameObject* r : ctx.scene->rootObjects())
+            if (r->name() == n.name) inScene = true;
+    }
+    if (!taken.insert(n.name).second || inScene)
+        fail(line, "duplicate name '" + n.name + "' among siblings (node '" + *text + "')" +
+                       (inScene ? ": the scene already has one" : ""));
+}
+
+void Parser::rect(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value) {
+    const int line = lineOf(value);
+    const toml::table* t = value.as_table();
+    if (!t) fail(line, "rect must be a table, not " + describe(value));
+    const TypeRegistry::Type* type = ctx.types->find("RectTransform");
+    if (!type) fail(line, "rect needs the RectTransform type, which is not registered");
+    PlanComponent c;
+    c.type = type;
+    auto set = [&](const char* field, FieldScalar v) {
+        const FieldBinding* f = type->table->field(field);
+        if (!f) fail(line, std::string("RectTransform has no field ") + field);
+        for (PlanField& old : c.fields)
+            if (old.field == f) {
+                old.items = {std::move(v)};
+                return;
+            }
+        c.fields.push_back({f, {std::move(v)}, false});
+    };
+    bool stretched = false;
+    for (auto&& [key, value] : *t) {
+        // Named again: lambdas may not capture structured bindings (clang 14).
+        const toml::node& v = value;
+        const std::string_view k = key.str();
+        const int at = lineOf(v);
+        auto vec2 = [&] {
+            Vec2 out;
+            std::string error;
+            if (!readVec2(v, out, error)) fail(at, "rect." + std::string(k) + ": " + error);
+            return out;
+        };
+        if (k == "anchor") {
+            const Vec2 a = vec2();
+            set("anchorMin", a);
+            set("anchorMax", a);
+            set("pivot", a);
+        } else if (k == "anchorMin" || k == "anchorMax" || k == "pivot") {
+            set(std::string(k).c_str(), vec2());
+        } else if (k == "size") {
+            set("sizeDelta", vec2());
+        } else if (k == "stretch") {
+            float margin = 0;
+            std::string error;
+            if (!readFloat(v, margin, error)) fail(at, "rect.stretch: " + error);
+            set("anchorMin", Vec2(0.0f));
+            set("anchorMax", Vec2(1.0f));
+            set("sizeDelta", Vec2(-2.0f * margin));
+            stretched = true;
+        } else {
+            fail(at, "rect has no key '" + std::string(k) +
+                         "' (anchor, anchorMin, anchorMax, pivot, size, stretch)");
+        }
+    }
+    // Stretched elements sit centred in their parent unless the node moves them.
+    if (stretched && !n.position) n.position = Vec3(0.0f);
+    n.components.insert(n.components.begin(), std::move(c));
+    tables.insert(tables.begin(), nullptr);
+}
+
+void Parser::components(PlanNode& n, std::vector<const toml::table*>& tables,
+                        const toml::node& value) {
+    const toml::array* list = value.as_array();
+    if (!list) fail(lineOf(value), "component must be a list of tables ([[node.component]])");
+    for (const toml::node& item : *list) {
+        const toml::table* t = item.as_table();
+        if (!t) fail(lineOf(item), "a component must be a table, not " + describe(item));
+        const toml::node* typeNode = t->get("type");
+        if (!typeNode) fail(lineOf(item), "a component needs a type (type = \"Button\")");
+        const std::string* name = typeNode->as_string() ? &typeNode->as_string()->get() : nullptr;
+        if (!name) fail(lineOf(*typeNode), "type must be a string, not " + describe(*typeNode));
+        const TypeRegistry::Type* type = ctx.types->find(*name);
+        if (!type) fail(lineOf(*typeNode), "unknown component type '" + *name + "'");
+        for (const PlanComponent& c : n.components)
+            if (c.type == type && *name == "RectTransform")
+                fail(lineOf(*typeNode), "node '" + n.path + "' has a RectTransform already");
+        n.components.push_back({type, {}, {}});
+        tables.push_back(t);
+    }
+}
+
+void Parser::node(const toml::table& t, int fallbackLine) {
+    PlanNode n;
+    std::vector<const toml::table*> tables;
+    const toml::node* pathNode = t.get("path");
+    if (!pathNode) fail(fallbackLine, "a node needs a path (path = \"Canvas/Panel\")");
+    path(n, *pathNode);
+    for (auto&& [key, v] : t) {
+        const std::string_view k = key.str();
+        const int line = lineOf(v);
+        std::string error;
+        if (k == "path") continue;
+        if (k == "active") {
+            if (!v.is_boolean()) fail(line, "active must be true or false, not " + describe(v));
+            n.active = v.as_boolean()->get();
+        } else if (k == "tag") {
+            if (!v.is_string()) fail(line, "tag must be a string, not " + describe(v));
+            n.tag = v.as_string()->get();
+        } else if (k == "layer") {
+            int layer = 0;
+            if (!readInt(v, layer, error)) fail(line, "layer: " + error);
+            if (layer < 0 || layer > 31) fail(line, "layer must be 0 to 31");
+            n.layer = layer;
+        } else if (k == "position" || k == "scale") {
+            Vec3 p;
+            if (!readVec2or3(v, p, k == "scale" ? 1.0f : 0.0f, error))
+                fail(line, std::string(k) + ": " + error);
+            (k == "position" ? n.position : n.scale) = p;
+        } else if (k == "rotation") {
+            Vec3 r;
+            if (!readVec3(v, r, error)) fail(line, "rotation: " + error);
+            n.rotation = r;
+        } else if (k == "rect") {
+            rect(n, tables, v);
+        } else if (k == "component") {
+            components(n, tables, v);
+        } else {
+            fail(line, "a node has no key '" + std::string(k) +
+                           "' (path, active, tag, layer, position, rotation, scale, rect, "
+                           "component)");
+        }
+    }
+    byPath[n.path] = static_cast<int>(doc.plan.nodes.size());
+    doc.plan.nodes.push_back(std::move(n));
+    doc.componentTables.push_back(std::move(tables));
+}
+
+}  // namespace
+
+ParsedDocument parseSceneText(const ReadContext& ctx, std::string_view text) {
+    if (text.size() > kMaxSceneFileBytes)
+        throw SceneFileError(ctx.file, 0, "file too large for a scene file");
+    ParsedDocument doc;
+    doc.plan.file = ctx.file;
+    try {
+        doc.root = std::make_shared<toml::table>(toml::parse(text, ctx.file));
+    } catch (const toml::parse_error& e) {
+        throw SceneFileError(ctx.file, static_cast<int>(e.source().begin.line),
+                             std::string(e.description()));
+    }
+    Parser p{ctx, doc, {}, {}};
+    for (auto&& [key, v] : *doc.root) {
+        if (key.str() != "node")
+            p.fail(lineOf(v), "unknown key '" + std::string(key.str()) +
+                                  "' at the top of the file (only [[node]] lists)");
+        const toml::array* nodes = v.as_array();
+        if (!nodes) p.fail(lineOf(v), "node must be a list of tables ([[node]])");
+        for (const toml::node& item : *nodes) {
+            const toml::table* t = item.as_table();
+            if (!t) p.fail(lineOf(item), "a node must be a table, not " + describe(item));
+            p.node(*t, lineOf(item));
+        }
+    }
+    if (ctx.prefab && doc.plan.nodes.empty())
+        throw SceneFileError(ctx.file, 0, "a prefab file needs at least one node");
+    return doc;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Turns the text of a scene or prefab file into a checked plan (internal to the module).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/asset_library.hpp"
+#include "engine/scenefile/scene_file_error.hpp"
+#include "engine/scenefile/scene_plan.hpp"
+#include "engine/scenefile/toml.hpp"
+
+namespace engine {
+
+struct ReadContext {
+    const TypeRegistry* types = nullptr;
+    const AssetLibrary* assets = nullptr;
+    // Where references may also find objects that are already there (null for prefabs).
+    Scene* scene = nullptr;
+    bool prefab = false;
+    std::string file;
+    // Loads a prefab file named in a field (relative to the content folder).
+    std::function<Prefab(const std::string& path, int line)> prefabFile;
+};
+
+// Files larger than this are refused before they are parsed.
+inline constexpr std::size_t kMaxSceneFileBytes = 8u << 20;
+
+ScenePlan readScenePlan(const ReadContext& context, std::string_view text);
+
+}  // namespace engine
+
+namespace engine {
+
+// The first step: the file's structure (nodes, paths, flags, poses, component types), with
+// the component tables kept for the second step.
+struct ParsedDocument {
+    std::shared_ptr<toml::table> root;
+    ScenePlan plan;
+    // Per node, per planned component: its table in the file (null for a `rect`).
+    std::vector<std::vector<const toml::table*>> componentTables;
+};
+
+ParsedDocument parseSceneText(const ReadContext& context, std::string_view text);
+// The second step: every field, reference and event checked and resolved into the plan.
+void resolveFields(const ReadContext& context, ParsedDocument& document);
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/graphic.hpp"
+
+namespace engine {
+
+const CallTable& Graphic::callTable() const {
+    static const CallTable table = CallTable::of<Graphic>(
+        Behaviour::callTable(), {},
+        {{"color", &Graphic::color}, {"raycastTarget", &Graphic::raycastTarget}});
+    return table;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/ui/ui_types.hpp"
+
+#include "engine/ui/joystick.hpp"
+#include "engine/ui/widgets.hpp"
+
+namespace engine {
+
+void registerUiTypes(TypeRegistry& r) {
+    r.add<RectTransform>("RectTransform");
+    r.add<Canvas>("Canvas");
+    r.add<Text>("Text");
+    r.add<Image>("Image");
+    r.add<Slider>("Slider");
+    r.add<Button>("Button");
+    r.add<Joystick>("Joystick");
+    r.add<JoystickButton>("JoystickButton");
+    r.add<Minimap>("Minimap");
+    r.add<MinimapMarker>("MinimapMarker");
+}
+
+}  // namespace engine

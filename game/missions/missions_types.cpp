@@ -1,0 +1,15 @@
+#include "game/missions/missions_types.hpp"
+
+#include "game/missions/game_dailogue.hpp"
+#include "game/missions/script_holder.hpp"
+
+namespace game {
+
+void registerMissionsTypes(engine::TypeRegistry& r) {
+    r.add<Game_Dailogue>("Game_Dailogue");
+    r.add<ScriptHolder>("ScriptHolder");
+    r.add<ScriptHolder_Two>("ScriptHolder_Two");
+    r.add<ScriptHolder_Three>("ScriptHolder_Three");
+}
+
+}  // namespace game
