@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
@@ -272,6 +273,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
         button(s, box(failed), "FailedMenuButton", "MENU", {160, 60}, call(&D::Btn_Main));
     menus::navigable(s, failed, 10, &failedMenu).first = retry;
     screen.FailedPanel = failed;
+    ads::addInterstitialBreak(failed, game::AdBreak::LevelFailed);
 
     GameObject& complete = dialog(s, canvas, "CompletePanel", "LEVEL COMPLETE", {900, 520});
     complete.addComponent<effects::SuccessBurst>();
@@ -284,6 +286,7 @@ void dialogs(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& screen) 
         button(s, box(complete), "CompleteMenuButton", "MENU", {300, 60}, call(&D::Btn_Main));
     menus::navigable(s, complete, 10, &completeMenu).first = next;
     screen.CompletePanel = complete;
+    ads::addInterstitialBreak(complete, game::AdBreak::LevelComplete);
 
     if (GameObject* p = screen.PauseButton.get())
         if (auto* b = p->getComponent<engine::Button>()) {
