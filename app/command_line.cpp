@@ -156,6 +156,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         return r;
     };
 
+    // Checked where the network is made (game_setup), which knows the switch.
+    cli.add_option("--ads", o.ads,
+                   "Ad network: house (cards about the game), off (no ads) or fail:N (the next N "
+                   "loads fail)")
+        ->type_name("house|off|fail:N");
     cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
         ->check(CLI::Range(0, 2));
     cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");

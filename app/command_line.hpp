@@ -11,9 +11,9 @@
 
 namespace app {
 
-// The scene each kind of run opens when --scene is not given: the window the main menu (until
-// the start-up scene exists), the headless runner the engine demo.
-inline constexpr const char* kWindowStartScene = "MainMenu_ZR";
+// The scene each kind of run opens when --scene is not given: the window the start-up scene
+// (splash, privacy prompt, then the main menu), the headless runner the engine demo.
+inline constexpr const char* kWindowStartScene = "StartScreens";
 inline constexpr const char* kHeadlessStartScene = "Startup";
 
 // The limits, as the error messages state them.
@@ -41,6 +41,8 @@ struct Options {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    // The ad network switch ("house", "off", "fail:N"); the build's setting unless given.
+    std::optional<std::string> ads;
     // Graphics quality level to start at (0 is the lowest), else the preset's default.
     std::optional<int> quality;
     // Draw the scene without the interface (pictures of the world).

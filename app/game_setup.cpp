@@ -19,6 +19,15 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    if (o.ads) {
+        std::string why;
+        const auto ads = game::parseAdSwitch(*o.ads, why);
+        if (!ads) {
+            err << "stomptown: --ads: " << why << "\n";
+            return 2;
+        }
+        content::installAdNetwork(engine, *ads);
+    }
     setup.startScene = findScene(engine.sceneList(), sceneName);
     if (!setup.startScene) {
         err << "stomptown: no scene '" << sceneName

@@ -19,8 +19,8 @@ struct GameSetup {
 };
 
 // Fills `engine` for a run starting in `sceneName`. On failure it prints why and returns the
-// exit code: 2 for an unknown scene (with the list of scenes), 1 when saved progress cannot be
-// kept.
+// exit code: 2 for an unknown scene (with the list of scenes) or ad switch, 1 when saved progress
+// cannot be kept.
 std::optional<int> setUpGame(engine::Engine& engine, const Options& options,
                              const std::string& sceneName, GameSetup& setup, std::ostream& err);
 

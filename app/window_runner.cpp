@@ -7,6 +7,7 @@
 #include "client/app.hpp"
 #include "client/display.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/platform/platform.hpp"
 
 namespace app {
 
@@ -21,6 +22,8 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     if (auto failed =
             setUpGame(engine, o, o.scene.empty() ? kWindowStartScene : o.scene, setup, err))
         return *failed;
+    // In a window, links open in the system browser (xdg-open, no shell).
+    engine.require<engine::Platform>().setLauncher(std::make_shared<engine::XdgOpenLauncher>());
     const engine::SceneList::Entry* start = setup.startScene;
     client::AppOptions ao;
     ao.dataDir = setup.dataDir;

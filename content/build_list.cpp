@@ -1,5 +1,6 @@
 #include "content/build_list.hpp"
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effects_stage.hpp"
@@ -12,7 +13,7 @@
 namespace content {
 
 void registerScenes(engine::SceneList& list) {
-    // Until the menus and cities exist, the start-up scene is the engine demo.
+    ads::registerScenes(list);
     demo::registerScenes(list);
     sandbox::registerScene(list);
     gallery::registerScene(list);

@@ -1,6 +1,7 @@
 #include "content/engine_services.hpp"
 
 #include "content/scene_files.hpp"
+#include "engine/ads/ad_service.hpp"
 
 #include "engine/animation/animation_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
@@ -13,6 +14,8 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
+#include "game/ads/house_network.hpp"
+#include "game/support/build_settings.hpp"
 
 namespace content {
 
@@ -30,6 +33,14 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::UiRegistry>();
     e.addService<engine::UiInput>(e);
     installSceneFiles(e);
+    std::string error;
+    const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
+    e.addService<engine::AdService>(
+        std::make_shared<game::HouseNetwork>(e, setting.value_or(game::AdSwitch{})));
+}
+
+void installAdNetwork(engine::Engine& e, const game::AdSwitch& setting) {
+    e.require<engine::AdService>().setNetwork(std::make_shared<game::HouseNetwork>(e, setting));
 }
 
 }  // namespace content

@@ -36,7 +36,7 @@ engine::BuildTask buildField(engine::Scene& s) {
 }  // namespace
 
 void registerScenes(engine::SceneList& list) {
-    list.add(0, "Startup", buildStartup);
+    list.add(kDemoStartNumber, "Startup", buildStartup);
     list.addSliced(kDemoFieldNumber, "DemoField", buildField);
 }
 

@@ -1,5 +1,8 @@
 #include "content/hud/dialogs_builder.hpp"
 
+#include <optional>
+
+#include "content/ads/ad_scenes.hpp"
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
@@ -196,7 +199,8 @@ void loadingPanel(engine::Scene& s, GameObject& canvas, game::Game_Dailogue& scr
 }
 
 // Keys and pad for the mission panel and the dialogs (Escape or B is a dialog's way out), as
-// the menus' screens have them; the dialogs go to the screen.
+// the menus' screens have them; the dialogs go to the screen, the failure and completion ones
+// as breaks for an interstitial.
 void navigators(engine::Scene& s, const engine::LoadedNodes& nodes, game::Game_Dailogue& screen) {
     const auto buttonOf = [&](const std::string& panel, const std::string& box,
                               const std::string& name) {
@@ -209,11 +213,14 @@ void navigators(engine::Scene& s, const engine::LoadedNodes& nodes, game::Game_D
         const char* first;
         const char* back;
         Handle<GameObject> game::Game_Dailogue::*field;
+        // Showing the dialog is a natural break for an interstitial.
+        std::optional<game::AdBreak> adBreak;
     } dialogs[] = {
-        {"PausePanel", "ResumeButton", "ResumeButton", &game::Game_Dailogue::PausePanel},
+        {"PausePanel", "ResumeButton", "ResumeButton", &game::Game_Dailogue::PausePanel, {}},
         {"FailedPanel", "FailedRestartButton", "FailedMenuButton",
-         &game::Game_Dailogue::FailedPanel},
-        {"CompletePanel", "NextButton", "CompleteMenuButton", &game::Game_Dailogue::CompletePanel},
+         &game::Game_Dailogue::FailedPanel, game::AdBreak::LevelFailed},
+        {"CompletePanel", "NextButton", "CompleteMenuButton", &game::Game_Dailogue::CompletePanel,
+         game::AdBreak::LevelComplete},
     };
     for (const auto& d : dialogs) {
         GameObject& dialog = nodes.at(std::string("DialogCanvas/") + d.name);
@@ -221,6 +228,7 @@ void navigators(engine::Scene& s, const engine::LoadedNodes& nodes, game::Game_D
         menus::navigable(s, dialog, 10, buttonOf(d.name, box, d.back)).first =
             *buttonOf(d.name, box, d.first);
         screen.*d.field = dialog;
+        if (d.adBreak) ads::addInterstitialBreak(dialog, *d.adBreak);
     }
 }
 

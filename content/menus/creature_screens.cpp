@@ -3,6 +3,7 @@
 // going on to the level selection.
 #include <string>
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/menus/selection_screens.hpp"
 #include "content/menus/showroom_models.hpp"
 #include "engine/core/game_object.hpp"
@@ -118,6 +119,8 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     f.price = &text(s, tag, "Price", "0", 46, kRight, {-20, 0}, {240, 100}, palette::kGold,
                     engine::TextAlignment::MiddleRight);
     f.priceTag = &tag;
+    // The shop's rewarded video: watched to the end it adds 500 coins.
+    ads::addRewardedVideoButton(s, panel, kBottom, {-740, 60});
     f.message = &text(s, panel, "NotEnoughCoins", "Not enough coins: complete levels to earn more.",
                       38, kTop, {0, -160}, {1300, 60}, palette::kWarn);
     f.message->gameObject().setActive(false);

@@ -10,17 +10,9 @@
 #include "game/frontend/button_effects.hpp"
 #include "game/frontend/load_scene.hpp"
 #include "game/frontend/main_script_zr.hpp"
+#include "game/support/build_settings.hpp"
 
 namespace content::menus {
-
-namespace {
-
-// Settings of the build: the pages the link controls open.
-constexpr const char* kPrivacyPolicy = "https://stomptown.example.org/privacy";
-constexpr const char* kMoreGames = "https://stomptown.example.org/games";
-constexpr const char* kFeedBack = "https://stomptown.example.org/feedback";
-
-}  // namespace
 
 void buildMainMenu(engine::Scene& s) {
     Backdrop backdrop = buildBackdrop(s);
@@ -39,9 +31,11 @@ void buildMainMenu(engine::Scene& s) {
     root.getComponent<engine::Image>()->raycastTarget = false;
     auto& menu = s.createObject("MainMenu").addComponent<game::MainScript_ZR>();
     menu.buttonSound = sounds.click;
-    menu.privacyPolicyLink = kPrivacyPolicy;
-    menu.moreGamesLink = kMoreGames;
-    menu.feedBackLink = kFeedBack;
+    // Settings of the build (https only): the pages the link controls open.
+    const game::BuildLinks& links = game::buildLinks();
+    menu.privacyPolicyLink = game::safeBuildLink(links.privacyPolicy, "privacy policy");
+    menu.moreGamesLink = game::safeBuildLink(links.storePage, "store page");
+    menu.feedBackLink = game::safeBuildLink(links.feedback, "feedback");
 
     // The title on a dark band on the left, the buttons below it.
     GameObject& band = box(s, root, "Band", kLeft, {0, 0}, {760, 1080}, palette::kBackdrop);

@@ -1,5 +1,6 @@
 // The selection scene: the city screen, the family screen and the three creature screens, and
 // the skip straight to a chosen family's creatures when the scene opens with one.
+#include "content/ads/ad_scenes.hpp"
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/selection_screens.hpp"
 #include "engine/core/game_object.hpp"
@@ -55,6 +56,8 @@ GameObject& waitingPanel(engine::Scene& s, GameObject& canvas, const std::string
     auto& delay = lp.panel->addComponent<game::panelDelay>();
     delay.Bar = *lp.bar;
     delay.TimeDelay = 8.0f;
+    // A natural break: the mediation layer may show an interstitial over it.
+    ads::addInterstitialBreak(*lp.panel, game::AdBreak::SelectionWaiting);
     return *lp.panel;
 }
 

@@ -1,6 +1,8 @@
 #include "game/support/game_manager.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/missions/game_dailogue.hpp"
 
 namespace game {
 
@@ -9,11 +11,20 @@ void GameManager::awake() {
 }
 
 void GameManager::OnFailAfter(float seconds) {
+    if (failed_ || isInvoking("OnFail")) {
+        engine::log().info("the failure was already asked for; it shows once");
+        return;
+    }
     invoke("OnFail", seconds);
 }
 
 void GameManager::OnFail() {
+    if (failed_) return;
     failed_ = true;
+    if (Game_Dailogue* screen = Game_Dailogue::instance.get()) {
+        screen->Failed();
+        return;
+    }
     if (engine::GameObject* d = failDialog.get()) d->setActive(true);
 }
 

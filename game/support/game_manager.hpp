@@ -1,6 +1,8 @@
 #pragma once
-// The level's generic game manager: the least the creature's death needs of it, a failure
-// dialog shown a number of seconds after it is asked for.
+// The level's generic game manager: the least the creature's death needs of it, the failure
+// shown a number of seconds after it is asked for. It opens the in-level failure dialog
+// (Game_Dailogue::Failed) so that every way of losing looks the same and goes through the
+// level's one-ending latch; a scene without an in-level screen shows `failDialog` instead.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
@@ -13,14 +15,15 @@ class GameManager : public engine::Behaviour {
     static inline engine::Handle<GameManager> instance;
     static inline engine::StaticReset staticReset{instance};
 
-    // The dialog shown on failure (set in the scene).
+    // The dialog shown on failure in a scene without an in-level screen (set in the scene).
     engine::Handle<engine::GameObject> failDialog;
 
     void awake() override;
 
-    // Shows the failure dialog after `seconds` of scaled time.
+    // Shows the failure after `seconds` of scaled time. Asked again while one is on its way or
+    // after it was shown, it does nothing: the failure shows once.
     void OnFailAfter(float seconds);
-    // The failure step: shows the dialog.
+    // The failure step: opens the failure dialog, once.
     void OnFail();
     bool failed() const { return failed_; }
 

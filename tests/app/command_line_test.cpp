@@ -12,7 +12,8 @@ namespace {
 const engine::SceneList& scenes() {
     static const engine::SceneList list = [] {
         engine::SceneList l;
-        l.add(0, "Startup", [](engine::Scene&) {});
+        l.add(0, "StartScreens", [](engine::Scene&) {});
+        l.add(99, "Startup", [](engine::Scene&) {});
         l.add(100, "DemoField", [](engine::Scene&) {});
         l.add(101, "sandbox", [](engine::Scene&) {});
         l.add(1, "MainMenu_ZR", [](engine::Scene&) {});
@@ -44,21 +45,22 @@ TEST(CommandLine, AcceptsTheRunnerOptions) {
 
 TEST(CommandLine, TheDefaultSceneIsTheOneEachRunOpens) {
     EXPECT_EQ(parse({"--headless"}).options.scene, "Startup");
-    EXPECT_EQ(parse({}).options.scene, "MainMenu_ZR");
+    EXPECT_EQ(parse({}).options.scene, "StartScreens");
     EXPECT_FALSE(parse({}).options.sceneGiven);
     // The help names them too, and lists every scene by number and name.
     const std::string help = parse({"--help"}).message;
-    EXPECT_NE(help.find("0 Startup"), std::string::npos) << help;
+    EXPECT_NE(help.find("0 StartScreens"), std::string::npos) << help;
+    EXPECT_NE(help.find("99 Startup"), std::string::npos) << help;
     EXPECT_NE(help.find("100 DemoField"), std::string::npos) << help;
     EXPECT_NE(help.find("101 sandbox"), std::string::npos) << help;
-    EXPECT_NE(help.find("window opens on MainMenu_ZR"), std::string::npos) << help;
+    EXPECT_NE(help.find("window opens on StartScreens"), std::string::npos) << help;
     EXPECT_NE(help.find("headless on Startup"), std::string::npos) << help;
 }
 
 TEST(CommandLine, ScenesByNumberOrByNameInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"SANDBOX", "sandbox"}, {"Sandbox", "sandbox"}, {"101", "sandbox"},
-        {"0", "Startup"},       {"startup", "Startup"}, {"demofield", "DemoField"},
+        {"99", "Startup"},      {"startup", "Startup"}, {"demofield", "DemoField"},
     };
     for (const auto& [given, found] : cases) {
         auto r = parse({"--headless", "--scene", given});
@@ -136,7 +138,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--seconds", "3", "--frames", "5"}, "--frames"},
         {{"--headless", "--scene", ""}, "--scene needs a number or a name"},
         {{"--headless", "--scene", "Atlantis"}, "no scene 'Atlantis'"},
-        {{"--headless", "--scene", "99"}, "no scene '99'"},
+        {{"--headless", "--scene", "98"}, "no scene '98'"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--window", "10x10"}, "--window needs a size like 1280x720"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "cannot write the screenshot"},

@@ -36,6 +36,7 @@ TEST(HeadlessRunner, RunsTheDemoThroughItsScenes) {
     o.headless = true;
     o.seconds = 6.0;
     o.seed = 1;
+    o.scene = "Startup";
     o.dataDir = dir.path();
     const RunResult r = run(o);
     EXPECT_EQ(r.code, 0) << r.err;
@@ -90,6 +91,24 @@ TEST(HeadlessRunner, TheSummaryStaysShortOnALongRun) {
     EXPECT_NE(summary.find("scene changes"), std::string::npos) << summary;
 }
 
+TEST(HeadlessRunner, TheAdSwitchIsHouseOffOrFailN) {
+    game::test::TempDir dir("runner-ads");
+    Options o;
+    o.frames = 2;
+    o.dataDir = dir.path();
+    for (const char* good : {"house", "off", "fail:0", "fail:3"}) {
+        o.ads = good;
+        const RunResult r = run(o);
+        EXPECT_EQ(r.code, 0) << good << r.err;
+    }
+    for (const char* bad : {"House", "fail:", "fail:-1", "fail:x", "fail:99999", "on"}) {
+        o.ads = bad;
+        const RunResult r = run(o);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("--ads"), std::string::npos) << r.err;
+    }
+}
+
 TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
     game::test::TempDir dir("runner");
     Options o;
@@ -99,7 +118,7 @@ TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
     RunResult r = run(o);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no scene 'Atlantis'"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("0 Startup"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("99 Startup"), std::string::npos) << r.err;
 
     const auto blocker = dir.path() / "file";
     std::ofstream(blocker) << "x";

@@ -321,7 +321,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 TEST(ClientCommandLine, WindowOptionsAreParsedAndTheHeadlessDefaultsStay) {
     const auto plain = parseCommandLine({});
     ASSERT_FALSE(plain.exitCode);
-    EXPECT_EQ(plain.options.scene, "MainMenu_ZR");
+    EXPECT_EQ(plain.options.scene, "StartScreens");
     EXPECT_FALSE(plain.options.sceneGiven);
     EXPECT_EQ(plain.options.windowWidth, 1280);
     EXPECT_EQ(plain.options.windowHeight, 720);

@@ -217,6 +217,41 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
     EXPECT_LT(share(990, 130, 1070, 310, white), 0.05f);
 }
 
+TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt) {
+    game::test::TempDir dir("client-ads");
+    auto probe = [&](const std::string& name, const std::string& extra) {
+        const auto png = dir.path() / (name + ".png");
+        const Output run =
+            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
+                  (dir.path() / name).string() + " --screenshot " + png.string() + " " + extra);
+        return std::pair{run, loadPng(png)};
+    };
+    // The card's own orange, (0.85, 0.35, 0.15): not the dialog's buttons (0.95, 0.65, 0.15).
+    auto card = [](int r, int g, int b) { return r > 180 && g > 60 && g < 120 && b < 70; };
+
+    // The completion comes at frame 10, the card a second later, usable a second after that.
+    const auto [shown, before] = probe("shown", "--frames 100");
+    ASSERT_EQ(shown.code, 0) << shown.text;
+    EXPECT_NE(shown.text.find("overlay: yes"), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find("completion: yes"), std::string::npos) << shown.text;
+    ASSERT_EQ(before.width, 1280) << shown.text;
+    const int covered = before.count(0.2f, 0.2f, 0.8f, 0.8f, card);
+    EXPECT_GT(covered, 1280 * 720 / 4) << "card pixels over the dialog: " << covered;
+
+    const auto [closed, after] = probe("closed", "--frames 170 --click-frame 150");
+    ASSERT_EQ(closed.code, 0) << closed.text;
+    EXPECT_NE(closed.text.find("overlay: no"), std::string::npos) << closed.text;
+    EXPECT_NE(closed.text.find("closes: 1"), std::string::npos) << closed.text;
+    EXPECT_NE(closed.text.find("completion: yes"), std::string::npos) << closed.text;
+    ASSERT_EQ(after.width, 1280) << closed.text;
+    EXPECT_LT(after.count(0.2f, 0.2f, 0.8f, 0.8f, card), 1000) << "the card is still drawn";
+    // The dialog's buttons show again.
+    const int buttons = after.count(0.25f, 0.55f, 0.75f, 0.72f, [](int r, int g, int b) {
+        return r > 200 && g > 130 && g < 190 && b < 80;
+    });
+    EXPECT_GT(buttons, 5000) << "completion dialog button pixels: " << buttons;
+}
+
 // The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
 Image sightPicture(const game::test::TempDir& dir, const std::string& sight) {
     const auto png = dir.path() / (sight + ".png");

@@ -104,7 +104,9 @@ class CreatureTest : public GameTest {
         }
         failDialog = &scene().createObject("FailPanel", &canvas);
         failDialog->setActive(false);
-        scene().createObject("GameManager").addComponent<GameManager>().failDialog = *failDialog;
+        // The manager opens the screen's failure dialog.
+        screen->FailedPanel = *failDialog;
+        scene().createObject("GameManager").addComponent<GameManager>();
 
         if (o.camera) {
             camera = &scene().createObject("Main Camera");

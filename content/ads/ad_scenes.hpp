@@ -1,0 +1,28 @@
+#pragma once
+// The start-up scene (number 0: splash, privacy prompt, the ad handler and mediation layer)
+// and the house ad scene "FullScrenInstertitial", loaded on top of the running scene.
+#include "engine/core/scene.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/support/ad_mediation.hpp"
+
+namespace content::ads {
+
+inline constexpr int kStartUpNumber = 0;
+inline constexpr const char* kStartUpName = "StartScreens";
+inline constexpr int kHouseAdNumber = 90;
+
+void registerScenes(engine::SceneList& list);
+
+// The scene objects of the ad layer: the mediation layer and the network's handler, kept
+// across scenes (the start-up scene makes them; a second copy removes itself).
+void addAdLayer(engine::Scene& scene);
+
+// The creature shop's rewarded-video control: a button under `parent` that asks for a video,
+// the amount it has earned beside it, and a line for "no video yet".
+engine::Button& addRewardedVideoButton(engine::Scene& scene, engine::GameObject& parent,
+                                       engine::Vec2 anchor, engine::Vec2 offset);
+
+// Marks `panel` as a natural break: shown, it asks for an interstitial a moment later.
+void addInterstitialBreak(engine::GameObject& panel, game::AdBreak reason);
+
+}  // namespace content::ads

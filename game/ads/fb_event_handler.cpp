@@ -1,0 +1,181 @@
+#include "game/ads/fb_event_handler.hpp"
+
+#include <exception>
+
+#include "engine/ads/ad_service.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/support/ad_mediation.hpp"
+
+namespace game {
+
+void FBEventHandler::awake() {
+    if (FBEventHandler* other = instance.get(); other && other != this) {
+        engine::log().info("a second ad event handler removes itself");
+        engine().destroy(gameObject());
+        return;
+    }
+    instance = engine::Handle<FBEventHandler>(*this);
+    if (!gameObject().transform().parent()) engine().dontDestroyOnLoad(gameObject());
+}
+
+void FBEventHandler::start() {
+    if (!isTheInstance()) return;
+    is_Available_Interest = false;
+    is_Available_RewardVideo = false;
+    is_Complete_Video = false;
+    count_VideoAttempt = 0;
+    if (AdMediation* m = AdMediation::instance.get()) {
+        ids = m->ids;
+        m->setNetwork(this);
+    }
+    try {
+        LoadInterstitial();
+        // The shop's first press should find a video ready too.
+        LoadRewardedVideo();
+    } catch (const std::exception& e) {
+        engine::log().error("ex-{}", e.what());
+    }
+}
+
+void FBEventHandler::onDestroy() {
+    if (!isTheInstance()) return;
+    if (interstitialAd) interstitialAd->dispose();
+    if (rewardedVideoAd) rewardedVideoAd->dispose();
+    engine::log().info("InterstitialAdTest was destroyed!");
+    instance.reset();
+}
+
+const std::string& FBEventHandler::fbid() const {
+    if (!firstIDcheck) return ids.FB_InterId;
+    if (!secondIDcheck) return ids.FB_2InterId;
+    return ids.FB_3InterId;
+}
+
+bool FBEventHandler::busy(const std::shared_ptr<engine::AdObject>& ad) {
+    return ad && (ad->state() == engine::AdState::Loading || ad->isShowing());
+}
+
+bool FBEventHandler::adShowing() const {
+    return (interstitialAd && interstitialAd->isShowing()) ||
+           (rewardedVideoAd && rewardedVideoAd->isShowing());
+}
+
+void FBEventHandler::LoadInterstitial() {
+    if (busy(interstitialAd)) {
+        engine::log().info("an interstitial is already {}; no second load",
+                           toString(interstitialAd->state()));
+        return;
+    }
+    if (interstitialAd) interstitialAd->dispose();
+    interstitialAd = engine().require<engine::AdService>().createInterstitial(fbid());
+    interstitialAd->registerWith(gameObject());
+    engine::AdNotifications n;
+    n.didLoad = [this] {
+        engine::log().info("Interstitial ad fb loaded.");
+        didClose = false;
+        is_Available_Interest = true;
+        firstIDcheck = false;
+        secondIDcheck = false;
+    };
+    n.didFail = [this](const std::string& error) {
+        engine::log().info("Interstitial ad fb failed to load with error: {}", error);
+        is_Available_Interest = false;
+        if (!firstIDcheck) {
+            firstIDcheck = true;
+            LoadInterstitial();
+        } else if (!secondIDcheck) {
+            secondIDcheck = true;
+            LoadInterstitial();
+        }
+    };
+    n.willLogImpression = [] { engine::log().info("Interstitial ad fb logged impression."); };
+    n.didClick = [] { engine::log().info("Interstitial ad fb clicked."); };
+    n.didClose = [this] {
+        engine::log().info("Interstitial ad did close.");
+        didClose = true;
+        if (interstitialAd) {
+            interstitialAd->dispose();
+            LoadInterstitial();
+        }
+    };
+    interstitialAd->setNotifications(std::move(n));
+    interstitialAd->load();
+}
+
+void FBEventHandler::ShowInterstitial() {
+    if (!is_Available_Interest) return;
+    if (adShowing()) {
+        engine::log().info("an ad is on screen; the interstitial waits");
+        return;
+    }
+    if (interstitialAd && interstitialAd->show()) is_Available_Interest = false;
+}
+
+void FBEventHandler::LoadRewardedVideo() {
+    if (busy(rewardedVideoAd)) {
+        engine::log().info("a rewarded video is already {}; no second load",
+                           toString(rewardedVideoAd->state()));
+        return;
+    }
+    if (rewardedVideoAd) rewardedVideoAd->dispose();
+    rewardedVideoAd = engine().require<engine::AdService>().createRewardedVideo(ids.FB_VideoId);
+    rewardedVideoAd->registerWith(gameObject());
+    engine::AdNotifications n;
+    n.didLoad = [this] {
+        engine::log().info("RewardedVideo ad loaded.");
+        is_Available_RewardVideo = true;
+        didClose_video = false;
+    };
+    n.didFail = [this](const std::string& error) {
+        engine::log().info("RewardedVideo ad failed to load with error: {}", error);
+        is_Available_RewardVideo = false;
+    };
+    n.willLogImpression = [] { engine::log().info("RewardedVideo ad logged impression."); };
+    n.didClick = [] { engine::log().info("RewardedVideo ad clicked."); };
+    n.didSucceed = [this] {
+        engine::log().info("Rewarded video ad validated by server");
+        giveReward();
+    };
+    n.didComplete = [this] {
+        engine::log().info("Rewarded video ad Completed by server");
+        giveReward();
+    };
+    n.didClose = [this] {
+        engine::log().info("Rewarded video ad did close.");
+        didClose_video = true;
+        if (AdMediation* m = AdMediation::instance.get()) m->videoClosed();
+        if (rewardedVideoAd) {
+            rewardedVideoAd->dispose();
+            is_Available_RewardVideo = false;
+            LoadRewardedVideo();
+        }
+    };
+    rewardedVideoAd->setNotifications(std::move(n));
+    rewardedVideoAd->load();
+}
+
+void FBEventHandler::ShowRewardedVideo() {
+    if (!is_Available_RewardVideo) return;
+    if (adShowing()) {
+        engine::log().info("an ad is on screen; a second show is ignored");
+        return;
+    }
+    if (rewardedVideoAd) rewardedVideoAd->show();
+}
+
+void FBEventHandler::giveReward() {
+    if (AdMediation* m = AdMediation::instance.get()) m->give_Reward();
+}
+
+const engine::CallTable& FBEventHandler::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<FBEventHandler>(
+        Behaviour::callTable(), {{"LoadInterstitial", &FBEventHandler::LoadInterstitial},
+                                 {"ShowInterstitial", &FBEventHandler::ShowInterstitial},
+                                 {"LoadRewardedVideo", &FBEventHandler::LoadRewardedVideo},
+                                 {"ShowRewardedVideo", &FBEventHandler::ShowRewardedVideo}});
+    return table;
+}
+
+}  // namespace game

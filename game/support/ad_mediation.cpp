@@ -1,0 +1,128 @@
+#include "game/support/ad_mediation.hpp"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/state/prefs_access.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/support/mediated_network.hpp"
+
+namespace game {
+
+std::string_view toString(AdBreak reason) {
+    switch (reason) {
+        case AdBreak::SelectionWaiting:
+            return "the selection screen's waiting panel";
+        case AdBreak::LevelComplete:
+            return "the completion dialog";
+        case AdBreak::LevelFailed:
+            return "the failure dialog";
+    }
+    return "a break";
+}
+
+void AdMediation::awake() {
+    if (AdMediation* other = instance.get(); other && other != this) {
+        engine::log().info("a second ad mediation layer removes itself");
+        engine().destroy(gameObject());
+        return;
+    }
+    instance = engine::Handle<AdMediation>(*this);
+    if (!gameObject().transform().parent()) engine().dontDestroyOnLoad(gameObject());
+}
+
+void AdMediation::onDestroy() {
+    if (isTheInstance()) instance.reset();
+}
+
+void AdMediation::setNetwork(engine::Component* keeper) {
+    if (keeper && !dynamic_cast<MediatedNetwork*>(keeper)) {
+        engine::log().error("{} is not an ad network's keeper", keeper->name());
+        keeper = nullptr;
+    }
+    keeper_ =
+        keeper ? engine::Handle<engine::Component>(*keeper) : engine::Handle<engine::Component>();
+}
+
+MediatedNetwork* AdMediation::network() const {
+    return dynamic_cast<MediatedNetwork*>(keeper_.get());
+}
+
+float AdMediation::interstitialWait() const {
+    if (!lastInterstitial_) return 0.0f;
+    const double since = static_cast<double>(engine().unscaledTime()) - *lastInterstitial_;
+    return static_cast<float>(std::max(0.0, static_cast<double>(interstitialSpacing) - since));
+}
+
+bool AdMediation::requestInterstitial(AdBreak reason) {
+    MediatedNetwork* net = network();
+    if (!net) return false;
+    if (net->adShowing()) return false;
+    if (interstitialWait() > 0.0f) {
+        engine::log().debug("no interstitial at {}: the last one was less than {:.0f} s ago",
+                            toString(reason), interstitialSpacing);
+        return false;
+    }
+    if (net->interstitialAvailable()) {
+        net->showInterstitial();
+        ++interstitialsShown;
+        lastInterstitial_ = static_cast<double>(engine().unscaledTime());
+        engine::log().info("interstitial shown at {}", toString(reason));
+        return true;
+    }
+    net->loadInterstitial();
+    ++interstitialsNotShown;
+    return false;
+}
+
+bool AdMediation::requestRewardedVideo(std::function<void()> onReward) {
+    MediatedNetwork* net = network();
+    if (!net) return false;
+    if (net->adShowing() || videoOnScreen_) {
+        engine::log().info("a video was asked for while an ad is on screen; ignored");
+        return false;
+    }
+    if (net->rewardedVideoAvailable()) {
+        videoOnScreen_ = true;
+        videoPaid_ = false;
+        onReward_ = std::move(onReward);
+        net->showRewardedVideo();
+        ++videosShown;
+        return true;
+    }
+    net->loadRewardedVideo();
+    ++videosNotShown;
+    return false;
+}
+
+void AdMediation::give_Reward() {
+    engine::log().info("Manager Controller Give Reward.");
+    if (!videoOnScreen_ || videoPaid_) {
+        engine::log().info("the reward of this video was already paid (or no video shows)");
+        return;
+    }
+    videoPaid_ = true;
+    ++rewardsPaid;
+    engine::PrefsStore& store = prefs(*this);
+    const long long balance =
+        static_cast<long long>(store.getInt(keys::Score)) + static_cast<long long>(videoReward);
+    store.setInt(keys::Score, static_cast<int>(std::min<long long>(balance, INT_MAX)));
+    // Moved out first: the subscriber may ask for the next video.
+    std::function<void()> pay = std::move(onReward_);
+    onReward_ = nullptr;
+    if (pay) pay();
+    videocomplete.invoke();
+}
+
+void AdMediation::videoClosed() {
+    if (videoOnScreen_ && !videoPaid_)
+        engine::log().info("the video was closed before its end: no reward");
+    videoOnScreen_ = false;
+    videoPaid_ = false;
+    onReward_ = nullptr;
+}
+
+}  // namespace game
