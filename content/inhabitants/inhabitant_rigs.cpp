@@ -29,7 +29,7 @@ using engine::Vec3;
 constexpr float kWalkSpeed = 3.0f;
 constexpr float kRagdollSeconds = 6.0f;
 
-// The walker's eyes: NavMeshMovement with the spec's waypoints.
+// The walker's eyes: NavMeshMovement walking the given waypoints.
 game::NavMeshMovement& addWalker(GameObject& o, GameObject* movingPoints, int first,
                                  float lookRadius, float soundDelay) {
     o.addComponent<engine::NavMeshAgent>(engine::NavMeshAgent::Settings{
@@ -129,12 +129,12 @@ GameObject& buildRagdoll(engine::Scene& s, const PersonLook& look, const std::st
     return root;
 }
 
-Pedestrian buildPedestrian(engine::Scene& s, const WalkerSpec& spec) {
-    const PersonLook look = personLook(spec.female, spec.variant);
-    const char* name = spec.female ? "Woman" : "Man";
+Pedestrian buildPedestrian(engine::Scene& s, const WalkerSetup& setup) {
+    const PersonLook look = personLook(setup.female, setup.variant);
+    const char* name = setup.female ? "Woman" : "Man";
     GameObject& o = s.createObject(name);
-    o.setTag(spec.female ? "Female" : "Male");
-    o.transform().setPosition(spec.position);
+    o.setTag(setup.female ? "Female" : "Male");
+    o.transform().setPosition(setup.position);
     shapePerson(s, o, look);
     o.addComponent<engine::CapsuleCollider>(kPersonRadius, kPersonHeight)
         .setCenter({0, kPersonHeight * 0.5f, 0});
@@ -142,27 +142,27 @@ Pedestrian buildPedestrian(engine::Scene& s, const WalkerSpec& spec) {
     body.setIsKinematic(true);
     o.addComponent<engine::Animator>(walkerAnimator());
     auto& walker =
-        addWalker(o, spec.movingPoints, spec.firstWaypoint, spec.lookRadius, spec.soundDelay);
+        addWalker(o, setup.movingPoints, setup.firstWaypoint, setup.lookRadius, setup.soundDelay);
     GameObject& ragdoll = buildRagdoll(s, look, std::string(name) + "Ragdoll");
     walker.PedsRagdoll = ragdoll;
     return {&o, &ragdoll};
 }
 
-GameObject& buildAnimal(engine::Scene& s, const AnimalSpec& spec) {
-    const AnimalLook look = animalLook(spec.kind);
+GameObject& buildAnimal(engine::Scene& s, const AnimalSetup& setup) {
+    const AnimalLook look = animalLook(setup.kind);
     GameObject& o = s.createObject(look.name);
-    o.setTag(spec.female ? "Female" : "Male");
-    o.transform().setPosition(spec.position);
-    o.transform().setEulerAngles({0, spec.yawDegrees, 0});
-    shapeAnimal(s, o, spec.kind, spec.variant);
+    o.setTag(setup.female ? "Female" : "Male");
+    o.transform().setPosition(setup.position);
+    o.transform().setEulerAngles({0, setup.yawDegrees, 0});
+    shapeAnimal(s, o, setup.kind, setup.variant);
     const float height = look.legLength + look.bodySize.y;
     o.addComponent<engine::BoxCollider>(Vec3(look.bodySize.x, height, look.bodySize.z),
                                         Vec3(0, height * 0.5f, 0));
     auto& body = o.addComponent<engine::Rigidbody>();
     body.setMass(look.mass);
-    if (spec.movingPoints) {
+    if (setup.movingPoints) {
         body.setIsKinematic(true);
-        addWalker(o, spec.movingPoints, 0, 8.0f, 4.0f);
+        addWalker(o, setup.movingPoints, 0, 8.0f, 4.0f);
     } else {
         // Knocked over, it tumbles; left alone, it stands.
         body.setDrag(0.5f);

@@ -9,7 +9,8 @@
 
 namespace content::inhabitants {
 
-struct WalkerSpec {
+// Where a pedestrian stands, how it looks and the route it walks.
+struct WalkerSetup {
     bool female = false;
     int variant = 0;
     engine::Vec3 position{0.0f};
@@ -27,14 +28,15 @@ struct Pedestrian {
 
 // A man ("Man", tag "Male") or a woman ("Woman", tag "Female") with NavMeshMovement and a
 // jointed ragdoll of the same look, inactive until the walker dies.
-Pedestrian buildPedestrian(engine::Scene& scene, const WalkerSpec& spec);
+Pedestrian buildPedestrian(engine::Scene& scene, const WalkerSetup& setup);
 
 // The ragdoll alone: seven bone bodies joined by cone-twist joints (spine, head, arms) and
 // hinges (legs), kinematic until it is ragdolled; RagdollHelper and StairDismount on its root.
 engine::GameObject& buildRagdoll(engine::Scene& scene, const PersonLook& look,
                                  const std::string& name);
 
-struct AnimalSpec {
+// Where an animal stands, its kind and coat, and whether it walks.
+struct AnimalSetup {
     AnimalKind kind = AnimalKind::Cow;
     bool female = false;
     engine::Vec3 position{0.0f};
@@ -45,7 +47,7 @@ struct AnimalSpec {
     // Picks the coat.
     int variant = 0;
 };
-engine::GameObject& buildAnimal(engine::Scene& scene, const AnimalSpec& spec);
+engine::GameObject& buildAnimal(engine::Scene& scene, const AnimalSetup& setup);
 
 // An enemy unit (tag "Enemy") on a looping patrol, starting at waypoint `first`, with its own
 // inactive camera drawn over the main one.

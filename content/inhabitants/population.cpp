@@ -115,13 +115,13 @@ void addPedestrians(engine::Scene& s, const CityPaths& paths, const PopulationCo
             if (!nearSpawn(paths, at, kStartClearance) || tries == n - 1) break;
             next = (next + 1) % n;
         }
-        WalkerSpec spec;
-        spec.female = i % 2 == 1;
-        spec.variant = i;
-        spec.position = at;
-        spec.movingPoints = &route;
-        spec.firstWaypoint = next;
-        Pedestrian p = buildPedestrian(s, spec);
+        WalkerSetup setup;
+        setup.female = i % 2 == 1;
+        setup.variant = i;
+        setup.position = at;
+        setup.movingPoints = &route;
+        setup.firstWaypoint = next;
+        Pedestrian p = buildPedestrian(s, setup);
         pop.pedestrians.push_back(p.walker);
         pop.ragdolls.push_back(p.ragdoll);
     }
@@ -160,15 +160,15 @@ void addAnimals(engine::Scene& s, const CityPaths& paths, const PopulationCounts
             engine::log().warn("animal area {} lies on a spawn point; an animal is left out", a);
             continue;
         }
-        AnimalSpec spec;
-        spec.kind = fauna.kinds[static_cast<std::size_t>(i % kinds)];
-        spec.female = (i / kinds) % 2 == 1;
-        spec.position = at;
-        spec.yawDegrees = yaw(rng);
-        spec.variant = i / kinds;
+        AnimalSetup setup;
+        setup.kind = fauna.kinds[static_cast<std::size_t>(i % kinds)];
+        setup.female = (i / kinds) % 2 == 1;
+        setup.position = at;
+        setup.yawDegrees = yaw(rng);
+        setup.variant = i / kinds;
         if (counts.walkingAnimals && i % 2 == 0)
-            spec.movingPoints = walks[static_cast<std::size_t>(a)];
-        pop.animals.push_back(&buildAnimal(s, spec));
+            setup.movingPoints = walks[static_cast<std::size_t>(a)];
+        pop.animals.push_back(&buildAnimal(s, setup));
     }
 }
 

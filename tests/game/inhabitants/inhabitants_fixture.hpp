@@ -78,14 +78,14 @@ class InhabitantsTest : public CreatureTest {
     // A pedestrian of the game's own rig on the given waypoints (none: no MovingPoints).
     NavMeshMovement& pedestrian(const Vec3& at, const std::vector<Vec3>& waypoints,
                                 bool female = false, float lookRadius = 10.0f) {
-        content::inhabitants::WalkerSpec spec;
-        spec.female = female;
-        spec.position = at;
-        spec.lookRadius = lookRadius;
-        spec.soundDelay = 1.0f;
-        if (!waypoints.empty()) spec.movingPoints = &route(waypoints);
+        content::inhabitants::WalkerSetup setup;
+        setup.female = female;
+        setup.position = at;
+        setup.lookRadius = lookRadius;
+        setup.soundDelay = 1.0f;
+        if (!waypoints.empty()) setup.movingPoints = &route(waypoints);
         auto hold = engine.holdHooks();
-        auto p = content::inhabitants::buildPedestrian(scene(), spec);
+        auto p = content::inhabitants::buildPedestrian(scene(), setup);
         hold.end();
         return *p.walker->getComponent<NavMeshMovement>();
     }
