@@ -116,27 +116,24 @@ void Engine::runPendingStarts() {
 }
 
 void Engine::visit(FrameHook hook) {
-    // Behaviours added during the pass wait for the next one.
-    HookList& list = hooks_[static_cast<std::size_t>(hook)];
+    void (Behaviour::*call)() = nullptr;
     switch (hook) {
         case FrameHook::FixedUpdate:
-            list.visit([](Behaviour& b) {
-                if (b.live_ && b.started_) b.fixedUpdate();
-            });
+            call = &Behaviour::fixedUpdate;
             break;
         case FrameHook::Update:
-            list.visit([](Behaviour& b) {
-                if (b.live_ && b.started_) b.update();
-            });
+            call = &Behaviour::update;
             break;
         case FrameHook::LateUpdate:
-            list.visit([](Behaviour& b) {
-                if (b.live_ && b.started_) b.lateUpdate();
-            });
+            call = &Behaviour::lateUpdate;
             break;
         default:
-            break;
+            return;
     }
+    // Behaviours added during the pass wait for the next one.
+    hooks_[static_cast<std::size_t>(hook)].visit([call](Behaviour& b) {
+        if (b.live_ && b.started_) (b.*call)();
+    });
 }
 
 void Engine::compactHooks() {
