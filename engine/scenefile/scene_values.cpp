@@ -83,13 +83,6 @@ GameObject* findLive(const Scene& scene, std::string_view path) {
     return at;
 }
 
-std::string pathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* p = object.transform().parent(); p; p = p->parent())
-        path = p->gameObject().name() + "/" + path;
-    return path;
-}
-
 bool readInt(const toml::node& n, int& out, std::string& error) {
     const auto* i = n.as_integer();
     if (!i) {

@@ -18,8 +18,6 @@ class Scene;
 bool splitPath(std::string_view path, std::vector<std::string>& names, std::string& error);
 // The object of the scene at a path of names from a root, or null.
 GameObject* findLive(const Scene& scene, std::string_view path);
-// The path of an object from its root ("Canvas/Panel").
-std::string pathOf(const GameObject& object);
 
 bool readInt(const toml::node& n, int& out, std::string& error);
 bool readFloat(const toml::node& n, float& out, std::string& error);
