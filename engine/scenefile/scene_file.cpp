@@ -28,6 +28,14 @@ std::string readFile(const std::filesystem::path& path, const std::string& name)
 ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
                        std::vector<std::string> openFiles);
 
+// Each instance applies the checked plan anew.
+Prefab prefabOf(const std::string& name, ScenePlan plan) {
+    auto shared = std::make_shared<const ScenePlan>(std::move(plan));
+    return Prefab{name, [shared](Scene& s) -> GameObject& {
+                      return *SceneFileApply::apply(s, *shared).roots().front();
+                  }};
+}
+
 Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string& from, int line,
                       std::vector<std::string> openFiles) {
     for (const std::string& open : openFiles)
@@ -37,10 +45,7 @@ Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string
     const std::string text = readFile(path, file);
     openFiles.push_back(file);
     const ReadContext ctx = contextFor(engine, nullptr, true, file, std::move(openFiles));
-    auto plan = std::make_shared<const ScenePlan>(readScenePlan(ctx, text));
-    return Prefab{file, [plan](Scene& s) -> GameObject& {
-                      return *SceneFileApply::apply(s, *plan).roots().front();
-                  }};
+    return prefabOf(file, readScenePlan(ctx, text));
 }
 
 ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
@@ -110,10 +115,7 @@ Prefab loadPrefabFile(Engine& engine, const std::filesystem::path& file) {
 
 Prefab loadPrefabText(Engine& engine, std::string_view text, const std::string& fileName) {
     const ReadContext ctx = contextFor(engine, nullptr, true, fileName, {fileName});
-    auto plan = std::make_shared<const ScenePlan>(readScenePlan(ctx, text));
-    return Prefab{fileName, [plan](Scene& s) -> GameObject& {
-                      return *SceneFileApply::apply(s, *plan).roots().front();
-                  }};
+    return prefabOf(fileName, readScenePlan(ctx, text));
 }
 
 void checkSceneText(Engine& engine, std::string_view text, const std::string& fileName,
