@@ -97,10 +97,6 @@ std::vector<Button*> UiNavigator::buttons() const {
 }
 
 void UiNavigator::highlight(Button* b) {
-    if (current_.get() == b) {
-        placeMarker();
-        return;
-    }
     current_ = Handle<Button>(b);
     placeMarker();
 }
