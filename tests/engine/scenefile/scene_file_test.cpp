@@ -24,6 +24,18 @@ Probe& probeOf(const LoadedNodes& nodes) {
     return nodes.component<Probe>("P");
 }
 
+// The error a load throws; a failure (and an empty error) when it loads.
+template <class Load>
+SceneFileError errorOf(Load&& load) {
+    try {
+        load();
+    } catch (const SceneFileError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "loaded";
+    return SceneFileError("", 0, "");
+}
+
 // Each field kind: read from the file, then written back and read again to the same text.
 TEST_F(SceneFileTest, EveryFieldKindIsReadAndWrittenBack) {
     struct Case {
@@ -331,52 +343,31 @@ TEST_F(SceneFileTest, BadFilesFailWithTheFileAndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::size_t before = scene->objects().size();
-        try {
-            loadSceneText(*scene, c.text, "bad.toml");
-            ADD_FAILURE() << "loaded";
-        } catch (const SceneFileError& e) {
-            EXPECT_EQ(e.file(), "bad.toml");
-            EXPECT_EQ(e.line(), c.line) << e.what();
-            EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind("bad.toml:" + std::to_string(c.line) + ": ", 0),
-                      0u);
-        }
+        const SceneFileError e = errorOf([&] { loadSceneText(*scene, c.text, "bad.toml"); });
+        EXPECT_EQ(e.file(), "bad.toml");
+        EXPECT_EQ(e.line(), c.line) << e.what();
+        EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("bad.toml:" + std::to_string(c.line) + ": ", 0), 0u);
         EXPECT_EQ(scene->objects().size(), before) << "nothing is made from a bad file";
     }
     EXPECT_EQ(scene->find("Keep"), &keep);
 }
 
 TEST_F(SceneFileTest, FileProblemsNameTheFile) {
-    EXPECT_THROW(
-        {
-            try {
-                loadSceneFile(*scene, "scenes/none.toml");
-            } catch (const SceneFileError& e) {
-                EXPECT_NE(std::string(e.what()).find("missing file 'scenes/none.toml'"),
-                          std::string::npos);
-                throw;
-            }
-        },
-        SceneFileError);
+    const SceneFileError missing = errorOf([&] { loadSceneFile(*scene, "scenes/none.toml"); });
+    EXPECT_NE(std::string(missing.what()).find("missing file 'scenes/none.toml'"),
+              std::string::npos);
     writeFile(
         "prefabs/loop.toml",
         "[[node]]\npath = \"L\"\ncomponent = [{ type = \"Probe\", spawn = \"prefabs/loop.toml\" "
         "}]\n");
-    try {
-        loadPrefabFile(engine, "prefabs/loop.toml");
-        ADD_FAILURE() << "loaded";
-    } catch (const SceneFileError& e) {
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_NE(e.message().find("contains itself"), std::string::npos) << e.what();
-    }
+    const SceneFileError loop = errorOf([&] { loadPrefabFile(engine, "prefabs/loop.toml"); });
+    EXPECT_EQ(loop.line(), 3);
+    EXPECT_NE(loop.message().find("contains itself"), std::string::npos) << loop.what();
     writeFile("prefabs/two.toml", "[[node]]\npath = \"A\"\n\n[[node]]\npath = \"B\"\n");
-    try {
-        loadPrefabFile(engine, "prefabs/two.toml");
-        ADD_FAILURE() << "loaded";
-    } catch (const SceneFileError& e) {
-        EXPECT_EQ(e.line(), 5);
-        EXPECT_NE(e.message().find("a prefab has one root"), std::string::npos) << e.what();
-    }
+    const SceneFileError two = errorOf([&] { loadPrefabFile(engine, "prefabs/two.toml"); });
+    EXPECT_EQ(two.line(), 5);
+    EXPECT_NE(two.message().find("a prefab has one root"), std::string::npos) << two.what();
     EXPECT_THROW(loadSceneFile(*scene, "/etc/hostname"), SceneFileError);
 }
 

@@ -26,9 +26,9 @@ struct Menu : UiScene {
         engine.frame(1.0f / 60.0f);
     }
     void key(Key k) {
-        engine.require<Input>().setKey(k, true);
+        input.setKey(k, true);
         engine.frame(1.0f / 60.0f);
-        engine.require<Input>().setKey(k, false);
+        input.setKey(k, false);
         engine.frame(1.0f / 60.0f);
     }
     std::string lit() { return nav.highlighted() ? nav.highlighted()->gameObject().name() : ""; }
@@ -72,7 +72,7 @@ TEST(UiNavigator, EscapeAndPadBPressTheBackButton) {
     m.nav.back = m.c;
     m.key(Key::Escape);
     EXPECT_EQ(m.pressedC, 1);
-    m.engine.require<Input>().setPadButton(PadButton::East, true);
+    m.input.setPadButton(PadButton::East, true);
     m.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(m.pressedC, 2);
 }
@@ -105,13 +105,12 @@ TEST(UiNavigator, ADialogOnTopTakesTheKeysAndAPressActsOnce) {
 
 TEST(UiNavigator, TheStickMovesOncePerPush) {
     Menu m;
-    Input& in = m.engine.require<Input>();
-    in.setPadAxis(PadAxis::LeftY, -1.0f);
+    m.input.setPadAxis(PadAxis::LeftY, -1.0f);
     for (int i = 0; i < 10; ++i) m.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(m.lit(), "A") << "held down, it moves once";
-    in.setPadAxis(PadAxis::LeftY, 0.0f);
+    m.input.setPadAxis(PadAxis::LeftY, 0.0f);
     m.engine.frame(1.0f / 60.0f);
-    in.setPadAxis(PadAxis::LeftY, -1.0f);
+    m.input.setPadAxis(PadAxis::LeftY, -1.0f);
     m.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(m.lit(), "B");
 }
