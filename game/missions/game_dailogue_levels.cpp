@@ -10,10 +10,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/frontend/loading_bar.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_progression.hpp"
 #include "game/missions/mission_table.hpp"
@@ -105,18 +103,6 @@ void write(const Handle<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->text = text;
 }
 
-int& checkAnimalOf(Family f) {
-    switch (f) {
-        case Family::Gorilla:
-            return Gorilla_Selection_ZR::checkAnimal;
-        case Family::Snake:
-            return Snake_Selection_ZR::checkAnimal;
-        case Family::Dino:
-            break;
-    }
-    return Dino_Selection_ZR::checkAnimal;
-}
-
 }  // namespace
 
 void Game_Dailogue::dinoLeveling() {
@@ -188,7 +174,7 @@ void Game_Dailogue::nextButton(Family family) {
         if (family == Family::Gorilla) engine::log().info("new val:{}", next);
     } else if (auto creature = suggestedCreature(family, store)) {
         startSequence(LoadScene1());
-        checkAnimalOf(family) = *creature;
+        shownCreatureOf(family) = *creature;
         return;
     }
 
