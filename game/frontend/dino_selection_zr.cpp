@@ -30,14 +30,7 @@ void Dino_Selection_ZR::awake() {
 
 void Dino_Selection_ZR::onEnable() {
     const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1) {
-        setActive(toonCity, true);
-        setActive(UrbanCity, false);
-    }
-    if (store.getInt(keys::ENV2) == 1) {
-        setActive(UrbanCity, true);
-        setActive(toonCity, false);
-    }
+    showChosenCity(store, toonCity, UrbanCity);
     currentIndex = 0;
     _currentID = 0;
     setLabelActive(messageBox, false);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace game {
 
@@ -27,6 +28,18 @@ void setText(const Handle<engine::Text>& label, const std::string& text) {
 
 void setLabelActive(const Handle<engine::Text>& label, bool active) {
     if (engine::Text* t = label.get()) t->gameObject().setActive(active);
+}
+
+void showChosenCity(const engine::PrefsStore& store, const Handle<GameObject>& toonCity,
+                    const Handle<GameObject>& urbanCity) {
+    if (store.getInt(keys::ENV1) == 1) {
+        setActive(toonCity, true);
+        setActive(urbanCity, false);
+    }
+    if (store.getInt(keys::ENV2) == 1) {
+        setActive(urbanCity, true);
+        setActive(toonCity, false);
+    }
 }
 
 void glideCamera(const Handle<GameObject>& camera, const std::vector<engine::Vec3>& pos,

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace game {
@@ -25,6 +26,11 @@ void setAllActive(const std::vector<Handle<GameObject>>& objects, bool active);
 void setText(const Handle<engine::Text>& label, const std::string& text);
 // The label's own object (shown and hidden as the message or price tag).
 void setLabelActive(const Handle<engine::Text>& label, bool active);
+
+// Shows the city chosen in the saved settings behind a showroom and hides the other; both stay
+// as they are while neither is chosen.
+void showChosenCity(const engine::PrefsStore& store, const Handle<GameObject>& toonCity,
+                    const Handle<GameObject>& urbanCity);
 
 // Glides `camera` to a local position and local angles (degrees) over one second, linearly;
 // both tweens start in the same frame. An index outside the viewpoints leaves it where it is.

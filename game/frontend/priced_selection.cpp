@@ -33,14 +33,7 @@ bool PricedSelection::owned(int i) const {
 
 void PricedSelection::onEnable() {
     engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1) {
-        setActive(toonCity, true);
-        setActive(UrbanCity, false);
-    }
-    if (store.getInt(keys::ENV2) == 1) {
-        setActive(UrbanCity, true);
-        setActive(toonCity, false);
-    }
+    showChosenCity(store, toonCity, UrbanCity);
     index = 0;
     setLabelActive(showMesssage, false);
     MainScript_ZR::score = store.getInt(keys::Score);

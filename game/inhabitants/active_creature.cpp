@@ -1,26 +1,10 @@
 #include "game/inhabitants/active_creature.hpp"
 
-#include "game/missions/script_holder.hpp"
+#include "game/missions/game_dailogue.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
-
-namespace {
-
-const FamilyContentHolder* holderOf(Family f) {
-    switch (f) {
-        case Family::Dino:
-            return ScriptHolder::instance.get();
-        case Family::Gorilla:
-            return ScriptHolder_Two::instance.get();
-        case Family::Snake:
-            return ScriptHolder_Three::instance.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 engine::GameObject* activeCreatureOfChosenFamily(const engine::Component& from) {
     const engine::PrefsStore& store = prefs(from);
@@ -32,8 +16,7 @@ engine::GameObject* activeCreatureOfChosenFamily(const engine::Component& from) 
             family = f;
         }
     if (!chosen) return nullptr;
-    const FamilyContentHolder* holder = holderOf(family);
-    return holder ? holder->activeCreature() : nullptr;
+    return chosenCreature(family);
 }
 
 }  // namespace game

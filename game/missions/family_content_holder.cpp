@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
@@ -21,6 +22,10 @@ GameObject* at(const std::vector<Handle<GameObject>>& list, int i) {
 
 int FamilyContentHolder::levelKey() const {
     return prefs(*this).getInt(keys::forFamily(rules_.family).currentLevel);
+}
+
+int FamilyContentHolder::selectionIndex() const {
+    return selectionIndexOf(rules_.family);
 }
 
 void FamilyContentHolder::onEnable() {

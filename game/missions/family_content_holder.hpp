@@ -49,11 +49,11 @@ class FamilyContentHolder : public engine::Behaviour {
 
     // Publishes the derived holder in its family's static instance.
     virtual void publish() = 0;
-    // The family's creature selection index.
-    virtual int selectionIndex() const = 0;
 
   private:
     int levelKey() const;
+    // The family's creature selection index.
+    int selectionIndex() const;
 
     FamilyRules rules_;
 };

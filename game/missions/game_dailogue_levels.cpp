@@ -10,10 +10,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/frontend/loading_bar.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_progression.hpp"
 #include "game/missions/mission_table.hpp"
@@ -49,8 +47,6 @@ enum class Part {
 struct SetupRow {
     std::initializer_list<Part> on;
     std::initializer_list<Part> off;
-    // Eating levels reset the points goal; they also show it.
-    bool eating;
     bool labelTarget;
     bool labelTarget1;
 };
@@ -58,26 +54,20 @@ struct SetupRow {
 using P = Part;
 const std::array<SetupRow, kChallengeLevels>& setupRows() {
     static const std::array<SetupRow, kChallengeLevels> rows{{
-        {{P::Animals, P::Counter0}, {P::Counter1}, true, true, false},
-        {{P::People, P::Counter1}, {P::Counter0}, true, false, true},
-        {{P::Animals, P::People, P::Counter1, P::Counter0}, {}, true, true, true},
-        {{P::Group0, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, false, true, false},
-        {{P::Group1, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, false, true, false},
-        {{P::Group2, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, false, true},
-        {{P::Group3, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, false, true},
+        {{P::Animals, P::Counter0}, {P::Counter1}, true, false},
+        {{P::People, P::Counter1}, {P::Counter0}, false, true},
+        {{P::Animals, P::People, P::Counter1, P::Counter0}, {}, true, true},
+        {{P::Group0, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, true, false},
+        {{P::Group1, P::Buses, P::Counter0}, {P::PointsBar, P::Counter1}, true, false},
+        {{P::Group2, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, true},
+        {{P::Group3, P::Buildings, P::Counter1}, {P::PointsBar, P::Counter0}, false, true},
         {{P::Group0, P::Group2, P::Buses, P::Buildings, P::Counter1, P::Counter0},
          {P::PointsBar},
-         false,
          true,
          true},
-        {{P::Group4, P::Buses, P::Buildings, P::Counter1, P::Counter0},
-         {P::PointsBar},
-         false,
-         true,
-         true},
+        {{P::Group4, P::Buses, P::Buildings, P::Counter1, P::Counter0}, {P::PointsBar}, true, true},
         {{P::Group1, P::Group3, P::Buses, P::Buildings, P::Counter1, P::Counter0},
          {P::PointsBar},
-         false,
          true,
          true},
     }};
@@ -103,18 +93,6 @@ void setActive(GameObject* o, bool on) {
 
 void write(const Handle<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->text = text;
-}
-
-int& checkAnimalOf(Family f) {
-    switch (f) {
-        case Family::Gorilla:
-            return Gorilla_Selection_ZR::checkAnimal;
-        case Family::Snake:
-            return Snake_Selection_ZR::checkAnimal;
-        case Family::Dino:
-            break;
-    }
-    return Dino_Selection_ZR::checkAnimal;
 }
 
 }  // namespace
@@ -146,7 +124,8 @@ void Game_Dailogue::setUpObjectives(Family family) {
     const SetupRow& row = setupRows()[static_cast<std::size_t>(level - 1)];
     for (Part p : row.on) setActive(element(*this, p), true);
     for (Part p : row.off) setActive(element(*this, p), false);
-    if (row.eating) Globalscript::totalPoints = 0;
+    // Eating levels reset the points goal.
+    if (isEatingLevel(level)) Globalscript::totalPoints = 0;
     Globalscript::totalTarget = mission->totalTarget;
     Globalscript::totalTarget1 = mission->totalTarget1;
     if (row.labelTarget) write(totalTargetText, std::to_string(Globalscript::totalTarget));
@@ -188,7 +167,7 @@ void Game_Dailogue::nextButton(Family family) {
         if (family == Family::Gorilla) engine::log().info("new val:{}", next);
     } else if (auto creature = suggestedCreature(family, store)) {
         startSequence(LoadScene1());
-        checkAnimalOf(family) = *creature;
+        shownCreatureOf(family) = *creature;
         return;
     }
 

@@ -1,9 +1,5 @@
 #include "game/missions/script_holder.hpp"
 
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
-
 namespace game {
 
 // Published when created as well as when started, so that components created after the
@@ -12,26 +8,17 @@ ScriptHolder::ScriptHolder() : FamilyContentHolder({Family::Dino, {3, 3.5f, 4, 5
 void ScriptHolder::publish() {
     instance = Handle<ScriptHolder>(*this);
 }
-int ScriptHolder::selectionIndex() const {
-    return Dino_Selection_ZR::playerSelectionIndex;
-}
 
 ScriptHolder_Two::ScriptHolder_Two()
     : FamilyContentHolder({Family::Gorilla, {1.3f, 1.6f, 1.8f, 2}, 9}) {}
 void ScriptHolder_Two::publish() {
     instance = Handle<ScriptHolder_Two>(*this);
 }
-int ScriptHolder_Two::selectionIndex() const {
-    return Gorilla_Selection_ZR::playerSelectionIndex;
-}
 
 ScriptHolder_Three::ScriptHolder_Three()
     : FamilyContentHolder({Family::Snake, {1.3f, 1.6f, 1.8f, 2}, 9}) {}
 void ScriptHolder_Three::publish() {
     instance = Handle<ScriptHolder_Three>(*this);
-}
-int ScriptHolder_Three::selectionIndex() const {
-    return Snake_Selection_ZR::playerSelectionIndex;
 }
 
 }  // namespace game

@@ -15,7 +15,6 @@ class ScriptHolder : public FamilyContentHolder {
 
   protected:
     void publish() override;
-    int selectionIndex() const override;
 };
 
 // Gorillas: keys::CurrentLevel_Two, Gorilla_Selection_ZR::playerSelectionIndex, indices 0 to 9.
@@ -28,7 +27,6 @@ class ScriptHolder_Two : public FamilyContentHolder {
 
   protected:
     void publish() override;
-    int selectionIndex() const override;
 };
 
 // Snakes: keys::CurrentLevel_Three, Snake_Selection_ZR::playerSelectionIndex, indices 0 to 9.
@@ -41,7 +39,6 @@ class ScriptHolder_Three : public FamilyContentHolder {
 
   protected:
     void publish() override;
-    int selectionIndex() const override;
 };
 
 }  // namespace game

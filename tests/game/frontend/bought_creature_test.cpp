@@ -2,9 +2,7 @@
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
@@ -27,23 +25,17 @@ class BoughtCreature : public GameTest {
 };
 
 TEST_F(BoughtCreature, TheChosenCreatureOfEachFamilyIsInPlay) {
-    const struct {
-        Family family;
-        int* index;
-    } cases[] = {{Family::Dino, &Dino_Selection_ZR::playerSelectionIndex},
-                 {Family::Gorilla, &Gorilla_Selection_ZR::playerSelectionIndex},
-                 {Family::Snake, &Snake_Selection_ZR::playerSelectionIndex}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.family));
-        for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == c.family ? 1 : 0);
-        *c.index = 7;
+    for (Family family : kFamilies) {
+        SCOPED_TRACE(static_cast<int>(family));
+        for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
+        selectionIndexOf(family) = 7;
         engine.loadSceneNow("FirstCity");
         frames(2);
-        GameObject* creature = chosenCreature(c.family);
+        GameObject* creature = chosenCreature(family);
         ASSERT_NE(creature, nullptr);
         EXPECT_TRUE(creature->activeInHierarchy());
         EXPECT_EQ(creature->name().back(), '7');
-        *c.index = 0;
+        selectionIndexOf(family) = 0;
     }
 }
 

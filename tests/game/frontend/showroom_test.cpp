@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frontend/dino_selection_zr.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
@@ -30,30 +31,6 @@ const FamilyCase kFamiliesCases[] = {
     {Family::Snake, "SNAKESPanel", "BuyButton", 1, 1000, keys::Animal_Snake(1), 0},
 };
 
-int& shownStatic(Family f) {
-    switch (f) {
-        case Family::Gorilla:
-            return Gorilla_Selection_ZR::checkAnimal;
-        case Family::Snake:
-            return Snake_Selection_ZR::checkAnimal;
-        case Family::Dino:
-            break;
-    }
-    return Dino_Selection_ZR::checkAnimal;
-}
-
-int& chosenStatic(Family f) {
-    switch (f) {
-        case Family::Gorilla:
-            return Gorilla_Selection_ZR::playerSelectionIndex;
-        case Family::Snake:
-            return Snake_Selection_ZR::playerSelectionIndex;
-        case Family::Dino:
-            break;
-    }
-    return Dino_Selection_ZR::playerSelectionIndex;
-}
-
 class Showroom : public MenuTest {
   protected:
     // The selection scene opened on a family's creature screen, showing `creature`.
@@ -61,7 +38,7 @@ class Showroom : public MenuTest {
         store.setInt(keys::forFamily(f).mode, 1);
         store.setInt(keys::ENV2, 1);
         store.setInt(keys::Score, coins);
-        shownStatic(f) = creature;
+        shownCreatureOf(f) = creature;
         open("Player_Selection_ZR");
     }
     // The names of the active models of the showroom.
@@ -97,7 +74,7 @@ TEST_P(Purchase, AtOrAboveThePriceBuysBelowItShowsTheMessage) {
     EXPECT_EQ(MainScript_ZR::score, coins - c.price);
     EXPECT_EQ(label("Coins", c.panel), std::to_string(coins - c.price));
     EXPECT_EQ(store.getInt(c.ownedKey, -1), c.ownedValue);
-    EXPECT_EQ(chosenStatic(c.family), c.creature);
+    EXPECT_EQ(selectionIndexOf(c.family), c.creature);
     EXPECT_TRUE(shown("PlayButton", c.panel)) << "the play control shows at once";
     if (c.family == Family::Dino) {
         EXPECT_FLOAT_EQ(Globalscript::Score, -static_cast<float>(c.price));
@@ -152,12 +129,12 @@ TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
         for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
         openOn(f, 0, 0);
         tap("Previous", panel);
-        EXPECT_EQ(shownStatic(f), 9);
+        EXPECT_EQ(shownCreatureOf(f), 9);
         EXPECT_EQ(modelsShown(room), 1);
         tap("Next", panel);
-        EXPECT_EQ(shownStatic(f), 0);
+        EXPECT_EQ(shownCreatureOf(f), 0);
         tap("Next", panel);
-        EXPECT_EQ(shownStatic(f), 1);
+        EXPECT_EQ(shownCreatureOf(f), 1);
         EXPECT_EQ(modelsShown(room), 1);
     }
 }
@@ -220,13 +197,13 @@ TEST_F(Showroom, GoingOnWithALockedCreatureShownPlaysAnOwnedOne) {
         openOn(f, 1, 0);
         const char* panel = gorilla ? "GORILLASPanel" : "SNAKESPanel";
         tap("Next", panel);  // creature 2, locked
-        EXPECT_EQ(chosenStatic(f), 2);
+        EXPECT_EQ(selectionIndexOf(f), 2);
         PricedSelection* screen =
             gorilla ? static_cast<PricedSelection*>(
                           engine.activeScene().findComponent<Gorilla_Selection_ZR>())
                     : engine.activeScene().findComponent<Snake_Selection_ZR>();
         screen->SelectButton();
-        EXPECT_EQ(chosenStatic(f), 1) << "the last owned creature shown";
+        EXPECT_EQ(selectionIndexOf(f), 1) << "the last owned creature shown";
         seconds(2);
         EXPECT_EQ(sceneName(), "Level_Selection");
     }
