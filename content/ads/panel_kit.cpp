@@ -1,47 +1,32 @@
 #include "content/ads/panel_kit.hpp"
 
-#include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/ui/canvas.hpp"
 
 namespace content::panels {
 
 using engine::GameObject;
 
+// The menus' pieces, returning what the panels keep: the image or the text.
 GameObject& canvas(engine::Scene& s, const std::string& name, int sortingOrder) {
-    GameObject& o = s.createObject(name);
-    o.addComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    return o;
+    return menus::menuCanvas(s, name, sortingOrder);
 }
 
 engine::Image& backdrop(engine::Scene& s, GameObject& parent, const std::string& name,
                         engine::Color colour) {
-    engine::RectTransform& rt = uiElement(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    rt.stretch();
-    auto& img = rt.gameObject().addComponent<engine::Image>();
-    img.color = colour;
-    return img;
+    return *menus::cover(s, parent, name, colour).getComponent<engine::Image>();
 }
 
 engine::Image& box(engine::Scene& s, GameObject& parent, const std::string& name,
                    engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
                    engine::Color colour) {
-    GameObject& o = uiElement(s, parent, name, anchor, offset, size).gameObject();
-    auto& img = o.addComponent<engine::Image>();
-    img.color = colour;
-    return img;
+    return *menus::box(s, parent, name, anchor, offset, size, colour).getComponent<engine::Image>();
 }
 
 engine::Text& label(engine::Scene& s, GameObject& parent, const std::string& name,
                     const std::string& text, float size, engine::Vec2 anchor, engine::Vec2 offset,
                     engine::Vec2 boxSize) {
-    GameObject& o = uiElement(s, parent, name, anchor, offset, boxSize).gameObject();
-    auto& t = o.addComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = engine::TextAlignment::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
+    return menus::text(s, parent, name, text, size, anchor, offset, boxSize);
 }
 
 engine::Button& button(engine::Scene& s, GameObject& parent, const std::string& name,

@@ -13,19 +13,12 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
+using models::colorKey;
 using models::MeshBuilder;
 using models::mix;
 using models::place;
 using models::shade;
 namespace palette = models::palette;
-
-std::string number(float v) {
-    return std::to_string(static_cast<int>(std::lround(v * 1000.0f)));
-}
-
-std::string colorKey(const Color& c) {
-    return number(c.r) + "," + number(c.g) + "," + number(c.b);
-}
 
 // Everything about a look that changes a mesh, so equal looks share meshes.
 std::string lookKey(const CreatureLook& look) {

@@ -15,16 +15,12 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+using models::colorKey;
 using models::MeshBuilder;
 using models::place;
 using models::shade;
 namespace palette = models::palette;
 using MeshPtr = std::shared_ptr<const engine::Mesh>;
-
-std::string key(const Color& c) {
-    return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
-           "." + std::to_string(std::lround(c.b * 255));
-}
 
 GameObject& joint(engine::Scene& s, GameObject& parent, const char* name, const Vec3& at,
                   const MeshPtr& mesh = nullptr, Color tint = {}) {
@@ -44,8 +40,10 @@ GameObject& figureRoot(engine::Scene& s, GameObject& parent, WalkCycle*& walk, G
 // ---------------------------------------------------------------- people
 
 std::string personKey(const PersonLook& l) {
-    return key(l.skin) + key(l.hair) + key(l.top) + key(l.bottom) + key(l.shoes) +
-           (l.woman ? "w" : "") + (l.skirt ? "s" : "") + (l.hat ? "h" + key(l.hatColor) : "");
+    // Separated, so that one colour's digits never run into the next one's.
+    return colorKey(l.skin) + "|" + colorKey(l.hair) + "|" + colorKey(l.top) + "|" +
+           colorKey(l.bottom) + "|" + colorKey(l.shoes) + (l.woman ? "w" : "") +
+           (l.skirt ? "s" : "") + (l.hat ? "h" + colorKey(l.hatColor) : "");
 }
 
 MeshPtr personTorso(const PersonLook& l) {
@@ -154,7 +152,8 @@ Coat coat(AnimalKind kind, int variant) {
 
 MeshPtr animalBody(AnimalKind kind, const Coat& c) {
     return models::cachedModel(
-        "animal-body:" + std::to_string(static_cast<int>(kind)) + key(c.body), [&](MeshBuilder& b) {
+        "animal-body:" + std::to_string(static_cast<int>(kind)) + ":" + colorKey(c.body),
+        [&](MeshBuilder& b) {
             switch (kind) {
                 case AnimalKind::Cow:
                     b.roundedBox({0.9f, 0.8f, 1.7f}, 0.18f, c.body, 1);
@@ -202,7 +201,8 @@ MeshPtr animalBody(AnimalKind kind, const Coat& c) {
 
 MeshPtr animalHead(AnimalKind kind, const Coat& c) {
     return models::cachedModel(
-        "animal-head:" + std::to_string(static_cast<int>(kind)) + key(c.head), [&](MeshBuilder& b) {
+        "animal-head:" + std::to_string(static_cast<int>(kind)) + ":" + colorKey(c.head),
+        [&](MeshBuilder& b) {
             auto eyes = [&](float x, float y, float z) {
                 for (float s : {-1.0f, 1.0f}) {
                     b.push(place({s * x, y, z}));
@@ -290,7 +290,8 @@ MeshPtr animalHead(AnimalKind kind, const Coat& c) {
 
 MeshPtr animalLeg(AnimalKind kind, const Coat& c, float length) {
     return models::cachedModel(
-        "animal-leg:" + std::to_string(static_cast<int>(kind)) + key(c.legs), [&](MeshBuilder& b) {
+        "animal-leg:" + std::to_string(static_cast<int>(kind)) + ":" + colorKey(c.legs),
+        [&](MeshBuilder& b) {
             const float r = kind == AnimalKind::Chicken ? 0.02f
                             : kind == AnimalKind::Cow   ? 0.09f
                                                         : 0.06f;
@@ -306,7 +307,8 @@ MeshPtr animalLeg(AnimalKind kind, const Coat& c, float length) {
 
 MeshPtr animalTail(AnimalKind kind, const Coat& c) {
     return models::cachedModel(
-        "animal-tail:" + std::to_string(static_cast<int>(kind)) + key(c.body), [&](MeshBuilder& b) {
+        "animal-tail:" + std::to_string(static_cast<int>(kind)) + ":" + colorKey(c.body),
+        [&](MeshBuilder& b) {
             switch (kind) {
                 case AnimalKind::SmallDino:
                     b.taperedTube({0, 0, 0}, {0, 0.05f, -0.7f}, 0.14f, 0.02f, c.body, c.body, 5,
@@ -563,7 +565,7 @@ MeshPtr radiationSign() {
 
 MeshPtr glowBall(const Color& c, bool solid) {
     return models::cachedModel(
-        std::string("glow:") + key(c) + (solid ? "s" : ""),
+        std::string("glow:") + colorKey(c) + (solid ? "s" : ""),
         [&](MeshBuilder& b) { b.ball(0.5f, solid ? 8 : 12, solid ? 4 : 6, c); }, false);
 }
 

@@ -26,22 +26,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Handle;
 using engine::Vec2;
+using menus::text;
 
 constexpr Vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f},
     kRight{1, 0.5f}, kBottom{0.5f, 0};
-constexpr Color kButton{0.95f, 0.65f, 0.15f, 1}, kRowBack{0, 0, 0, 0.45f};
-
-engine::Text& text(engine::Scene& s, GameObject& parent, const std::string& name,
-                   const std::string& value, float size, Vec2 anchor, Vec2 offset, Vec2 box,
-                   engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
-    GameObject& o = uiElement(s, parent, name, anchor, offset, box).gameObject();
-    auto& t = o.addComponent<engine::Text>();
-    t.text = value;
-    t.fontSize = size;
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
+constexpr Color kButton{0.95f, 0.65f, 0.15f, 1}, kRowBack{0, 0, 0, 0.45f},
+    kText = menus::palette::kText;
 
 engine::Image& fill(GameObject& o, Color c, bool catchesPointers = true) {
     auto& img = o.addComponent<engine::Image>();
@@ -96,9 +86,9 @@ Row objectiveRow(engine::Scene& s, GameObject& bar, const std::string& name,
                  const std::string& label, float y) {
     GameObject& row = uiElement(s, bar, name, kTopLeft, {0, y}, {420, 60}).gameObject();
     fill(row, kRowBack, false);
-    text(s, row, name + "Name", label, 34, kLeft, {16, 0}, {300, 60},
+    text(s, row, name + "Name", label, 34, kLeft, {16, 0}, {300, 60}, kText,
          engine::TextAlignment::MiddleLeft);
-    engine::Text& count = text(s, row, name + "Count", "0", 38, kRight, {-10, 0}, {90, 60},
+    engine::Text& count = text(s, row, name + "Count", "0", 38, kRight, {-10, 0}, {90, 60}, kText,
                                engine::TextAlignment::MiddleRight);
     row.setActive(false);
     return {&row, &count};
@@ -107,9 +97,9 @@ Row objectiveRow(engine::Scene& s, GameObject& bar, const std::string& name,
 Row objectiveTarget(engine::Scene& s, GameObject& bar, const std::string& name, float y) {
     GameObject& counter = uiElement(s, bar, name, kTopLeft, {420, y}, {140, 60}).gameObject();
     fill(counter, kRowBack, false);
-    text(s, counter, name + "Slash", "/", 38, kLeft, {10, 0}, {30, 60},
+    text(s, counter, name + "Slash", "/", 38, kLeft, {10, 0}, {30, 60}, kText,
          engine::TextAlignment::MiddleLeft);
-    engine::Text& total = text(s, counter, name + "Total", "0", 38, kLeft, {44, 0}, {90, 60},
+    engine::Text& total = text(s, counter, name + "Total", "0", 38, kLeft, {44, 0}, {90, 60}, kText,
                                engine::TextAlignment::MiddleLeft);
     counter.setActive(false);
     return {&counter, &total};
@@ -143,10 +133,10 @@ void objectives(engine::Scene& s, const Hud& hud, game::StatementHandler& statem
     GameObject& points =
         uiElement(s, *hud.canvas, "PointsBar", kTopLeft, {40, -300}, {420, 60}).gameObject();
     fill(points, kRowBack, false);
-    text(s, points, "PointsName", "POINTS", 34, kLeft, {16, 0}, {200, 60},
+    text(s, points, "PointsName", "POINTS", 34, kLeft, {16, 0}, {200, 60}, kText,
          engine::TextAlignment::MiddleLeft);
     screen.pointsText = text(s, points, "PointsText", "0 / 0", 38, kRight, {-10, 0}, {200, 60},
-                             engine::TextAlignment::MiddleRight);
+                             kText, engine::TextAlignment::MiddleRight);
     screen.pointsBar = points;
 
     // The info button shows the mission again beside it.
@@ -155,7 +145,7 @@ void objectives(engine::Scene& s, const Hud& hud, game::StatementHandler& statem
     fill(info, {0.2f, 0.5f, 0.9f, 0.9f});
     text(s, info, "InfoLabel", "?", 44, kCentre, {0, 0}, {70, 70});
     statement.missionMessageTextMesh = text(s, info, "MissionAgain", "", 30, kLeft, {90, 0},
-                                            {900, 70}, engine::TextAlignment::MiddleLeft);
+                                            {900, 70}, kText, engine::TextAlignment::MiddleLeft);
     Handle<game::StatementHandler> handler(statement);
     info.addComponent<engine::Button>().onClick.addListener([handler] {
         if (auto* h = handler.get()) h->message();
@@ -289,9 +279,9 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     GameObject& levelBar =
         uiElement(s, *hud.canvas, "LevelBar", kTopCentre, {0, -125}, {240, 50}).gameObject();
     fill(levelBar, kRowBack, false);
-    text(s, levelBar, "LevelName", "LEVEL", 32, kLeft, {16, 0}, {140, 50},
+    text(s, levelBar, "LevelName", "LEVEL", 32, kLeft, {16, 0}, {140, 50}, kText,
          engine::TextAlignment::MiddleLeft);
-    checker.Level = text(s, levelBar, "LevelNumber", "1", 36, kRight, {-16, 0}, {80, 50},
+    checker.Level = text(s, levelBar, "LevelNumber", "1", 36, kRight, {-16, 0}, {80, 50}, kText,
                          engine::TextAlignment::MiddleRight);
     checker.Buttonsound = screen.Buttonsound;
     out.scoreChecker = &checker;

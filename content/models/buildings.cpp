@@ -9,12 +9,7 @@ namespace content::models {
 
 namespace {
 
-std::string key(const engine::Color& c) {
-    return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
-           "." + std::to_string(std::lround(c.b * 255));
-}
-
-std::string key(float v) {
+std::string sizeKey(float v) {
     return std::to_string(std::lround(v * 100));
 }
 
@@ -68,8 +63,8 @@ HouseStyle houseStyle(int index) {
 }
 
 MeshPtr house(const HouseStyle& s) {
-    const std::string k = "house:" + std::to_string(s.floors) + ":" + key(s.width) + ":" +
-                          key(s.depth) + ":" + key(s.wall) + ":" + key(s.roof) + ":" +
+    const std::string k = "house:" + std::to_string(s.floors) + ":" + sizeKey(s.width) + ":" +
+                          sizeKey(s.depth) + ":" + colorKey(s.wall) + ":" + colorKey(s.roof) + ":" +
                           std::to_string(static_cast<int>(s.roofKind)) + (s.chimney ? "c" : "");
     return cachedModel(k, [&](MeshBuilder& b) {
         constexpr float kFloor = 2.8f;
@@ -153,8 +148,8 @@ TowerStyle towerStyle(int index) {
 }
 
 MeshPtr tower(const TowerStyle& s) {
-    const std::string k = "tower:" + std::to_string(s.floors) + ":" + key(s.width) + ":" +
-                          key(s.depth) + ":" + key(s.wall) + ":" + key(s.glass) +
+    const std::string k = "tower:" + std::to_string(s.floors) + ":" + sizeKey(s.width) + ":" +
+                          sizeKey(s.depth) + ":" + colorKey(s.wall) + ":" + colorKey(s.glass) +
                           (s.roofTop ? "r" : "");
     return cachedModel(k, [&](MeshBuilder& b) {
         constexpr float kFloor = 3.2f;

@@ -1,5 +1,6 @@
 #include "content/models/model_cache.hpp"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -33,6 +34,11 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
     const std::lock_guard lock(cacheMutex());
     auto [it, fresh] = cache().emplace(key, std::move(mesh));
     return it->second;
+}
+
+std::string colorKey(const engine::Color& c) {
+    return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
+           "." + std::to_string(std::lround(c.b * 255));
 }
 
 std::size_t cachedModelCount() {

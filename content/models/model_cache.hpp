@@ -14,6 +14,9 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
                                                 const std::function<void(MeshBuilder&)>& make,
                                                 bool castsShadow = true);
 
+// A colour as part of a cache key ("r.g.b" in 8-bit steps): equal-looking colours share a mesh.
+std::string colorKey(const engine::Color& c);
+
 // Meshes in the cache (for tests and the start-up report).
 std::size_t cachedModelCount();
 

@@ -9,11 +9,6 @@ namespace content::models {
 
 namespace {
 
-std::string key(const engine::Color& c) {
-    return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
-           "." + std::to_string(std::lround(c.b * 255));
-}
-
 void wheel(MeshBuilder& b, const Vec3& at, float radius, float width) {
     b.push(place(at, {0, 0, 90}));
     const float h = 0.5f * width;
@@ -46,7 +41,7 @@ void lights(MeshBuilder& b, float halfWidth, float y, float front, float back) {
 }  // namespace
 
 MeshPtr car(CarKind kind, const Color& paint) {
-    const std::string k = "car:" + std::to_string(static_cast<int>(kind)) + ":" + key(paint);
+    const std::string k = "car:" + std::to_string(static_cast<int>(kind)) + ":" + colorKey(paint);
     return cachedModel(k, [&](MeshBuilder& b) {
         const bool van = kind == CarKind::Van;
         const float length = kind == CarKind::Hatchback ? 3.6f : van ? 4.6f : 4.3f;
@@ -126,7 +121,7 @@ MeshPtr carVariant(int index) {
 }
 
 MeshPtr bus(const Color& paint) {
-    return cachedModel("bus:" + key(paint), [&](MeshBuilder& b) {
+    return cachedModel("bus:" + colorKey(paint), [&](MeshBuilder& b) {
         const float length = 10.0f, width = 2.5f, height = 2.9f;
         b.push(place({0, 0.45f + 0.5f * height, 0}));
         b.roundedBox({width, height, length}, 0.2f, paint, 1);
