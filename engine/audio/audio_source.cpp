@@ -29,8 +29,8 @@ AudioSource::AudioSource(Settings s)
       mute_(s.mute),
       spatial_(s.spatial),
       channel_(std::make_shared<SourceChannel>()) {
-    channel_->minDistance = s.minDistance;
-    channel_->maxDistance = s.maxDistance;
+    // Not connected yet: this only cleans the distances into the channel.
+    setDistances(s.minDistance, s.maxDistance);
     channel_->volume = volume_;
     channel_->loop = loop_;
     channel_->mute = mute_;

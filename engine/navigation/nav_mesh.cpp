@@ -29,6 +29,10 @@ int bitsFor(unsigned v) {
 
 }  // namespace
 
+NavMesh::NavMesh() : filter_(std::make_unique<dtQueryFilter>()) {
+    filter_->setIncludeFlags(detail::kWalkFlag);
+}
+
 NavMesh::~NavMesh() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
@@ -49,8 +53,6 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavMeshGeometry& geometry,
                                         const NavMeshSettings& settings) {
     std::shared_ptr<NavMesh> m(new NavMesh());
     m->settings_ = detail::sanitized(settings);
-    m->filter_ = std::make_unique<dtQueryFilter>();
-    m->filter_->setIncludeFlags(detail::kWalkFlag);
     if (geometry.empty()) return m;
 
     const detail::TileGrid grid = detail::tileGridFor(geometry, m->settings_);

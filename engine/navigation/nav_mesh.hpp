@@ -67,7 +67,8 @@ class NavMesh {
     static std::shared_ptr<NavMesh> fromBytes(const std::vector<unsigned char>& bytes);
 
   private:
-    NavMesh() = default;
+    // Empty, with the filter every query walks by.
+    NavMesh();
     // Detour set up for these parameters; false (logged) when it cannot be.
     bool init(const void* detourParams);
     // Bounds and the query, once the tiles are in.

@@ -2,7 +2,6 @@
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -152,8 +151,6 @@ std::shared_ptr<NavMesh> NavMesh::fromBytes(const std::vector<unsigned char>& by
     dtNavMeshParams params{};
     std::uint32_t tiles = 0;
     if (!getSettings(r, m->settings_) || !r.get(params) || !r.get(tiles)) return nullptr;
-    m->filter_ = std::make_unique<dtQueryFilter>();
-    m->filter_->setIncludeFlags(detail::kWalkFlag);
     if (tiles == 0) return r.done() ? m : nullptr;
     if (params.maxTiles <= 0 || params.maxPolys <= 0 || !m->init(&params)) return nullptr;
     for (std::uint32_t i = 0; i < tiles; ++i) {

@@ -15,8 +15,10 @@ btRigidBody* WorldState::simulatedBody(const Rigidbody& rb) const {
 
 JointSet::~JointSet() {
     // The bodies are gone by now, and with them every constraint; the joints just forget us.
-    for (Link& l : links) l.joint->constraint_ = nullptr;
-    for (Link& l : links) l.joint->world_ = nullptr;
+    for (Link& l : links) {
+        l.joint->constraint_ = nullptr;
+        l.joint->world_ = nullptr;
+    }
     for (auto& h : queued)
         if (Joint* j = h.get()) j->world_ = nullptr;
 }

@@ -70,12 +70,6 @@ void stepDone(sqlite3* db, sqlite3_stmt* stmt) {
     if (rc != SQLITE_DONE) fail(db);
 }
 
-std::string printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return text;
-}
-
 // A format-1 store: give every row its checksum, in the open transaction. Rows that cannot be
 // ours keep a checksum of 0 and are dropped by the reading that follows.
 void addChecksums(sqlite3* db) {

@@ -98,6 +98,12 @@ std::string headerProblem(const fs::path& file) {
     return {};
 }
 
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
+}
+
 namespace {
 
 // Picks progress.db.damaged-<time>, adding -2, -3, ... while that name (or its -wal/-shm) is
@@ -134,11 +140,10 @@ fs::path moveAside(const fs::path& file, const std::string& reason) {
             throw PrefsError("cannot move damaged saved progress " + from.string() +
                              " aside: " + ec.message());
     }
-    std::string message = "saved progress " + file.string() + " could not be read (" + reason +
-                          "); moved it to " + target.string() + " and starting with empty progress";
     // The reason may quote odd keys or multi-line checker output; the player gets one line.
-    for (char& c : message)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    const std::string message =
+        printable("saved progress " + file.string() + " could not be read (" + reason +
+                  "); moved it to " + target.string() + " and starting with empty progress");
     // The log reaches standard error already; writing it there too showed it twice.
     log().warn("{}", message);
     return target;

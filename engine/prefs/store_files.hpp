@@ -42,6 +42,10 @@ struct Companions {
 // could be (an empty file counts as a fresh store).
 std::string headerProblem(const std::filesystem::path& file);
 
+// The text with control characters (newlines from checker output, odd keys) made spaces, so
+// that a message stays on one line.
+std::string printable(std::string text);
+
 // Moves the file (with its -wal and -shm) to progress.db.damaged-<time>[-N], never over an
 // earlier one, and warns once naming both paths. Throws PrefsError when the move fails.
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::string& reason);

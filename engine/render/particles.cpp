@@ -44,7 +44,6 @@ void ParticleWorld::emit(const ParticleEffect& e, const Vec3& at, int count) {
     Vec3 u, v;
     basisAround(dir, u, v);
     for (int i = 0; i < count; ++i) {
-        if (particles_.size() >= kMaxParticles) particles_.erase(particles_.begin());
         Particle p;
         p.position =
             at + Vec3(random_.range(-e.area.x, e.area.x), random_.range(-e.area.y, e.area.y),
@@ -65,6 +64,11 @@ void ParticleWorld::emit(const ParticleEffect& e, const Vec3& at, int count) {
         p.drag = e.drag;
         particles_.push_back(p);
     }
+    // The oldest make room, all at once: erasing the front per particle made a burst at the
+    // cap cost its size times the whole list.
+    if (particles_.size() > kMaxParticles)
+        particles_.erase(particles_.begin(),
+                         particles_.end() - static_cast<std::ptrdiff_t>(kMaxParticles));
 }
 
 void ParticleWorld::advance(float dt) {

@@ -215,5 +215,30 @@ TEST_F(Source, PositionedSourcesPanAndFadeFromTheListener) {
     EXPECT_NEAR(out[1], 0.4f, 1e-4f);
 }
 
+// Distances that are not numbers (or below 0) count as 0, whether given at creation or later:
+// 10 m ahead, faded from 0 to 25 m.
+TEST_F(Source, BadDistancesCountAsZeroFromSettingsAndSetter) {
+    const float nan = std::nanf("");
+    GameObject& ears = engine.activeScene().createObject("ears");
+    ears.addComponent<AudioListener>();
+    engine.frame(0.0f);  // the listener reports where it stands
+    for (const bool viaSetter : {false, true}) {
+        SCOPED_TRACE(viaSetter ? "setDistances" : "Settings");
+        AudioSource& s = addSource({.clip = constantClip({0.4f}, 48000),
+                                    .spatial = true,
+                                    .minDistance = viaSetter ? 5.0f : nan,
+                                    .maxDistance = 25.0f});
+        if (viaSetter) s.setDistances(nan, 25.0f);
+        s.transform().setPosition({0, 0, 10});
+        s.play();
+        engine.frame(0.0f);
+        const auto out = mix(4);
+        EXPECT_NEAR(out[0], 0.24f, 1e-4f);
+        EXPECT_NEAR(out[1], 0.24f, 1e-4f);
+        engine.destroy(s.gameObject());
+        engine.frame(0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
