@@ -48,4 +48,11 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
     return std::nullopt;
 }
 
+bool loadStartScene(engine::Engine& engine, const engine::SceneList::Entry& start,
+                    std::ostream& err) {
+    if (engine.loadSceneNow(start.name).name() == start.name) return true;
+    err << "stomptown: the scene '" << start.name << "' failed to build (the log says why)\n";
+    return false;
+}
+
 }  // namespace app

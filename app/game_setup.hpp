@@ -24,4 +24,8 @@ struct GameSetup {
 std::optional<int> setUpGame(engine::Engine& engine, const Options& options,
                              const std::string& sceneName, GameSetup& setup, std::ostream& err);
 
+// Builds the start scene at once; false, with why on `err`, when it failed to build.
+bool loadStartScene(engine::Engine& engine, const engine::SceneList::Entry& start,
+                    std::ostream& err);
+
 }  // namespace app

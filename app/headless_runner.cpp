@@ -27,10 +27,7 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     const float dt = 1.0f / static_cast<float>(o.fps);
 
     const auto began = std::chrono::steady_clock::now();
-    if (engine.loadSceneNow(start->name).name() != start->name) {
-        err << "stomptown: the scene '" << start->name << "' failed to build (the log says why)\n";
-        return 1;
-    }
+    if (!loadStartScene(engine, *start, err)) return 1;
     const double built =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(),

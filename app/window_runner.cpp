@@ -1,7 +1,5 @@
 #include "app/window_runner.hpp"
 
-#include "engine/platform/platform.hpp"
-
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "client/app.hpp"
@@ -33,19 +31,14 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.window.fullscreen = o.fullscreen;
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
-    if (o.quality)
-        if (auto* platform = engine.service<engine::Platform>())
-            platform->quality().setQualityLevel(*o.quality);
+    if (o.quality) engine.require<engine::Platform>().quality().setQualityLevel(*o.quality);
     if (o.screenshot) {
         ao.screenshot = *o.screenshot;
         // A screenshot run stops by itself.
         if (!ao.frames) ao.frames = 30;
     }
     if (o.seconds && !ao.frames) ao.frames = static_cast<long long>(*o.seconds * 60.0);
-    if (engine.loadSceneNow(start->name).name() != start->name) {
-        err << "stomptown: the scene '" << start->name << "' failed to build (the log says why)\n";
-        return 1;
-    }
+    if (!loadStartScene(engine, *start, err)) return 1;
     if (!startInputScript(engine, o, err)) return 2;
     return client::App(engine, ao).run(out, err);
 }

@@ -19,17 +19,10 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
-#include "engine/physics/world_state.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
-
-namespace engine {
-// Opens the world's internal state to the measurements below.
-struct PhysicsBenchAccess {
-    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
-};
-}  // namespace engine
+#include "physics_bench_access.hpp"
 
 namespace {
 

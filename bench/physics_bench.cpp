@@ -15,14 +15,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/world_state.hpp"
-
-namespace engine {
-// Opens the world's internal state to the measurements below.
-struct PhysicsBenchAccess {
-    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
-};
-}  // namespace engine
+#include "physics_bench_access.hpp"
 
 namespace {
 

@@ -83,21 +83,11 @@ void BM_LoadGeneratedFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGeneratedFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The screen as the C++ builder made it before the file (without the dialogs).
-engine::RectTransform& element(engine::Scene& s, GameObject& parent, const std::string& name,
-                               Vec2 anchor, Vec2 offset, Vec2 size) {
-    GameObject& o = s.createObject(name, &parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.setAnchors(anchor, anchor);
-    rt.pivot = anchor;
-    rt.sizeDelta = size;
-    rt.setAnchoredPosition(offset);
-    return rt;
-}
-
+// The screen as the C++ builder made it before the file (without the dialogs), with the
+// element and button pieces the dialogs are still built with.
 void label(engine::Scene& s, GameObject& parent, const std::string& name, const std::string& text,
            float size) {
-    engine::RectTransform& rt = element(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::RectTransform& rt = content::uiElement(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
     rt.stretch();
     auto& t = rt.gameObject().addComponent<engine::Text>();
     t.text = text;
@@ -113,26 +103,19 @@ engine::Image& image(GameObject& o, Color c, bool catches = true) {
     return img;
 }
 
-GameObject& button(engine::Scene& s, GameObject& parent, const std::string& name,
-                   const std::string& text, Vec2 anchor, Vec2 offset, Color color) {
-    GameObject& o = element(s, parent, name, anchor, offset, {150, 150}).gameObject();
-    image(o, color);
-    label(s, o, name + "Label", text, 30);
-    return o;
-}
-
 void buildHudInCode(engine::Scene& s) {
     GameObject& canvas = s.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     auto& screen = s.createObject("InLevelScreen").addComponent<game::Game_Dailogue>();
     GameObject& controls =
-        element(s, canvas, "Controls", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
+        content::uiElement(s, canvas, "Controls", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
     controls.getComponent<engine::RectTransform>()->stretch();
-    GameObject& stick = element(s, controls, "Stick", {0, 0}, {80, 80}, {320, 320}).gameObject();
+    GameObject& stick =
+        content::uiElement(s, controls, "Stick", {0, 0}, {80, 80}, {320, 320}).gameObject();
     image(stick, {1, 1, 1, 0.25f});
     stick.addComponent<engine::Joystick>();
-    image(element(s, stick, "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}).gameObject(), {1, 1, 1, 0.6f},
-          false);
+    image(content::uiElement(s, stick, "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}).gameObject(),
+          {1, 1, 1, 0.6f}, false);
     const struct {
         const char *name, *text;
         Vec2 offset;
@@ -142,44 +125,49 @@ void buildHudInCode(engine::Scene& s) {
                  {"Sprint", "RUN", {-80, 260}, {0.4f, 0.9f, 0.4f, 0.8f}},
                  {"Up", "UP", {-440, 80}, {0.8f, 0.8f, 0.8f, 0.8f}}};
     for (const auto& n : named) {
-        GameObject& b = button(s, controls, n.name, n.text, {1, 0}, n.offset, n.color);
+        GameObject& b =
+            content::labelledButton(s, controls, n.name, n.text, {1, 0}, n.offset, n.color);
         b.addComponent<engine::JoystickButton>(n.name);
         if (std::string_view(n.name) == "Jump") b.addComponent<engine::Button>();
     }
-    element(s, controls, "AttackButtons", {1, 0}, {-260, 260}, {150, 150});
+    content::uiElement(s, controls, "AttackButtons", {1, 0}, {-260, 260}, {150, 150});
     screen.Controls = controls;
     GameObject& stamina =
-        element(s, canvas, "StaminaBar", {0, 1}, {40, -40}, {440, 100}).gameObject();
+        content::uiElement(s, canvas, "StaminaBar", {0, 1}, {40, -40}, {440, 100}).gameObject();
     stamina.setActive(false);
     screen.StaminaBar = stamina;
-    GameObject& back = element(s, stamina, "Energy", {0, 1}, {0, 0}, {420, 36}).gameObject();
+    GameObject& back =
+        content::uiElement(s, stamina, "Energy", {0, 1}, {0, 0}, {420, 36}).gameObject();
     image(back, {0.1f, 0.1f, 0.1f, 0.7f}, false);
-    engine::RectTransform& fill = element(s, back, "EnergyFill", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::RectTransform& fill =
+        content::uiElement(s, back, "EnergyFill", {0.5f, 0.5f}, {0, 0}, {0, 0});
     fill.stretch(4.0f);
     screen.HealthBar = image(fill.gameObject(), {0.9f, 0.2f, 0.2f, 1}, false);
-    GameObject& score = element(s, canvas, "ScoreBar", {0.5f, 1}, {0, -40}, {360, 80}).gameObject();
+    GameObject& score =
+        content::uiElement(s, canvas, "ScoreBar", {0.5f, 1}, {0, -40}, {360, 80}).gameObject();
     image(score, {0, 0, 0, 0.5f}, false);
     label(s, score, "Score", "0", 44);
     screen.ScoreBar = score;
-    GameObject& pause =
-        button(s, canvas, "PauseButton", "II", {1, 1}, {-40, -40}, {0.2f, 0.2f, 0.2f, 0.8f});
+    GameObject& pause = content::labelledButton(s, canvas, "PauseButton", "II", {1, 1}, {-40, -40},
+                                                {0.2f, 0.2f, 0.2f, 0.8f});
     pause.addComponent<engine::Button>();
     screen.PauseButton = pause;
-    GameObject& cam =
-        button(s, canvas, "CameraButton", "CAM", {1, 1}, {-220, -40}, {0.2f, 0.2f, 0.2f, 0.8f});
+    GameObject& cam = content::labelledButton(s, canvas, "CameraButton", "CAM", {1, 1}, {-220, -40},
+                                              {0.2f, 0.2f, 0.2f, 0.8f});
     cam.addComponent<engine::Button>();
     screen.CameraButton = cam;
     GameObject& message =
-        element(s, canvas, "Message", {0.5f, 0.5f}, {0, 200}, {900, 90}).gameObject();
+        content::uiElement(s, canvas, "Message", {0.5f, 0.5f}, {0, 200}, {900, 90}).gameObject();
     label(s, message, "MessageText", "Not enough energy: eat to refill it.", 40);
     message.setActive(false);
     screen.messageText = message;
-    GameObject& map = element(s, canvas, "MiniMap", {1, 1}, {-40, -240}, {300, 300}).gameObject();
+    GameObject& map =
+        content::uiElement(s, canvas, "MiniMap", {1, 1}, {-40, -240}, {300, 300}).gameObject();
     image(map, {0.1f, 0.2f, 0.1f, 0.6f}, false);
     map.addComponent<engine::Minimap>();
     screen.miniMap = map;
     GameObject& fail =
-        element(s, canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
+        content::uiElement(s, canvas, "FailPanel", {0.5f, 0.5f}, {0, 0}, {800, 400}).gameObject();
     image(fail, {0, 0, 0, 0.7f});
     fail.setActive(false);
 }

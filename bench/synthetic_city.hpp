@@ -1,8 +1,7 @@
 #pragma once
 // A generated 400 m x 400 m city grid for the benchmarks, until the real cities can be measured:
-// ground, a kerbed pavement per block with a building on it, street furniture as navigation
-// obstacles, and optionally standing props (box collider, renderer, a behaviour that only
-// listens for contacts) along the pavements.
+// ground, a kerbed pavement per block with a building on it and street furniture as navigation
+// obstacles.
 #include <memory>
 #include <random>
 

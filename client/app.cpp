@@ -64,9 +64,6 @@ int App::run(std::ostream& out, std::ostream& err) {
     const bool automated = options_.frames.has_value();
     WindowOptions wo = options_.window;
     if (automated) wo.vsync = false;
-    // The scene renderer anti-aliases into its own target as the quality preset says, so the
-    // window itself is plain (the preset can change without reopening it).
-    wo.multisamples = 0;
     std::string why;
     std::unique_ptr<Window> window = Window::open(wo, why);
     if (!window) {

@@ -13,9 +13,6 @@ struct WindowOptions {
     bool fullscreen = false;
     // Wait for the screen's refresh between frames (off for timed and automated runs).
     bool vsync = true;
-    // Samples per pixel asked of the display for anti-aliasing (0: none); without them the
-    // window opens plain.
-    int multisamples = 4;
     std::string title = "Stomptown";
 };
 

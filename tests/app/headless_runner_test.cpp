@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/headless_runner.hpp"
+#include "shell.hpp"
 #include "temp_dir.hpp"
 
 namespace app {
@@ -131,15 +130,10 @@ TEST(HeadlessRunner, UnknownSceneAndUnwritableFolderAreClearErrors) {
 
 TEST(HeadlessRunner, TheExecutableExitsWithUsageOnBadArguments) {
     game::test::TempDir dir("exe");
-    const std::string cmd = std::string(STOMPTOWN_EXE) + " --headless --frames x 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string text;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) text += buf;
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const auto [code, text] =
+        game::test::shell(std::string(STOMPTOWN_EXE) + " --headless --frames x");
+    ASSERT_GE(code, 0) << text;
+    EXPECT_EQ(code, 2);
     EXPECT_NE(text.find("Usage"), std::string::npos) << text;
 
     const std::string ok = std::string(STOMPTOWN_EXE) +
@@ -152,14 +146,9 @@ TEST(HeadlessRunner, TheExecutableWarnsOnceAboutADamagedFile) {
     game::test::TempDir dir("exe-damaged");
     std::ofstream(dir.path() / "progress.db") << "not saved progress at all";
     const std::string cmd = std::string(STOMPTOWN_EXE) +
-                            " --headless --frames 5 --seed 1 --data-dir " + dir.path().string() +
-                            " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string text;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) text += buf;
-    ASSERT_EQ(pclose(p), 0) << text;
+                            " --headless --frames 5 --seed 1 --data-dir " + dir.path().string();
+    const auto [code, text] = game::test::shell(cmd);
+    ASSERT_EQ(code, 0) << text;
     EXPECT_EQ(countLines(text, "moved it to"), 1) << text;
 }
 

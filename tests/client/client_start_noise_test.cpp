@@ -2,13 +2,10 @@
 // saying the game runs muted, not the sound library's own errors or game diagnostics.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "shell.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -18,14 +15,9 @@ TEST(ClientStart, NoLibraryNoiseOrDiagnosticsOnTheTerminal) {
     // ALSA is asked even where another sound system exists; without a card it fails.
     const std::string cmd = "SDL_AUDIODRIVER=alsa xvfb-run -a -s \"-screen 0 640x480x24\" " +
                             std::string(STOMPTOWN_EXE) + " --frames 3 --data-dir " +
-                            dir.path().string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string text;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) text += buf.data();
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+                            dir.path().string();
+    const auto [code, text] = game::test::shell(cmd);
+    ASSERT_EQ(code, 0) << text;
     std::istringstream lines(text);
     int muted = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -4,11 +4,7 @@
 // display: one line, pointing to --headless.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,25 +17,13 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "shell.hpp"
 #include "temp_dir.hpp"
 
 namespace {
 
-struct Output {
-    int code;
-    std::string text;
-};
-
-Output shell(const std::string& command) {
-    Output o{-1, ""};
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return o;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) o.text += buf.data();
-    const int status = pclose(p);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-}
+using game::test::shell;
+using Output = game::test::ShellOutput;
 
 // The leak check stays on: tests/lsan.supp (through LSAN_OPTIONS) names the system libraries
 // that keep memory to the end of the process.

@@ -1,6 +1,5 @@
 // Every input kept under tests/fuzz/corpus goes through the fuzz targets' checks again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "fuzz_checks.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -37,10 +37,9 @@ TEST(FuzzCorpus, CommandLineInputsPassTheirChecks) {
 TEST(FuzzCorpus, SavedProgressInputsPassTheirChecks) {
     const auto inputs = corpus("prefs_open");
     EXPECT_FALSE(inputs.empty());
-    const fs::path scratch =
-        fs::temp_directory_path() / ("stomptown-corpus-prefs-" + std::to_string(::getpid()));
+    const game::test::TempDir scratch("corpus-prefs");
     for (const auto& [name, bytes] : inputs)
-        EXPECT_EQ(fuzz::checkPrefsOpen(bytesOf(bytes), bytes.size(), scratch), "") << name;
+        EXPECT_EQ(fuzz::checkPrefsOpen(bytesOf(bytes), bytes.size(), scratch.path()), "") << name;
 }
 
 TEST(FuzzCorpus, SceneFileInputsPassTheirChecks) {

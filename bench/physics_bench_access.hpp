@@ -1,0 +1,10 @@
+#pragma once
+// Opens the physics world's internal state to the benchmarks that measure its parts.
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/world_state.hpp"
+
+namespace engine {
+struct PhysicsBenchAccess {
+    static detail::WorldState& state(PhysicsWorld& world) { return world.state(PhysicsKey()); }
+};
+}  // namespace engine
