@@ -166,11 +166,12 @@ void MeshBuilder::tube(const std::vector<Ring>& rings, int sides, bool capStart,
             triangle(a, c, d, rings[i].color, rings[i + 1].color, rings[i + 1].color, out);
         }
     }
+    // A ring is a convex loop: a fan from its first point closes it with two triangles fewer
+    // than a fan from the centre.
     auto cap = [&](std::size_t i, const Vec3& out) {
         if (rings[i].radius <= 1e-5f) return;
-        for (int s = 0; s < sides; ++s)
-            triangle(rings[i].centre, loops[i][std::size_t(s)],
-                     loops[i][std::size_t((s + 1) % sides)], rings[i].color, out);
+        for (std::size_t s = 1; s + 1 < std::size_t(sides); ++s)
+            triangle(loops[i][0], loops[i][s], loops[i][s + 1], rings[i].color, out);
     };
     if (capStart) cap(0, rings[0].centre - rings[1].centre);
     const std::size_t n = rings.size() - 1;
@@ -229,8 +230,13 @@ void MeshBuilder::extrude(const std::vector<Vec2>& outline, float depth, const C
         const Vec2 p = outline[i], q = outline[(i + 1) % n];
         const Vec2 mid = 0.5f * (p + q) - centre;
         quad({p, -h}, {q, -h}, {q, h}, {p, h}, color, Vec3(mid, 0.0f));
-        triangle({centre, h}, {p, h}, {q, h}, color, engine::kForward);
-        triangle({centre, -h}, {p, -h}, {q, -h}, color, -engine::kForward);
+    }
+    // The outline is convex: each end is a fan from its first corner, two triangles fewer than
+    // a fan from the centre and the same flat face.
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const Vec2 o = outline[0], p = outline[i], q = outline[i + 1];
+        triangle({o, h}, {p, h}, {q, h}, color, engine::kForward);
+        triangle({o, -h}, {p, -h}, {q, -h}, color, -engine::kForward);
     }
 }
 

@@ -40,11 +40,16 @@ MeshPtr fence(FenceKind kind, float length) {
                 for (int i = 0; i < posts; ++i) {
                     const float x = -0.5f * length +
                                     length * static_cast<float>(i) / static_cast<float>(posts - 1);
-                    b.push(place({x, 0.45f, 0}));
-                    b.box({0.09f, 0.9f, 0.04f}, palette::kWhite);
-                    b.pop();
-                    b.push(place({x, 0.9f, 0}, {0, 0, 45}));
-                    b.box({0.064f, 0.064f, 0.04f}, palette::kWhite);
+                    // A picket with a pointed top, in one piece: the outline of a post
+                    // with a square set on its corner on top, without the square's half
+                    // buried in the post.
+                    b.push(place({x, 0, 0}));
+                    b.extrude({{-0.045f, 0.0f},
+                               {0.045f, 0.0f},
+                               {0.045f, 0.9f},
+                               {0.0f, 0.945f},
+                               {-0.045f, 0.9f}},
+                              0.04f, palette::kWhite);
                     b.pop();
                 }
                 for (float y : {0.3f, 0.7f}) {
