@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "client/gl_program.hpp"
 #include "client/scene_shaders.hpp"
+#include "client/vertex_format.hpp"
 
 namespace client {
 
@@ -163,34 +165,37 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     if (it != meshes_.end()) return it->second;
     GpuMesh& g = meshes_[mesh.get()];
     g.mesh = mesh;
-    constexpr int kFloats = 10;
-    std::vector<float> interleaved;
-    interleaved.reserve(mesh->positions.size() * kFloats);
-    for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
-        const engine::Vec3 p = mesh->positions[i];
-        const engine::Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : engine::kUp;
-        const engine::Color c = i < mesh->colors.size() ? mesh->colors[i] : engine::Color{};
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
-    }
+    const std::vector<PackedVertex> vertices = packVertices(*mesh);
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                 interleaved.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = sizeof(PackedVertex);
     glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kFloats * sizeof(float), nullptr);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, position)));
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(kNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, kStride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(kVertexColor);
-    glVertexAttribPointer(kVertexColor, 4, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    glVertexAttribPointer(kVertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+    const std::vector<std::uint16_t> narrow = narrowIndices(*mesh);
+    if (!narrow.empty() || mesh->indices.empty()) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)), narrow.data(),
+                     GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+                     mesh->indices.data(), GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_INT;
+    }
     g.indexCount = static_cast<GLsizei>(mesh->indices.size());
     glBindVertexArray(0);
     return g;
@@ -357,7 +362,7 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     for (const Slice& s : slices_) {
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -438,7 +443,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
         glUniform1i(surfaceAt, static_cast<int>(s.batch->surface));
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
     }
     glBindVertexArray(0);

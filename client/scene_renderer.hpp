@@ -46,6 +46,7 @@ class SceneRenderer {
         std::shared_ptr<const engine::Mesh> mesh;  // keeps the key's address from being reused
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
     };
     // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
     struct Slice {

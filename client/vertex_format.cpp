@@ -1,0 +1,64 @@
+#include "client/vertex_format.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace client {
+
+namespace {
+
+constexpr float kNormalScale = 511.0f;
+
+std::uint32_t field(float v) {
+    const auto q = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kNormalScale));
+    return static_cast<std::uint32_t>(q) & 0x3ffu;
+}
+
+float unfield(std::uint32_t bits) {
+    // Sign-extend the 10 bits.
+    const std::int32_t q = static_cast<std::int32_t>(bits << 22) >> 22;
+    return std::max(static_cast<float>(q) / kNormalScale, -1.0f);
+}
+
+}  // namespace
+
+std::uint32_t packNormal(const engine::Vec3& n) {
+    return field(n.x) | (field(n.y) << 10) | (field(n.z) << 20);
+}
+
+engine::Vec3 unpackNormal(std::uint32_t packed) {
+    return {unfield(packed & 0x3ffu), unfield((packed >> 10) & 0x3ffu),
+            unfield((packed >> 20) & 0x3ffu)};
+}
+
+std::uint8_t packChannel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+std::vector<PackedVertex> packVertices(const engine::Mesh& mesh) {
+    std::vector<PackedVertex> out(mesh.positions.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const engine::Vec3 p = mesh.positions[i];
+        const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
+        const engine::Color c = i < mesh.colors.size() ? mesh.colors[i] : engine::Color{};
+        out[i] = {{p.x, p.y, p.z},
+                  packNormal(n),
+                  {packChannel(c.r), packChannel(c.g), packChannel(c.b), packChannel(c.a)}};
+    }
+    return out;
+}
+
+std::vector<std::uint16_t> narrowIndices(const engine::Mesh& mesh) {
+    if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
+        return {};
+    std::vector<std::uint16_t> out;
+    out.reserve(mesh.indices.size());
+    for (const std::uint32_t i : mesh.indices) {
+        if (i > std::numeric_limits<std::uint16_t>::max()) return {};
+        out.push_back(static_cast<std::uint16_t>(i));
+    }
+    return out;
+}
+
+}  // namespace client

@@ -1,0 +1,70 @@
+// The packed vertex layout: what the renderer uploads must come back as the mesh gave it, to
+// the precision the screen shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "client/vertex_format.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace {
+
+using engine::Vec3;
+
+TEST(VertexFormat, NormalsSurviveThePackingWithinATenthOfADegree) {
+    const Vec3 cases[] = {{1, 0, 0},  {-1, 0, 0},      {0, 1, 0},        {0, -1, 0},
+                          {0, 0, 1},  {0, 0, -1},      {0.6f, 0.8f, 0},  {-0.48f, 0.6f, -0.64f},
+                          {0, -0.8f, 0.6f}, {0.57735f, 0.57735f, 0.57735f}};
+    for (const Vec3& n : cases) {
+        const Vec3 back = client::unpackNormal(client::packNormal(n));
+        const float cosine = glm::dot(glm::normalize(back), n);
+        EXPECT_GT(cosine, std::cos(glm::radians(0.1f))) << n.x << " " << n.y << " " << n.z;
+        // Each component stays on its side: a flipped sign would light the wrong face.
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(back[k], n[k], 1.0f / 511.0f);
+    }
+}
+
+TEST(VertexFormat, ColourChannelsRoundToEightBitsAndClamp) {
+    struct Case {
+        float value;
+        std::uint8_t packed;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-0.2f, 0},
+                         Case{1.7f, 255}, Case{100.0f / 255.0f, 100}})
+        EXPECT_EQ(client::packChannel(c.value), c.packed) << c.value;
+}
+
+TEST(VertexFormat, MissingNormalsAndColoursAreUpAndWhite) {
+    engine::Mesh m;
+    m.positions = {{1, 2, 3}, {4, 5, 6}};
+    m.normals = {{0, 0, -1}};
+    m.colors = {{0.2f, 0.4f, 0.6f, 0.8f}};
+    const auto v = client::packVertices(m);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[1].position[0], 4.0f);
+    EXPECT_EQ(v[1].position[2], 6.0f);
+    EXPECT_NEAR(client::unpackNormal(v[0].normal).z, -1.0f, 1e-6f);
+    EXPECT_NEAR(client::unpackNormal(v[1].normal).y, 1.0f, 1e-6f);
+    EXPECT_EQ(v[0].color[0], 51);
+    EXPECT_EQ(v[0].color[3], 204);
+    for (const std::uint8_t c : v[1].color) EXPECT_EQ(c, 255);
+}
+
+TEST(VertexFormat, IndicesNarrowOnlyWhileEveryVertexFitsSixteenBits) {
+    engine::Mesh m = engine::makePrimitive(engine::PrimitiveShape::Sphere, 16);
+    const auto narrow = client::narrowIndices(m);
+    ASSERT_EQ(narrow.size(), m.indices.size());
+    for (std::size_t i = 0; i < narrow.size(); ++i) EXPECT_EQ(narrow[i], m.indices[i]);
+
+    // 65,536 vertices still fit (the last index is 65,535); one more does not.
+    engine::Mesh big;
+    big.positions.assign(65536, Vec3(0.0f));
+    big.indices = {0, 1, 65535};
+    EXPECT_EQ(client::narrowIndices(big).size(), 3u);
+    big.positions.push_back(Vec3(0.0f));
+    big.indices.push_back(65536);
+    EXPECT_TRUE(client::narrowIndices(big).empty());
+}
+
+}  // namespace
