@@ -13,10 +13,14 @@ namespace client {
 
 namespace {
 
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2;  // the model matrix takes 2..5
-constexpr GLuint kVertexColor = 6, kOpacity = 7, kTint = 8;
+constexpr GLuint kPosition = kPositionSlot, kNormal = kNormalSlot, kModel = kModelSlot;
+constexpr GLuint kVertexColor = kVertexColorSlot, kOpacity = kOpacitySlot, kTint = kTintSlot;
 // Half heights below this throw no shadow worth drawing (ground slabs, lane paint).
-constexpr float kFlatHalfHeight = 0.06f;
+constexpr float kFlatHalfHeight = 0.5f * engine::kFlatHeight;
+// Small moving things are merged into one stream each frame when a batch's visible vertices
+// are this few (people, animals, limbs); larger sets are cheaper drawn instanced.
+constexpr std::size_t kStreamBatchVertices = 6000;
+constexpr std::size_t kStreamMaxVertices = 120000;
 // How far up the sun the shadow map's box reaches past the view, for towers that stand
 // outside the view and throw their shadow into it.
 constexpr float kSunUpstream = 150.0f;
@@ -222,6 +226,7 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
                            const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
                            std::vector<Slice>& out) {
     out.clear();
+    merged_.beginStream();
     frameMatrices_.clear();
     frameOpacity_.clear();
     frameTints_.clear();
@@ -253,6 +258,14 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             });
         }
         if (matrices_.empty()) continue;
+        if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
+            b.mesh->indices.size() * matrices_.size() <= kStreamBatchVertices &&
+            merged_.streamVertices() + b.mesh->indices.size() * matrices_.size() <=
+                kStreamMaxVertices) {
+            for (const engine::Mat4& m : matrices_)
+                merged_.addToStream(*b.mesh, m, b.color, b.surface);
+            continue;
+        }
         if (out.empty() || key(*out.back().batch) != key(b))
             out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
         out.back().count += static_cast<GLsizei>(matrices_.size());
@@ -330,6 +343,7 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
     // Later views draw over the first, into the same target.
     for (const engine::DrawSnapshot::View& view : frame.views)
         calls += drawView(frame, view, quality, width, height);
+    merged_.forgetUnused();
     if (msaaSamples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -353,7 +367,9 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    int calls = 0;
+    int calls = merged_.drawChunks(frame.chunks, ViewVolume::of(sunViewProjection), true, nullptr,
+                                   1.0f);
+    calls += merged_.drawStream();
     for (const Slice& s : slices_) {
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
@@ -421,12 +437,14 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
-    const GLint surfaceAt = uniform(meshProgram_, "uSurface");
 
     glEnable(GL_DEPTH_TEST);
     // Outward faces turn clockwise on screen under the left-handed projection.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    calls += merged_.drawChunks(frame.chunks, ViewVolume::of(viewProjection), false, &view,
+                                kInTheWayOpacity);
+    calls += merged_.drawStream();
     bool blending = false;
     for (const Slice& s : slices_) {
         if (s.batch->color.a < 1.0f && !blending) {
@@ -437,7 +455,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         }
         const GpuMesh& g = upload(s.batch->mesh);
         bindInstances(g, s.offset);
-        glUniform1i(surfaceAt, static_cast<int>(s.batch->surface));
+        glVertexAttrib1f(kSurfaceSlot, static_cast<float>(s.batch->surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
         ++calls;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D scene from the frame's draw snapshot: the sun's shadow map (one cascade fitted
-// to the view), then one instanced draw per batch (mesh, colour and surface) lit in linear light
-// with hemisphere ambient and fog into the sky, then the particles in at most two draws; into a
+// to the view), then the chunks of still things in view, the small moving things merged into
+// one stream and one instanced draw per remaining mesh and surface, lit in linear light with
+// hemisphere ambient and fog into the sky, then the particles in at most two draws; into a
 // multisampled target when the quality asks for anti-aliasing.
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/merged_draws.hpp"
 #include "client/particle_renderer.hpp"
 #include "client/shadow_map.hpp"
 #include "engine/core/math.hpp"
@@ -76,6 +78,7 @@ class SceneRenderer {
     std::vector<Slice> slices_;
     ShadowMap shadowMap_;
     ParticleRenderer particles_;
+    MergedDraws merged_;
     // The multisampled target, when anti-aliasing is on.
     GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;

@@ -3,7 +3,8 @@
 namespace client::shaders {
 
 // Per instance: the model matrix (2..5), how opaque it is (7, for buildings in the way) and its
-// colour (8), times the vertex colour (6).
+// colour (8), times the vertex colour (6); the surface (9) per vertex in merged geometry, else
+// one value for the draw. Merged geometry is in world space and takes constant instance values.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,6 +15,7 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aOpacity;
 layout(location = 8) in vec4 aTint;
+layout(location = 9) in float aSurface;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 out vec3 vNormal;
@@ -23,8 +25,10 @@ out vec3 vLocal;
 out vec3 vScale;
 out vec4 vSunClip;
 out float vOpacity;
+flat out int vSurface;
 void main() {
     vColor = aColor * aTint;
+    vSurface = int(aSurface + 0.5);
     vOpacity = aOpacity;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -51,7 +55,7 @@ in vec3 vLocal;
 in vec3 vScale;
 in vec4 vSunClip;
 in float vOpacity;
-uniform int uSurface;
+flat in int vSurface;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -121,8 +125,8 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 surface = vColor.rgb;
     float glass = 0.0;
-    if (uSurface == 1) surface = windows(surface, n, glass);
-    else if (uSurface == 2) surface = laneMarks(surface, n);
+    if (vSurface == 1) surface = windows(surface, n, glass);
+    else if (vSurface == 2) surface = laneMarks(surface, n);
     vec3 base = linear(surface);
     float facing = dot(n, -uLightDirection);
     float direct = max(facing, 0.0) * sunlight(max(facing, 0.0));
