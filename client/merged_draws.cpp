@@ -20,6 +20,10 @@ void identityInstance(float opacity) {
 
 }  // namespace
 
+engine::Color toLinear(const engine::Color& c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), c.a};
+}
+
 MergedDraws::MergedDraws() {
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamBuffer_);
@@ -62,7 +66,7 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
         interleaved.reserve(v.positions.size() * kFloats);
         for (std::size_t i = 0; i < v.positions.size(); ++i) {
             const engine::Vec3 p = v.positions[i], n = v.normals[i];
-            const engine::Color c = v.colors[i];
+            const engine::Color c = toLinear(v.colors[i]);
             interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b,
                                                    c.a, static_cast<float>(v.surfaces[i])});
         }
@@ -162,8 +166,24 @@ void MergedDraws::beginStream() {
     stream_.clear();
 }
 
-void MergedDraws::addToStream(const engine::Mesh& mesh, const engine::Mat4& world,
-                              const engine::Color& tint, engine::Surface surface) {
+const std::vector<engine::Color>& MergedDraws::linearColors(
+    const std::shared_ptr<const engine::Mesh>& mesh) {
+    auto& [kept, colors] = linear_[mesh.get()];
+    if (!kept) {
+        kept = mesh;
+        colors.resize(mesh->positions.size(), engine::Color{});
+        for (std::size_t i = 0; i < mesh->colors.size() && i < colors.size(); ++i)
+            colors[i] = toLinear(mesh->colors[i]);
+    }
+    return colors;
+}
+
+void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr,
+                              const engine::Mat4& world, const engine::Color& tint,
+                              engine::Surface surface) {
+    const engine::Mesh& mesh = *meshPtr;
+    const std::vector<engine::Color>& colors = linearColors(meshPtr);
+    const engine::Color t = toLinear(tint);
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
     const auto s = static_cast<float>(surface);
     for (const std::uint32_t i : mesh.indices) {
@@ -172,9 +192,9 @@ void MergedDraws::addToStream(const engine::Mesh& mesh, const engine::Mat4& worl
         engine::Vec3 n = normals * (i < mesh.normals.size() ? mesh.normals[i] : engine::kUp);
         const float length = glm::length(n);
         n = length > 1e-12f ? n / length : engine::kUp;
-        const engine::Color c = i < mesh.colors.size() ? mesh.colors[i] : engine::Color{};
-        stream_.insert(stream_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r * tint.r, c.g * tint.g,
-                                       c.b * tint.b, c.a * tint.a, s});
+        const engine::Color c = colors[i];
+        stream_.insert(stream_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r * t.r, c.g * t.g,
+                                       c.b * t.b, c.a * t.a, s});
     }
 }
 

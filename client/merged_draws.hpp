@@ -34,8 +34,8 @@ class MergedDraws {
 
     // Collects the stream's triangles for one pass.
     void beginStream();
-    void addToStream(const engine::Mesh& mesh, const engine::Mat4& world, const engine::Color& tint,
-                     engine::Surface surface);
+    void addToStream(const std::shared_ptr<const engine::Mesh>& mesh, const engine::Mat4& world,
+                     const engine::Color& tint, engine::Surface surface);
     std::size_t streamVertices() const { return stream_.size() / kFloats; }
     // Draws the stream in one call (none when empty). Returns the draw calls made.
     int drawStream();
@@ -50,6 +50,7 @@ class MergedDraws {
     };
 
     GpuChunk& upload(const engine::StaticChunks::Chunk& chunk);
+    const std::vector<engine::Color>& linearColors(const std::shared_ptr<const engine::Mesh>& mesh);
     static void layout();
     void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
                     float opacity, int& calls);
@@ -57,9 +58,16 @@ class MergedDraws {
     std::unordered_map<const engine::ChunkGeometry*, GpuChunk> chunks_;
     GLuint streamVao_ = 0, streamBuffer_ = 0;
     std::vector<float> stream_;
+    // Vertex colours of the meshes streamed so far, in linear light.
+    std::unordered_map<const engine::Mesh*,
+                       std::pair<std::shared_ptr<const engine::Mesh>, std::vector<engine::Color>>>
+        linear_;
     std::vector<GLsizei> counts_, fadedCounts_;
     std::vector<const void*> offsets_, fadedOffsets_;
 };
+
+// An on-screen (sRGB) colour in linear light, as the mesh program takes vertex colours and tints.
+engine::Color toLinear(const engine::Color& c);
 
 // Per-vertex attribute slots shared with the mesh program.
 inline constexpr GLuint kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2;  // model: 2..5

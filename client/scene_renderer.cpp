@@ -173,7 +173,8 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
         const engine::Vec3 p = mesh->positions[i];
         const engine::Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : engine::kUp;
-        const engine::Color c = i < mesh->colors.size() ? mesh->colors[i] : engine::Color{};
+        const engine::Color c =
+            i < mesh->colors.size() ? toLinear(mesh->colors[i]) : engine::Color{};
         interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
     }
     glGenVertexArrays(1, &g.vao);
@@ -263,14 +264,14 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             merged_.streamVertices() + b.mesh->indices.size() * matrices_.size() <=
                 kStreamMaxVertices) {
             for (const engine::Mat4& m : matrices_)
-                merged_.addToStream(*b.mesh, m, b.color, b.surface);
+                merged_.addToStream(b.mesh, m, b.color, b.surface);
             continue;
         }
         if (out.empty() || key(*out.back().batch) != key(b))
             out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
         out.back().count += static_cast<GLsizei>(matrices_.size());
         frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
-        frameTints_.insert(frameTints_.end(), matrices_.size(), b.color);
+        frameTints_.insert(frameTints_.end(), matrices_.size(), toLinear(b.color));
         const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
         for (const engine::Mat4& m : matrices_)
             frameOpacity_.push_back(mayFade && blocksSight(m, b.mesh->boundsMin, b.mesh->boundsMax,

@@ -45,8 +45,9 @@ void main() {
 }
 )";
 
-// Lighting in linear light, written out as sRGB: colours are given as they look on screen. The
-// light, ambient and fog colours arrive already linear (converted once a frame, not per pixel).
+// Lighting in linear light, written out as sRGB. Vertex colours and tints arrive already linear
+// (converted once on upload or per instance), as do the light, ambient and fog colours: only the
+// window panes and lane marks, given as they look on screen, are converted here.
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -99,7 +100,7 @@ vec3 windows(vec3 wall, vec3 n, out float glass) {
     float lit = step(0.82, hash(floor(cell) + floor(vWorld.xz / 97.0)));
     vec3 pane = mix(vec3(0.16, 0.22, 0.30), vec3(0.95, 0.82, 0.5), lit);
     // A lighter band high in the pane, as if the sky shows in it.
-    return mix(pane, vec3(0.55, 0.66, 0.78), (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5);
+    return linear(mix(pane, vec3(0.55, 0.66, 0.78), (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5));
 }
 
 // Streets: a dashed centre line and solid edge lines along the slab's long side.
@@ -111,7 +112,7 @@ vec3 laneMarks(vec3 ground, vec3 n) {
     float halfWidth = 0.5 * (alongX ? vScale.z : vScale.x);
     float dash = step(fract(along / 6.0), 0.5) * step(abs(across), 0.12);
     float edge = step(abs(abs(across) - (halfWidth - 0.6)), 0.1);
-    return mix(ground, vec3(0.92, 0.9, 0.8), max(dash, edge));
+    return mix(ground, linear(vec3(0.92, 0.9, 0.8)), max(dash, edge));
 }
 
 void main() {
@@ -127,7 +128,7 @@ void main() {
     float glass = 0.0;
     if (vSurface == 1) surface = windows(surface, n, glass);
     else if (vSurface == 2) surface = laneMarks(surface, n);
-    vec3 base = linear(surface);
+    vec3 base = surface;
     float facing = dot(n, -uLightDirection);
     float direct = max(facing, 0.0) * sunlight(max(facing, 0.0));
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
