@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -139,7 +140,11 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 }
 
 SceneRenderer::SceneRenderer() {
-    meshProgram_ = buildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    const std::string shadows = "#define SHADOWS 1\n", none = "#define SHADOWS 0\n";
+    meshProgram_ = buildProgram("mesh", shadows + shaders::kMeshVertex,
+                                shadows + shaders::kMeshFragment);
+    unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
+                                        none + shaders::kMeshFragment);
     depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
     glGenBuffers(1, &matrixBuffer_);
     glGenBuffers(1, &opacityBuffer_);
@@ -159,6 +164,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &opacityBuffer_);
     glDeleteBuffers(1, &tintBuffer_);
     glDeleteProgram(meshProgram_);
+    glDeleteProgram(unshadedMeshProgram_);
     glDeleteProgram(depthProgram_);
 }
 
@@ -416,25 +422,26 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     // Gathered opaque first, then the see-through ones to go over them.
 
     const engine::DrawSnapshot::Sun& sun = frame.sun;
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
+    const GLuint program = shadows ? meshProgram_ : unshadedMeshProgram_;
+    glUseProgram(program);
+    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE,
                        &viewProjection[0][0]);
-    glUniformMatrix4fv(uniform(meshProgram_, "uSunViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(uniform(program, "uSunViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
-    glUniform3f(uniform(meshProgram_, "uLightDirection"), sun.direction.x, sun.direction.y,
+    glUniform3f(uniform(program, "uLightDirection"), sun.direction.x, sun.direction.y,
                 sun.direction.z);
-    linearUniform(uniform(meshProgram_, "uLightColor"), sun.color);
-    linearUniform(uniform(meshProgram_, "uSkyAmbient"), sun.skyAmbient);
-    linearUniform(uniform(meshProgram_, "uGroundAmbient"), sun.groundAmbient);
-    glUniform3f(uniform(meshProgram_, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
-    linearUniform(uniform(meshProgram_, "uFogColor"), sky);
+    linearUniform(uniform(program, "uLightColor"), sun.color);
+    linearUniform(uniform(program, "uSkyAmbient"), sun.skyAmbient);
+    linearUniform(uniform(program, "uGroundAmbient"), sun.groundAmbient);
+    glUniform3f(uniform(program, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
+    linearUniform(uniform(program, "uFogColor"), sky);
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
-    glUniform1f(uniform(meshProgram_, "uFogDensity"),
+    glUniform1f(uniform(program, "uFogDensity"),
                 1.6f / std::max(far, view.nearClipPlane + 1.0f));
-    glUniform1i(uniform(meshProgram_, "uShadowMap"), 0);
-    glUniform1i(uniform(meshProgram_, "uShadowTaps"),
+    glUniform1i(uniform(program, "uShadowMap"), 0);
+    glUniform1i(uniform(program, "uShadowTaps"),
                 !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
-    glUniform1f(uniform(meshProgram_, "uShadowTexel"),
+    glUniform1f(uniform(program, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);

@@ -67,7 +67,8 @@ class SceneRenderer {
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
     void prepareTarget(int width, int height, int samples);
 
-    GLuint meshProgram_ = 0, depthProgram_ = 0;
+    // The lit meshes with the sun's shadow map and without (fewer values per vertex).
+    GLuint meshProgram_ = 0, unshadedMeshProgram_ = 0, depthProgram_ = 0;
     GLuint matrixBuffer_ = 0, opacityBuffer_ = 0, tintBuffer_ = 0;
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<engine::Mat4> matrices_;
