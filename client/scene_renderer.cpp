@@ -230,6 +230,7 @@ void SceneRenderer::bindInstances(const GpuMesh& g, GLintptr first) {
 }
 
 void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                           const engine::Vec3& eye, float detailScale,
                            const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
                            std::vector<Slice>& out) {
     out.clear();
@@ -237,17 +238,21 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
     frameMatrices_.clear();
     frameOpacity_.clear();
     frameTints_.clear();
+    parts_.clear();
+    distantParts_.clear();
+    partMatrices_.clear();
     // Batches that differ only in colour share a draw: the colour goes with each instance.
     // The depth pass needs the shape alone.
     auto seeThrough = [](const engine::DrawSnapshot::Batch& b) { return b.color.a < 1.0f; };
-    auto key = [&](const engine::DrawSnapshot::Batch& b) {
-        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), b.mesh.get(),
+    auto key = [&](const engine::DrawSnapshot::Batch& b, const engine::Mesh* mesh) {
+        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), mesh,
                                depthOnly ? 0 : static_cast<int>(b.surface));
     };
     order_.resize(frame.batches.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        return key(frame.batches[a]) < key(frame.batches[b]);
+        return key(frame.batches[a], frame.batches[a].mesh.get()) <
+               key(frame.batches[b], frame.batches[b].mesh.get());
     });
     const ViewVolume volume = ViewVolume::of(viewProjection);
     for (std::size_t k = 0; k < order_.size(); ++k) {
@@ -265,26 +270,51 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             });
         }
         if (matrices_.empty()) continue;
-        if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
-            b.mesh->indices.size() * matrices_.size() <= kStreamBatchVertices &&
-            merged_.streamVertices() + b.mesh->indices.size() * matrices_.size() <=
-                kStreamMaxVertices) {
-            for (const engine::Mat4& m : matrices_)
-                merged_.addToStream(b.mesh, m, b.color, b.surface);
-            continue;
+        // Far enough away, a model with a stand-in is drawn as that.
+        auto near = matrices_.end();
+        if (b.mesh->distant && !seeThrough(b)) {
+            const float reach = b.mesh->distantFrom * detailScale;
+            near = std::partition(matrices_.begin(), matrices_.end(), [&](const engine::Mat4& m) {
+                return glm::distance(engine::Vec3(m[3]), eye) < reach;
+            });
         }
-        if (out.empty() || key(*out.back().batch) != key(b))
-            out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
-        out.back().count += static_cast<GLsizei>(matrices_.size());
-        frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
-        frameTints_.insert(frameTints_.end(), matrices_.size(), toLinear(b.color));
+        const std::size_t first = partMatrices_.size();
+        partMatrices_.insert(partMatrices_.end(), matrices_.begin(), matrices_.end());
+        const auto nearCount = static_cast<std::size_t>(near - matrices_.begin());
+        if (nearCount > 0) parts_.push_back({&b, &b.mesh, first, nearCount});
+        if (nearCount < matrices_.size())
+            distantParts_.push_back(
+                {&b, &b.mesh->distant, first + nearCount, matrices_.size() - nearCount});
+    }
+    // Opaque first, the stand-ins with them, then the see-through ones to go over them.
+    auto emit = [&](const Part& p) {
+        const engine::DrawSnapshot::Batch& b = *p.batch;
+        const engine::Mesh& mesh = **p.mesh;
+        const auto begin = partMatrices_.begin() + static_cast<std::ptrdiff_t>(p.first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
+        if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
+            mesh.indices.size() * p.count <= kStreamBatchVertices &&
+            merged_.streamVertices() + mesh.indices.size() * p.count <= kStreamMaxVertices) {
+            for (auto m = begin; m != end; ++m) merged_.addToStream(*p.mesh, *m, b.color, b.surface);
+            return;
+        }
+        if (out.empty() || key(*out.back().batch, out.back().mesh->get()) != key(b, &mesh))
+            out.push_back({&b, p.mesh, static_cast<GLintptr>(frameMatrices_.size()), 0});
+        out.back().count += static_cast<GLsizei>(p.count);
+        frameMatrices_.insert(frameMatrices_.end(), begin, end);
+        frameTints_.insert(frameTints_.end(), p.count, toLinear(b.color));
         const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
-        for (const engine::Mat4& m : matrices_)
-            frameOpacity_.push_back(mayFade && blocksSight(m, b.mesh->boundsMin, b.mesh->boundsMax,
+        for (auto m = begin; m != end; ++m)
+            frameOpacity_.push_back(mayFade && blocksSight(*m, mesh.boundsMin, mesh.boundsMax,
                                                            fadeFor->eye, *fadeFor->subject)
                                         ? kInTheWayOpacity
                                         : 1.0f);
-    }
+    };
+    for (const Part& p : parts_)
+        if (!seeThrough(*p.batch)) emit(p);
+    for (const Part& p : distantParts_) emit(p);
+    for (const Part& p : parts_)
+        if (seeThrough(*p.batch)) emit(p);
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
@@ -363,8 +393,9 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
 }
 
 int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
-                                const engine::Mat4& sunViewProjection) {
-    gather(frame, sunViewProjection, nullptr, true, slices_);
+                                const engine::Mat4& sunViewProjection, const engine::Vec3& eye,
+                                float detailScale) {
+    gather(frame, sunViewProjection, eye, detailScale, nullptr, true, slices_);
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(uniform(depthProgram_, "uViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
@@ -378,7 +409,7 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
                                    1.0f);
     calls += merged_.drawStream();
     for (const Slice& s : slices_) {
-        const GpuMesh& g = upload(s.batch->mesh);
+        const GpuMesh& g = upload(*s.mesh);
         bindInstances(g, s.offset);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);
         ++calls;
@@ -404,7 +435,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
             fitSunToView(view.view, view.fieldOfView, aspect, view.nearClipPlane,
                          std::min(quality.shadowDistance, far), frame.sun.direction, size);
         shadowMap_.begin(size);
-        calls += drawSunDepth(frame, sunViewProjection);
+        calls += drawSunDepth(frame, sunViewProjection, view.eye, quality.viewDistance);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, msaaSamples_ > 0 ? msaaFramebuffer_ : 0);
@@ -418,7 +449,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    gather(frame, viewProjection, &view, false, slices_);
+    gather(frame, viewProjection, view.eye, quality.viewDistance, &view, false, slices_);
     // Gathered opaque first, then the see-through ones to go over them.
 
     const engine::DrawSnapshot::Sun& sun = frame.sun;
@@ -461,7 +492,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const GpuMesh& g = upload(s.batch->mesh);
+        const GpuMesh& g = upload(*s.mesh);
         bindInstances(g, s.offset);
         glVertexAttrib1f(kSurfaceSlot, static_cast<float>(s.batch->surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, s.count);

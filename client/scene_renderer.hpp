@@ -51,20 +51,31 @@ class SceneRenderer {
     };
     // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
     struct Slice {
-        const engine::DrawSnapshot::Batch* batch;  // the first of them
-        GLintptr offset;                           // in instances
+        const engine::DrawSnapshot::Batch* batch;         // the first of them
+        const std::shared_ptr<const engine::Mesh>* mesh;  // its mesh or that mesh's stand-in
+        GLintptr offset;                                  // in instances
         GLsizei count;
+    };
+    // Instances of one batch seen in a pass, near or far (`first` into partMatrices_).
+    struct Part {
+        const engine::DrawSnapshot::Batch* batch;
+        const std::shared_ptr<const engine::Mesh>* mesh;
+        std::size_t first, count;
     };
 
     GpuMesh& upload(const std::shared_ptr<const engine::Mesh>& mesh);
     int drawView(const engine::DrawSnapshot& frame, const engine::DrawSnapshot::View& view,
                  const RenderQuality& quality, int width, int height);
-    // Gathers the instances of every batch that touch a view volume into the instance buffers,
-    // opaque runs first; for the depth pass only what casts a shadow, by mesh alone.
+    // Gathers the instances of every batch that touch a view volume into the instance buffers
+    // (or the merged stream, for small sets), opaque runs first; for the depth pass only what
+    // casts a shadow, by mesh alone. Models with a stand-in are drawn as that beyond its
+    // distance from `eye` times `detailScale`.
     void gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                const engine::Vec3& eye, float detailScale,
                 const engine::DrawSnapshot::View* fadeFor, bool depthOnly, std::vector<Slice>& out);
     void bindInstances(const GpuMesh& g, GLintptr first);
-    int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
+    int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection,
+                     const engine::Vec3& eye, float detailScale);
     void prepareTarget(int width, int height, int samples);
 
     // The lit meshes with the sun's shadow map and without (fewer values per vertex).
@@ -77,6 +88,8 @@ class SceneRenderer {
     std::vector<engine::Color> frameTints_;
     std::vector<std::size_t> order_;
     std::vector<Slice> slices_;
+    std::vector<Part> parts_, distantParts_;
+    std::vector<engine::Mat4> partMatrices_;
     ShadowMap shadowMap_;
     ParticleRenderer particles_;
     MergedDraws merged_;
