@@ -32,12 +32,14 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
     if (o.quality) engine.require<engine::Platform>().quality().setQualityLevel(*o.quality);
+    // Simulated seconds count before a screenshot's default length: a shot after a scripted
+    // walk is taken at its end.
+    if (o.seconds && !ao.frames) ao.frames = static_cast<long long>(*o.seconds * 60.0);
     if (o.screenshot) {
         ao.screenshot = *o.screenshot;
         // A screenshot run stops by itself.
         if (!ao.frames) ao.frames = 30;
     }
-    if (o.seconds && !ao.frames) ao.frames = static_cast<long long>(*o.seconds * 60.0);
     if (!loadStartScene(engine, *start, err)) return 1;
     if (!startInputScript(engine, o, err)) return 2;
     return client::App(engine, ao).run(out, err);

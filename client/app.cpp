@@ -135,7 +135,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         ++frame;
 
         int calls = 0;
-        if (const auto* world = engine_.service<engine::RenderWorld>()) {
+        if (auto* world = engine_.service<engine::RenderWorld>()) {
             snapshot.build(*world, engine_.service<engine::ParticleWorld>(),
                            engine_.fixedStepFraction(), engine_.unscaledTime());
             calls += scene->draw(snapshot, renderQualityOf(engine_), dw, dh);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,10 +16,14 @@ namespace client {
 
 namespace {
 
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2;  // the model matrix takes 2..5
-constexpr GLuint kVertexColor = 6, kOpacity = 7, kTint = 8;
+constexpr GLuint kPosition = kPositionSlot, kNormal = kNormalSlot, kModel = kModelSlot;
+constexpr GLuint kVertexColor = kVertexColorSlot, kOpacity = kOpacitySlot, kTint = kTintSlot;
 // Half heights below this throw no shadow worth drawing (ground slabs, lane paint).
-constexpr float kFlatHalfHeight = 0.06f;
+constexpr float kFlatHalfHeight = 0.5f * engine::kFlatHeight;
+// Small moving things are merged into one stream each frame when a batch's visible vertices
+// are this few (people, animals, limbs); larger sets are cheaper drawn instanced.
+constexpr std::size_t kStreamBatchVertices = 6000;
+constexpr std::size_t kStreamMaxVertices = 120000;
 // How far up the sun the shadow map's box reaches past the view, for towers that stand
 // outside the view and throw their shadow into it.
 constexpr float kSunUpstream = 150.0f;
@@ -137,7 +142,11 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 }
 
 SceneRenderer::SceneRenderer() {
-    meshProgram_ = buildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    const std::string shadows = "#define SHADOWS 1\n", none = "#define SHADOWS 0\n";
+    meshProgram_ = buildProgram("mesh", shadows + shaders::kMeshVertex,
+                                shadows + shaders::kMeshFragment);
+    unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
+                                        none + shaders::kMeshFragment);
     depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
     glGenBuffers(1, &matrixBuffer_);
     glGenBuffers(1, &opacityBuffer_);
@@ -157,6 +166,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &opacityBuffer_);
     glDeleteBuffers(1, &tintBuffer_);
     glDeleteProgram(meshProgram_);
+    glDeleteProgram(unshadedMeshProgram_);
     glDeleteProgram(depthProgram_);
 }
 
@@ -180,7 +190,7 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const engine
     glVertexAttribPointer(kNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, kStride,
                           reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(kVertexColor);
-    glVertexAttribPointer(kVertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+    glVertexAttribPointer(kVertexColor, 4, GL_UNSIGNED_SHORT, GL_TRUE, kStride,
                           reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
@@ -224,23 +234,29 @@ void SceneRenderer::bindInstances(const GpuMesh& g, GLintptr first) {
 }
 
 void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                           const engine::Vec3& eye, float detailScale,
                            const engine::DrawSnapshot::View* fadeFor, bool depthOnly,
                            std::vector<Slice>& out) {
     out.clear();
+    merged_.beginStream();
     frameMatrices_.clear();
     frameOpacity_.clear();
     frameTints_.clear();
+    parts_.clear();
+    distantParts_.clear();
+    partMatrices_.clear();
     // Batches that differ only in colour share a draw: the colour goes with each instance.
     // The depth pass needs the shape alone.
     auto seeThrough = [](const engine::DrawSnapshot::Batch& b) { return b.color.a < 1.0f; };
-    auto key = [&](const engine::DrawSnapshot::Batch& b) {
-        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), b.mesh.get(),
+    auto key = [&](const engine::DrawSnapshot::Batch& b, const engine::Mesh* mesh) {
+        return std::make_tuple(depthOnly ? 0 : static_cast<int>(seeThrough(b)), mesh,
                                depthOnly ? 0 : static_cast<int>(b.surface));
     };
     order_.resize(frame.batches.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        return key(frame.batches[a]) < key(frame.batches[b]);
+        return key(frame.batches[a], frame.batches[a].mesh.get()) <
+               key(frame.batches[b], frame.batches[b].mesh.get());
     });
     const ViewVolume volume = ViewVolume::of(viewProjection);
     for (std::size_t k = 0; k < order_.size(); ++k) {
@@ -258,18 +274,51 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             });
         }
         if (matrices_.empty()) continue;
-        if (out.empty() || key(*out.back().batch) != key(b))
-            out.push_back({&b, static_cast<GLintptr>(frameMatrices_.size()), 0});
-        out.back().count += static_cast<GLsizei>(matrices_.size());
-        frameMatrices_.insert(frameMatrices_.end(), matrices_.begin(), matrices_.end());
-        frameTints_.insert(frameTints_.end(), matrices_.size(), b.color);
+        // Far enough away, a model with a stand-in is drawn as that.
+        auto near = matrices_.end();
+        if (b.mesh->distant && !seeThrough(b)) {
+            const float reach = b.mesh->distantFrom * detailScale;
+            near = std::partition(matrices_.begin(), matrices_.end(), [&](const engine::Mat4& m) {
+                return glm::distance(engine::Vec3(m[3]), eye) < reach;
+            });
+        }
+        const std::size_t first = partMatrices_.size();
+        partMatrices_.insert(partMatrices_.end(), matrices_.begin(), matrices_.end());
+        const auto nearCount = static_cast<std::size_t>(near - matrices_.begin());
+        if (nearCount > 0) parts_.push_back({&b, &b.mesh, first, nearCount});
+        if (nearCount < matrices_.size())
+            distantParts_.push_back(
+                {&b, &b.mesh->distant, first + nearCount, matrices_.size() - nearCount});
+    }
+    // Opaque first, the stand-ins with them, then the see-through ones to go over them.
+    auto emit = [&](const Part& p) {
+        const engine::DrawSnapshot::Batch& b = *p.batch;
+        const engine::Mesh& mesh = **p.mesh;
+        const auto begin = partMatrices_.begin() + static_cast<std::ptrdiff_t>(p.first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
+        if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
+            mesh.indices.size() * p.count <= kStreamBatchVertices &&
+            merged_.streamVertices() + mesh.indices.size() * p.count <= kStreamMaxVertices) {
+            for (auto m = begin; m != end; ++m) merged_.addToStream(*p.mesh, *m, b.color, b.surface);
+            return;
+        }
+        if (out.empty() || key(*out.back().batch, out.back().mesh->get()) != key(b, &mesh))
+            out.push_back({&b, p.mesh, static_cast<GLintptr>(frameMatrices_.size()), 0});
+        out.back().count += static_cast<GLsizei>(p.count);
+        frameMatrices_.insert(frameMatrices_.end(), begin, end);
+        frameTints_.insert(frameTints_.end(), p.count, toLinear(b.color));
         const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
-        for (const engine::Mat4& m : matrices_)
-            frameOpacity_.push_back(mayFade && blocksSight(m, b.mesh->boundsMin, b.mesh->boundsMax,
+        for (auto m = begin; m != end; ++m)
+            frameOpacity_.push_back(mayFade && blocksSight(*m, mesh.boundsMin, mesh.boundsMax,
                                                            fadeFor->eye, *fadeFor->subject)
                                         ? kInTheWayOpacity
                                         : 1.0f);
-    }
+    };
+    for (const Part& p : parts_)
+        if (!seeThrough(*p.batch)) emit(p);
+    for (const Part& p : distantParts_) emit(p);
+    for (const Part& p : parts_)
+        if (seeThrough(*p.batch)) emit(p);
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(frameMatrices_.size() * sizeof(engine::Mat4)),
@@ -335,6 +384,7 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
     // Later views draw over the first, into the same target.
     for (const engine::DrawSnapshot::View& view : frame.views)
         calls += drawView(frame, view, quality, width, height);
+    merged_.forgetUnused();
     if (msaaSamples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -347,8 +397,9 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
 }
 
 int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
-                                const engine::Mat4& sunViewProjection) {
-    gather(frame, sunViewProjection, nullptr, true, slices_);
+                                const engine::Mat4& sunViewProjection, const engine::Vec3& eye,
+                                float detailScale) {
+    gather(frame, sunViewProjection, eye, detailScale, nullptr, true, slices_);
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(uniform(depthProgram_, "uViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
@@ -358,9 +409,11 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    int calls = 0;
+    int calls = merged_.drawChunks(frame.chunks, ViewVolume::of(sunViewProjection), true, nullptr,
+                                   1.0f);
+    calls += merged_.drawStream();
     for (const Slice& s : slices_) {
-        const GpuMesh& g = upload(s.batch->mesh);
+        const GpuMesh& g = upload(*s.mesh);
         bindInstances(g, s.offset);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
@@ -386,7 +439,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
             fitSunToView(view.view, view.fieldOfView, aspect, view.nearClipPlane,
                          std::min(quality.shadowDistance, far), frame.sun.direction, size);
         shadowMap_.begin(size);
-        calls += drawSunDepth(frame, sunViewProjection);
+        calls += drawSunDepth(frame, sunViewProjection, view.eye, quality.viewDistance);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, msaaSamples_ > 0 ? msaaFramebuffer_ : 0);
@@ -400,38 +453,41 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    gather(frame, viewProjection, &view, false, slices_);
+    gather(frame, viewProjection, view.eye, quality.viewDistance, &view, false, slices_);
     // Gathered opaque first, then the see-through ones to go over them.
 
     const engine::DrawSnapshot::Sun& sun = frame.sun;
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
+    const GLuint program = shadows ? meshProgram_ : unshadedMeshProgram_;
+    glUseProgram(program);
+    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE,
                        &viewProjection[0][0]);
-    glUniformMatrix4fv(uniform(meshProgram_, "uSunViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(uniform(program, "uSunViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
-    glUniform3f(uniform(meshProgram_, "uLightDirection"), sun.direction.x, sun.direction.y,
+    glUniform3f(uniform(program, "uLightDirection"), sun.direction.x, sun.direction.y,
                 sun.direction.z);
-    linearUniform(uniform(meshProgram_, "uLightColor"), sun.color);
-    linearUniform(uniform(meshProgram_, "uSkyAmbient"), sun.skyAmbient);
-    linearUniform(uniform(meshProgram_, "uGroundAmbient"), sun.groundAmbient);
-    glUniform3f(uniform(meshProgram_, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
-    linearUniform(uniform(meshProgram_, "uFogColor"), sky);
+    linearUniform(uniform(program, "uLightColor"), sun.color);
+    linearUniform(uniform(program, "uSkyAmbient"), sun.skyAmbient);
+    linearUniform(uniform(program, "uGroundAmbient"), sun.groundAmbient);
+    glUniform3f(uniform(program, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
+    linearUniform(uniform(program, "uFogColor"), sky);
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
-    glUniform1f(uniform(meshProgram_, "uFogDensity"),
+    glUniform1f(uniform(program, "uFogDensity"),
                 1.6f / std::max(far, view.nearClipPlane + 1.0f));
-    glUniform1i(uniform(meshProgram_, "uShadowMap"), 0);
-    glUniform1i(uniform(meshProgram_, "uShadowTaps"),
+    glUniform1i(uniform(program, "uShadowMap"), 0);
+    glUniform1i(uniform(program, "uShadowTaps"),
                 !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
-    glUniform1f(uniform(meshProgram_, "uShadowTexel"),
+    glUniform1f(uniform(program, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
-    const GLint surfaceAt = uniform(meshProgram_, "uSurface");
 
     glEnable(GL_DEPTH_TEST);
     // Outward faces turn clockwise on screen under the left-handed projection.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    calls += merged_.drawChunks(frame.chunks, ViewVolume::of(viewProjection), false, &view,
+                                kInTheWayOpacity);
+    calls += merged_.drawStream();
     bool blending = false;
     for (const Slice& s : slices_) {
         if (s.batch->color.a < 1.0f && !blending) {
@@ -440,9 +496,9 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const GpuMesh& g = upload(s.batch->mesh);
+        const GpuMesh& g = upload(*s.mesh);
         bindInstances(g, s.offset);
-        glUniform1i(surfaceAt, static_cast<int>(s.batch->surface));
+        glVertexAttrib1f(kSurfaceSlot, static_cast<float>(s.batch->surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
     }

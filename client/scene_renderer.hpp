@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D scene from the frame's draw snapshot: the sun's shadow map (one cascade fitted
-// to the view), then one instanced draw per batch (mesh, colour and surface) lit in linear light
-// with hemisphere ambient and fog into the sky, then the particles in at most two draws; into a
+// to the view), then the chunks of still things in view, the small moving things merged into
+// one stream and one instanced draw per remaining mesh and surface, lit in linear light with
+// hemisphere ambient and fog into the sky, then the particles in at most two draws; into a
 // multisampled target when the quality asks for anti-aliasing.
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/merged_draws.hpp"
 #include "client/particle_renderer.hpp"
 #include "client/shadow_map.hpp"
 #include "engine/core/math.hpp"
@@ -50,23 +52,35 @@ class SceneRenderer {
     };
     // A run of instances drawn at once: batches of one mesh and surface, opaque or not.
     struct Slice {
-        const engine::DrawSnapshot::Batch* batch;  // the first of them
-        GLintptr offset;                           // in instances
+        const engine::DrawSnapshot::Batch* batch;         // the first of them
+        const std::shared_ptr<const engine::Mesh>* mesh;  // its mesh or that mesh's stand-in
+        GLintptr offset;                                  // in instances
         GLsizei count;
+    };
+    // Instances of one batch seen in a pass, near or far (`first` into partMatrices_).
+    struct Part {
+        const engine::DrawSnapshot::Batch* batch;
+        const std::shared_ptr<const engine::Mesh>* mesh;
+        std::size_t first, count;
     };
 
     GpuMesh& upload(const std::shared_ptr<const engine::Mesh>& mesh);
     int drawView(const engine::DrawSnapshot& frame, const engine::DrawSnapshot::View& view,
                  const RenderQuality& quality, int width, int height);
-    // Gathers the instances of every batch that touch a view volume into the instance buffers,
-    // opaque runs first; for the depth pass only what casts a shadow, by mesh alone.
+    // Gathers the instances of every batch that touch a view volume into the instance buffers
+    // (or the merged stream, for small sets), opaque runs first; for the depth pass only what
+    // casts a shadow, by mesh alone. Models with a stand-in are drawn as that beyond its
+    // distance from `eye` times `detailScale`.
     void gather(const engine::DrawSnapshot& frame, const engine::Mat4& viewProjection,
+                const engine::Vec3& eye, float detailScale,
                 const engine::DrawSnapshot::View* fadeFor, bool depthOnly, std::vector<Slice>& out);
     void bindInstances(const GpuMesh& g, GLintptr first);
-    int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection);
+    int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection,
+                     const engine::Vec3& eye, float detailScale);
     void prepareTarget(int width, int height, int samples);
 
-    GLuint meshProgram_ = 0, depthProgram_ = 0;
+    // The lit meshes with the sun's shadow map and without (fewer values per vertex).
+    GLuint meshProgram_ = 0, unshadedMeshProgram_ = 0, depthProgram_ = 0;
     GLuint matrixBuffer_ = 0, opacityBuffer_ = 0, tintBuffer_ = 0;
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<engine::Mat4> matrices_;
@@ -75,8 +89,11 @@ class SceneRenderer {
     std::vector<engine::Color> frameTints_;
     std::vector<std::size_t> order_;
     std::vector<Slice> slices_;
+    std::vector<Part> parts_, distantParts_;
+    std::vector<engine::Mat4> partMatrices_;
     ShadowMap shadowMap_;
     ParticleRenderer particles_;
+    MergedDraws merged_;
     // The multisampled target, when anti-aliasing is on.
     GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;

@@ -3,7 +3,10 @@
 namespace client::shaders {
 
 // Per instance: the model matrix (2..5), how opaque it is (7, for buildings in the way) and its
-// colour (8), times the vertex colour (6).
+// colour (8), times the vertex colour (6); the surface (9) per vertex in merged geometry, else
+// one value for the draw. Merged geometry is in world space and takes constant instance values.
+// Built twice, with SHADOWS 1 and 0: without the sun's map every vertex hands on fewer values,
+// and the software renderer sets each up per triangle on the drawing thread.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,17 +17,23 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aOpacity;
 layout(location = 8) in vec4 aTint;
+layout(location = 9) in float aSurface;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
-out vec3 vLocal;
-out vec3 vScale;
+// Lane marks: across the slab in metres from its middle, and its half width (negative when the
+// slab runs along z).
+out vec2 vLane;
+#if SHADOWS
 out vec4 vSunClip;
+#endif
 out float vOpacity;
+flat out int vSurface;
 void main() {
     vColor = aColor * aTint;
+    vSurface = int(aSurface + 0.5);
     vOpacity = aOpacity;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -34,24 +43,30 @@ void main() {
     mat3 m = mat3(model);
     vec3 squared = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / squared);
-    vScale = sqrt(squared);
-    vLocal = aPosition * vScale;
+    vec3 scale = sqrt(squared);
+    bool alongX = scale.x >= scale.z;
+    vLane = alongX ? vec2(aPosition.z * scale.z, 0.5 * scale.z)
+                   : vec2(aPosition.x * scale.x, -0.5 * scale.x);
+#if SHADOWS
     vSunClip = uSunViewProjection * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Lighting in linear light, written out as sRGB: colours are given as they look on screen. The
-// light, ambient and fog colours arrive already linear (converted once a frame, not per pixel).
+// Lighting in linear light, written out as sRGB. Vertex colours and tints arrive already linear
+// (converted once on upload or per instance), as do the light, ambient and fog colours: only the
+// window panes and lane marks, given as they look on screen, are converted here.
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
-in vec3 vLocal;
-in vec3 vScale;
+in vec2 vLane;
+#if SHADOWS
 in vec4 vSunClip;
+#endif
 in float vOpacity;
-uniform int uSurface;
+flat in int vSurface;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -68,6 +83,7 @@ vec3 linear(vec3 c) { return pow(c, vec3(2.2)); }
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
 float sunlight(float facing) {
+#if SHADOWS
     if (uShadowTaps == 0) return 1.0;
     vec3 p = vSunClip.xyz / vSunClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -81,6 +97,9 @@ float sunlight(float facing) {
     s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
     s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel);
     return s * 0.25;
+#else
+    return 1.0;
+#endif
 }
 
 // Houses and towers: a grid of windows on every wall, some lit from within.
@@ -95,19 +114,19 @@ vec3 windows(vec3 wall, vec3 n, out float glass) {
     float lit = step(0.82, hash(floor(cell) + floor(vWorld.xz / 97.0)));
     vec3 pane = mix(vec3(0.16, 0.22, 0.30), vec3(0.95, 0.82, 0.5), lit);
     // A lighter band high in the pane, as if the sky shows in it.
-    return mix(pane, vec3(0.55, 0.66, 0.78), (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5);
+    return linear(mix(pane, vec3(0.55, 0.66, 0.78), (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5));
 }
 
 // Streets: a dashed centre line and solid edge lines along the slab's long side.
 vec3 laneMarks(vec3 ground, vec3 n) {
     if (n.y < 0.5) return ground;
-    bool alongX = vScale.x >= vScale.z;
+    bool alongX = vLane.y >= 0.0;
     float along = alongX ? vWorld.x : vWorld.z;
-    float across = alongX ? vLocal.z : vLocal.x;
-    float halfWidth = 0.5 * (alongX ? vScale.z : vScale.x);
+    float across = vLane.x;
+    float halfWidth = abs(vLane.y);
     float dash = step(fract(along / 6.0), 0.5) * step(abs(across), 0.12);
     float edge = step(abs(abs(across) - (halfWidth - 0.6)), 0.1);
-    return mix(ground, vec3(0.92, 0.9, 0.8), max(dash, edge));
+    return mix(ground, linear(vec3(0.92, 0.9, 0.8)), max(dash, edge));
 }
 
 void main() {
@@ -121,9 +140,9 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 surface = vColor.rgb;
     float glass = 0.0;
-    if (uSurface == 1) surface = windows(surface, n, glass);
-    else if (uSurface == 2) surface = laneMarks(surface, n);
-    vec3 base = linear(surface);
+    if (vSurface == 1) surface = windows(surface, n, glass);
+    else if (vSurface == 2) surface = laneMarks(surface, n);
+    vec3 base = surface;
     float facing = dot(n, -uLightDirection);
     float direct = max(facing, 0.0) * sunlight(max(facing, 0.0));
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);

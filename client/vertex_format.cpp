@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "client/merged_draws.hpp"
+
 namespace client {
 
 namespace {
@@ -32,8 +34,8 @@ engine::Vec3 unpackNormal(std::uint32_t packed) {
             unfield((packed >> 20) & 0x3ffu)};
 }
 
-std::uint8_t packChannel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+std::uint16_t packChannel(float value) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
 }
 
 std::vector<PackedVertex> packVertices(const engine::Mesh& mesh) {
@@ -41,7 +43,8 @@ std::vector<PackedVertex> packVertices(const engine::Mesh& mesh) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const engine::Vec3 p = mesh.positions[i];
         const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-        const engine::Color c = i < mesh.colors.size() ? mesh.colors[i] : engine::Color{};
+        const engine::Color c =
+            i < mesh.colors.size() ? toLinear(mesh.colors[i]) : engine::Color{};
         out[i] = {{p.x, p.y, p.z},
                   packNormal(n),
                   {packChannel(c.r), packChannel(c.g), packChannel(c.b), packChannel(c.a)}};

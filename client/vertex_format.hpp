@@ -1,7 +1,8 @@
 #pragma once
-// The vertex layout meshes are uploaded in: 20 bytes a vertex instead of 40 (a float position,
-// the normal in 10 bits a component, the colour in 8 bits a channel), and 16-bit indices where
-// the mesh has few enough vertices. The software renderer keeps every buffer in main memory.
+// The vertex layout meshes are uploaded in: 24 bytes a vertex instead of 40 (a float position,
+// the normal in 10 bits a component, the colour in linear light in 16 bits a channel: 8 would
+// band the dark tones), and 16-bit indices where the mesh has few enough vertices. The software
+// renderer keeps every buffer in main memory.
 #include <cstdint>
 #include <vector>
 
@@ -14,18 +15,18 @@ namespace client {
 struct PackedVertex {
     float position[3];
     std::uint32_t normal;  // signed, normalised: x, y, z in 10 bits each from the low bit up
-    std::uint8_t color[4];
+    std::uint16_t color[4];  // linear light
 };
-static_assert(sizeof(PackedVertex) == 20);
+static_assert(sizeof(PackedVertex) == 24);
 
 // A unit normal into 10-bit signed fields (GL_INT_2_10_10_10_REV) and back.
 std::uint32_t packNormal(const engine::Vec3& n);
 engine::Vec3 unpackNormal(std::uint32_t packed);
-// A colour channel into 8 bits, clamped to 0..1 (what an on-screen colour holds anyway).
-std::uint8_t packChannel(float value);
+// A colour channel into 16 bits, clamped to 0..1 (what an on-screen colour holds anyway).
+std::uint16_t packChannel(float value);
 
-// Every vertex of the mesh; a missing normal is up and a missing colour white, like the
-// renderer always drew them.
+// Every vertex of the mesh, its colour turned into linear light as the mesh program takes it;
+// a missing normal is up and a missing colour white, like the renderer always drew them.
 std::vector<PackedVertex> packVertices(const engine::Mesh& mesh);
 
 // The mesh's indices as 16-bit ones, or empty when a vertex lies past what 16 bits reach.

@@ -1,7 +1,10 @@
 #include "content/models/mesh_builder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -279,16 +282,41 @@ void MeshBuilder::append(const MeshBuilder& other) {
 engine::Mesh MeshBuilder::build(std::string name) const {
     engine::Mesh m;
     m.name = std::move(name);
-    m.positions = positions_;
-    m.colors = colors_;
-    m.normals.resize(positions_.size());
-    m.indices.resize(positions_.size());
+    m.indices.reserve(positions_.size());
+    // Corners alike in place, normal and colour (the two triangles of a flat quad) become one
+    // vertex: the software renderer shades each vertex of a draw once.
+    using Corner = std::array<std::uint32_t, 10>;
+    struct CornerHash {
+        std::size_t operator()(const Corner& c) const {
+            std::size_t h = 1469598103934665603ull;
+            for (std::uint32_t v : c) h = (h ^ v) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<Corner, std::uint32_t, CornerHash> known;
+    known.reserve(positions_.size());
     for (std::size_t i = 0; i + 2 < positions_.size(); i += 3) {
         const Vec3 n = glm::normalize(
             glm::cross(positions_[i + 1] - positions_[i], positions_[i + 2] - positions_[i]));
-        m.normals[i] = m.normals[i + 1] = m.normals[i + 2] = n;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vec3& p = positions_[k];
+            const Color& c = colors_[k];
+            // The two halves of a flat quad get normals a rounding apart: compared coarsely.
+            const float values[7] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a};
+            Corner key;
+            std::memcpy(key.data(), values, sizeof values);
+            for (int axis = 0; axis < 3; ++axis)
+                key[static_cast<std::size_t>(7 + axis)] =
+                    static_cast<std::uint32_t>(std::lround(n[axis] * 8192.0f));
+            auto [at, fresh] = known.try_emplace(key, static_cast<std::uint32_t>(m.positions.size()));
+            if (fresh) {
+                m.positions.push_back(p);
+                m.normals.push_back(n);
+                m.colors.push_back(c);
+            }
+            m.indices.push_back(at->second);
+        }
     }
-    for (std::size_t i = 0; i < m.indices.size(); ++i) m.indices[i] = std::uint32_t(i);
     m.recalculateBounds();
     return m;
 }

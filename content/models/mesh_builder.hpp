@@ -1,8 +1,8 @@
 #pragma once
 // Builds low-poly meshes from parametric parts: boxes with rounded edges, tapered and bent
-// tubes, lathed profiles, extruded outlines, cones and balls. Every triangle gets its own three
-// vertices (flat facets) and a colour per vertex; parts are merged into one mesh, so a whole
-// prop or a rigid limb is one draw batch.
+// tubes, lathed profiles, extruded outlines, cones and balls. Facets are flat (triangles share
+// vertices only within a face of one colour), with a colour per vertex; parts are merged into
+// one mesh, so a whole prop or a rigid limb is one draw batch.
 //
 // Parts are placed through a stack of placements (part space to model space):
 //

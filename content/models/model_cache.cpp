@@ -36,6 +36,25 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
     return it->second;
 }
 
+std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
+                                                const std::function<void(MeshBuilder&)>& make,
+                                                const std::function<void(MeshBuilder&)>& makeDistant,
+                                                float distantFrom) {
+    {
+        const std::lock_guard lock(cacheMutex());
+        if (auto it = cache().find(key); it != cache().end()) return it->second;
+    }
+    auto distant = cachedModel(key + ":distant", makeDistant);
+    MeshBuilder b;
+    make(b);
+    auto mesh = std::make_shared<engine::Mesh>(b.build(key));
+    mesh->distant = std::move(distant);
+    mesh->distantFrom = distantFrom;
+    const std::lock_guard lock(cacheMutex());
+    auto [it, fresh] = cache().emplace(key, std::move(mesh));
+    return it->second;
+}
+
 std::string colorKey(const engine::Color& c) {
     return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
            "." + std::to_string(std::lround(c.b * 255));

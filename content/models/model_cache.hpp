@@ -14,6 +14,17 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
                                                 const std::function<void(MeshBuilder&)>& make,
                                                 bool castsShadow = true);
 
+// The same with a cheaper stand-in (built by `makeDistant` in the same local space) that the
+// renderer draws instead from `distantFrom` metres on.
+std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
+                                                const std::function<void(MeshBuilder&)>& make,
+                                                const std::function<void(MeshBuilder&)>& makeDistant,
+                                                float distantFrom);
+
+// How far (metres, at the top quality) thin details such as pickets, bars and corn leaves are
+// drawn in full before their stand-in takes over: beyond it they are a pixel or two wide.
+inline constexpr float kThinDetailDistance = 30.0f;
+
 // A colour as part of a cache key ("r.g.b" in 8-bit steps): equal-looking colours share a mesh.
 std::string colorKey(const engine::Color& c);
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/models/city_models.hpp"
 #include "content/models/model_cache.hpp"
@@ -20,6 +21,25 @@ void canopyBall(MeshBuilder& b, const Vec3& at, float radius, const Color& leaf,
     b.push(place(at, {0, at.x * 40.0f, 0}, {1, squash, 1}));
     b.ball(radius, 7, 4, leaf);
     b.pop();
+}
+
+// A flat leaf through points in the y-z plane, as wide across x as each point's half width,
+// seen from both sides.
+struct BladePoint {
+    Vec3 centre;
+    float halfWidth;
+};
+void blade(MeshBuilder& b, const std::vector<BladePoint>& points, const Color& c) {
+    const Vec3 across{1, 0, 0};
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const BladePoint& p = points[i];
+        const BladePoint& q = points[i + 1];
+        const Vec3 face = glm::cross(across, q.centre - p.centre);
+        for (const float side : {1.0f, -1.0f})
+            b.quad(p.centre - across * p.halfWidth, p.centre + across * p.halfWidth,
+                   q.centre + across * q.halfWidth, q.centre - across * q.halfWidth, c,
+                   face * side);
+    }
 }
 
 }  // namespace
@@ -123,29 +143,39 @@ MeshPtr bush(int variant) {
 }
 
 MeshPtr corn() {
-    return cachedModel("corn", [](MeshBuilder& b) {
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 at{i % 2 ? 0.25f : -0.25f, 0, i / 2 ? 0.25f : -0.25f};
-            const float h = 1.8f + 0.15f * static_cast<float>(i % 3);
-            b.taperedTube(at, at + Vec3(0.05f, h, 0), 0.05f, 0.025f, palette::kStalk,
-                          palette::kStalk, 4);
-            for (int l = 0; l < 4; ++l) {
-                const float yaw = 90.0f * static_cast<float>(l) + 30.0f * static_cast<float>(i);
-                b.push(place(at + Vec3(0, 0.4f + 0.35f * static_cast<float>(l), 0), {0, yaw, 0}));
-                b.tube({{{0, 0, 0}, 0.06f, palette::kStalk, 0.2f},
-                        {{0, 0.25f, 0.3f}, 0.07f, palette::kLeaf, 0.2f},
-                        {{0, 0.05f, 0.65f}, 0.01f, palette::kLeaf, 0.2f}},
-                       3);
+    // From afar: three-sided stalks and cobs, and leaves as flat blades.
+    auto make = [](bool distant) {
+        return [distant](MeshBuilder& b) {
+            for (int i = 0; i < 4; ++i) {
+                const Vec3 at{i % 2 ? 0.25f : -0.25f, 0, i / 2 ? 0.25f : -0.25f};
+                const float h = 1.8f + 0.15f * static_cast<float>(i % 3);
+                b.taperedTube(at, at + Vec3(0.05f, h, 0), 0.05f, 0.025f, palette::kStalk,
+                              palette::kStalk, distant ? 3 : 4);
+                for (int l = 0; l < 4; ++l) {
+                    const float yaw =
+                        90.0f * static_cast<float>(l) + 30.0f * static_cast<float>(i);
+                    b.push(place(at + Vec3(0, 0.4f + 0.35f * static_cast<float>(l), 0), {0, yaw, 0}));
+                    if (distant)
+                        blade(b, {{{0, 0, 0}, 0.06f}, {{0, 0.25f, 0.3f}, 0.07f}, {{0, 0.05f, 0.65f}, 0.01f}},
+                              palette::kLeaf);
+                    else
+                        b.tube({{{0, 0, 0}, 0.06f, palette::kStalk, 0.2f},
+                                {{0, 0.25f, 0.3f}, 0.07f, palette::kLeaf, 0.2f},
+                                {{0, 0.05f, 0.65f}, 0.01f, palette::kLeaf, 0.2f}},
+                               3);
+                    b.pop();
+                }
+                b.push(place(at + Vec3(0.08f, 1.0f, 0.05f), {0, 0, -20}));
+                b.lathe({{0, 0}, {0.07f, 0.05f}, {0.08f, 0.22f}, {0.0f, 0.34f}}, distant ? 3 : 5,
+                        palette::kCorn);
+                b.pop();
+                b.push(place(at + Vec3(0.05f, h, 0)));
+                b.cone(0.08f, 0.25f, 3, palette::kCorn);
                 b.pop();
             }
-            b.push(place(at + Vec3(0.08f, 1.0f, 0.05f), {0, 0, -20}));
-            b.lathe({{0, 0}, {0.07f, 0.05f}, {0.08f, 0.22f}, {0.0f, 0.34f}}, 5, palette::kCorn);
-            b.pop();
-            b.push(place(at + Vec3(0.05f, h, 0)));
-            b.cone(0.08f, 0.25f, 3, palette::kCorn);
-            b.pop();
-        }
-    });
+        };
+    };
+    return cachedModel("corn", make(false), make(true), kThinDetailDistance);
 }
 
 }  // namespace content::models

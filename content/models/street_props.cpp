@@ -18,6 +18,13 @@ std::string key(const engine::Color& c) {
            "." + std::to_string(std::lround(c.b * 255));
 }
 
+// Only the faces across z of a box centred on the origin: what a thin board shows from afar.
+void board(MeshBuilder& b, const Vec3& size, const Color& c) {
+    const Vec3 h = 0.5f * size;
+    for (const float z : {-h.z, h.z})
+        b.quad({-h.x, -h.y, z}, {h.x, -h.y, z}, {h.x, h.y, z}, {-h.x, h.y, z}, c, {0, 0, z});
+}
+
 // A cylinder standing on y = 0.
 void post(MeshBuilder& b, const Vec3& at, float radius, float height, const Color& c,
           int sides = 6) {
@@ -30,8 +37,15 @@ void post(MeshBuilder& b, const Vec3& at, float radius, float height, const Colo
 
 MeshPtr fence(FenceKind kind, float length) {
     length = std::max(length, 0.5f);
-    return cachedModel(
-        "fence:" + std::to_string(static_cast<int>(kind)) + ":" + key(length), [&](MeshBuilder& b) {
+    // From afar the thin pickets, bars and posts keep only their front and back faces.
+    auto make = [kind, length](bool distant) {
+        return [kind, length, distant](MeshBuilder& b) {
+            auto piece = [&](const Vec3& size, const Color& c) {
+                if (distant)
+                    board(b, size, c);
+                else
+                    b.box(size, c);
+            };
             const int posts = std::max(
                 2,
                 static_cast<int>(std::round(length / (kind == FenceKind::Picket ? 0.25f : 2.0f))) +
@@ -40,32 +54,33 @@ MeshPtr fence(FenceKind kind, float length) {
                 for (int i = 0; i < posts; ++i) {
                     const float x = -0.5f * length +
                                     length * static_cast<float>(i) / static_cast<float>(posts - 1);
-                    // A picket with a pointed top, in one piece: the outline of a post
-                    // with a square set on its corner on top, without the square's half
-                    // buried in the post.
-                    b.push(place({x, 0, 0}));
-                    b.extrude({{-0.045f, 0.0f},
-                               {0.045f, 0.0f},
-                               {0.045f, 0.9f},
-                               {0.0f, 0.945f},
-                               {-0.045f, 0.9f}},
-                              0.04f, palette::kWhite);
+                    b.push(place({x, 0.45f, 0}));
+                    piece({0.09f, 0.9f, 0.04f}, palette::kWhite);
+                    b.pop();
+                    b.push(place({x, 0.9f, 0}, {0, 0, 45}));
+                    piece({0.064f, 0.064f, 0.04f}, palette::kWhite);
                     b.pop();
                 }
                 for (float y : {0.3f, 0.7f}) {
                     b.push(place({0, y, -0.04f}));
-                    b.box({length, 0.08f, 0.04f}, shade(palette::kWhite, 0.9f));
+                    piece({length, 0.08f, 0.04f}, shade(palette::kWhite, 0.9f));
                     b.pop();
                 }
             } else {
                 for (int i = 0; i < posts; ++i) {
                     const float x = -0.5f * length +
                                     length * static_cast<float>(i) / static_cast<float>(posts - 1);
-                    post(b, {x, 0, 0}, 0.05f, 1.3f, palette::kDarkMetal, 5);
+                    if (distant) {
+                        b.push(place({x, 0.65f, 0}));
+                        board(b, {0.1f, 1.3f, 0.1f}, palette::kDarkMetal);
+                        b.pop();
+                    } else {
+                        post(b, {x, 0, 0}, 0.05f, 1.3f, palette::kDarkMetal, 5);
+                    }
                 }
                 for (float y : {0.1f, 1.25f}) {
                     b.push(place({0, y, 0}));
-                    b.box({length, 0.05f, 0.05f}, palette::kDarkMetal);
+                    piece({length, 0.05f, 0.05f}, palette::kDarkMetal);
                     b.pop();
                 }
                 const int bars = static_cast<int>(length / 0.15f);
@@ -73,11 +88,14 @@ MeshPtr fence(FenceKind kind, float length) {
                     const float x = -0.5f * length + (static_cast<float>(i) + 0.5f) * length /
                                                          static_cast<float>(bars);
                     b.push(place({x, 0.68f, 0}));
-                    b.box({0.025f, 1.15f, 0.025f}, palette::kMetal);
+                    piece({0.025f, 1.15f, 0.025f}, palette::kMetal);
                     b.pop();
                 }
             }
-        });
+        };
+    };
+    return cachedModel("fence:" + std::to_string(static_cast<int>(kind)) + ":" + key(length),
+                       make(false), make(true), kThinDetailDistance);
 }
 
 MeshPtr streetLamp() {

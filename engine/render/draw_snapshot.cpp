@@ -17,8 +17,9 @@ Color times(Color c, float k) {
 
 }  // namespace
 
-void DrawSnapshot::build(const RenderWorld& world, const ParticleWorld* effects, float fraction,
+void DrawSnapshot::build(RenderWorld& world, const ParticleWorld* effects, float fraction,
                          float time) {
+    world.settle();
     views.clear();
     batches.clear();
     matrices.clear();
@@ -53,6 +54,7 @@ void DrawSnapshot::build(const RenderWorld& world, const ParticleWorld* effects,
         }
         batches.push_back(std::move(out));
     }
+    chunks = world.chunks().chunks();
     if (effects) particles = effects->particles();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particles.hpp"
+#include "engine/render/static_chunks.hpp"
 #include "engine/ui/color.hpp"
 
 namespace engine {
@@ -46,11 +47,13 @@ struct DrawSnapshot {
     Sun sun;
     std::vector<Batch> batches;
     std::vector<Mat4> matrices;
+    // Still things merged per cell, drawn where they stand.
+    std::vector<StaticChunks::Chunk> chunks;
     std::vector<Particle> particles;
 
-    // Refills from the world: bodies drawn `fraction` of a step past their previous pose, the
-    // camera swayed by the screen shake at `time`.
-    void build(const RenderWorld& world, const ParticleWorld* particles, float fraction,
+    // Refills from the world (settling its chunks first): bodies drawn `fraction` of a step
+    // past their previous pose, the camera swayed by the screen shake at `time`.
+    void build(RenderWorld& world, const ParticleWorld* particles, float fraction,
                float time);
 };
 

@@ -23,6 +23,10 @@ struct Mesh {
     // Whether the renderer lays a soft shadow on the ground under it (off for the inner parts
     // of a model, whose whole casts one).
     bool castsShadow = true;
+    // A cheaper stand-in in the same local space, drawn instead from `distantFrom` metres on
+    // (at the top quality; nearer at lower ones, with the view distance), or null.
+    std::shared_ptr<const Mesh> distant;
+    float distantFrom = 0.0f;
     // Local bounding box.
     Vec3 boundsMin{0.0f};
     Vec3 boundsMax{0.0f};

@@ -11,8 +11,10 @@ namespace engine {
 
 struct RenderBatch;
 class RenderWorld;
+class StaticChunks;
 namespace detail {
 struct SlotOfRenderer;
+struct ChunkCell;
 }
 
 // How the shader dresses a surface beyond its colour, from world position (no textures).
@@ -42,14 +44,20 @@ class MeshRenderer : public Behaviour {
     // Local to world; recomputed only after the object or one of its parents moved.
     const Mat4& worldMatrix() const;
 
-    // The batch it is drawn in, or null (disabled, inactive, no mesh or no render world).
+    // The batch it is drawn in, or null (disabled, inactive, no mesh, no render world, or
+    // merged into a chunk of still things).
     const RenderBatch* batch() const { return batch_; }
+    // Whether it is drawn as part of a chunk of still things (see StaticChunks).
+    bool merged() const { return chunk_ != nullptr; }
+    // Whether it moved while in a render world: it is then drawn on its own for good.
+    bool hasMoved() const { return moved_; }
 
     void onEnable() override;
     void onDisable() override;
 
   private:
     friend class RenderWorld;
+    friend class StaticChunks;
     friend struct detail::SlotOfRenderer;
     void rejoin();
 
@@ -59,6 +67,15 @@ class MeshRenderer : public Behaviour {
     RenderWorld* world_ = nullptr;
     RenderBatch* batch_ = nullptr;
     std::int32_t slot_ = -1;
+    // In a chunk: its cell and place among the cell's members.
+    detail::ChunkCell* chunk_ = nullptr;
+    std::int32_t chunkMember_ = -1;
+    // The world version it had when it joined the world, and when (in merge passes).
+    std::uint64_t stillVersion_ = 0;
+    std::uint64_t joinedAt_ = 0;
+    bool moved_ = false;
+    // The mesh it is counted under in the world (setMesh changes mesh_ before it leaves).
+    const Mesh* worldMesh_ = nullptr;
     mutable Mat4 matrix_{1.0f};
     mutable std::uint64_t matrixVersion_ = UINT64_MAX;
 };

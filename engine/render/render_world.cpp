@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -22,6 +23,7 @@ void RenderBatch::gatherMatrices(std::vector<Mat4>& out) const {
 }
 
 RenderWorld::~RenderWorld() {
+    for (MeshRenderer* r : chunks_.takeAll()) r->world_ = nullptr;
     for (const auto& b : batches_)
         for (MeshRenderer* r : b->renderers) {
             r->world_ = nullptr;
@@ -54,6 +56,16 @@ const RenderBatch* RenderWorld::findBatch(const Mesh& mesh, const Color& color,
 
 void RenderWorld::add(MeshRenderer& r) {
     if (r.world_ || !r.mesh_) return;
+    r.world_ = this;
+    r.stillVersion_ = r.gameObject().transform().worldVersion();
+    r.joinedAt_ = passes_;
+    r.worldMesh_ = r.mesh_.get();
+    ++copies_[r.worldMesh_];
+    ++rendererCount_;
+    joinBatch(r);
+}
+
+void RenderWorld::joinBatch(MeshRenderer& r) {
     const Key key = keyOf(*r.mesh_, r.color_, r.surface_);
     RenderBatch*& batch = byKey_[key];
     if (!batch) {
@@ -65,19 +77,28 @@ void RenderWorld::add(MeshRenderer& r) {
         batch = owned.get();
         batches_.push_back(std::move(owned));
     }
-    r.world_ = this;
     r.batch_ = batch;
     batch->members_.add(r);
-    ++rendererCount_;
 }
 
 void RenderWorld::remove(MeshRenderer& r) {
     if (r.world_ != this) return;
+    if (r.chunk_)
+        chunks_.leave(r);
+    else
+        leaveBatch(r);
+    r.world_ = nullptr;
+    --rendererCount_;
+    auto copies = copies_.find(r.worldMesh_);
+    if (copies != copies_.end() && --copies->second == 0) copies_.erase(copies);
+    r.worldMesh_ = nullptr;
+}
+
+void RenderWorld::leaveBatch(MeshRenderer& r) {
+    if (!r.batch_) return;
     RenderBatch& b = *r.batch_;
     b.members_.remove(r);
-    r.world_ = nullptr;
     r.batch_ = nullptr;
-    --rendererCount_;
     if (!b.renderers.empty()) return;
 
     byKey_.erase(keyOf(*b.mesh, b.color, b.surface));
@@ -87,6 +108,35 @@ void RenderWorld::remove(MeshRenderer& r) {
         batches_[at]->index_ = at;
     }
     batches_.pop_back();
+}
+
+bool RenderWorld::mergeable(const RenderBatch& b) const {
+    if (!b.mesh || b.mesh->indices.empty() || b.color.a < 1.0f || b.surface == Surface::Street)
+        return false;
+    const auto copies = copies_.find(b.mesh.get());
+    return copies != copies_.end() && copies->second <= kMaxCopiesToMerge;
+}
+
+void RenderWorld::settle() {
+    ++passes_;
+    for (MeshRenderer* r : chunks_.takeMoved()) {
+        r->moved_ = true;
+        joinBatch(*r);
+    }
+    std::vector<MeshRenderer*> settled;
+    for (const auto& b : batches_) {
+        if (!mergeable(*b)) continue;
+        for (MeshRenderer* r : b->renderers) {
+            if (r->moved_) continue;
+            if (r->gameObject().transform().worldVersion() != r->stillVersion_)
+                r->moved_ = true;
+            else if (passes_ - r->joinedAt_ >= kSettlePasses)
+                settled.push_back(r);
+        }
+    }
+    for (MeshRenderer* r : settled) leaveBatch(*r);
+    if (!settled.empty()) chunks_.join(settled);
+    chunks_.refresh();
 }
 
 std::vector<Camera*> RenderWorld::camerasByDepth() const {

@@ -1,7 +1,8 @@
 #pragma once
 // What the window client draws: every enabled renderer on an active object, grouped by mesh and
 // colour so that a city of thousands of props is a few instanced draws, plus the enabled
-// cameras and lights. Add it at start-up (engine.addService<RenderWorld>()); components enabled
+// cameras and lights. Models with few copies that stand still are merged into chunks of their
+// cell instead (see StaticChunks and settle()). Add it at start-up (engine.addService<RenderWorld>()); components enabled
 // before it exists, or registered with a world that was replaced, are not in it.
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/slot_list.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/static_chunks.hpp"
 #include "engine/ui/color.hpp"
 
 namespace engine {
@@ -53,10 +55,23 @@ class RenderWorld {
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
 
-    // Non-empty batches, in no particular order.
+    // A renderer of a model with at most this many copies in the world is merged into its
+    // cell's chunk once it stood still for kSettlePasses merge passes; models with more copies
+    // are drawn instanced (merging them would copy their vertices for little gain).
+    static constexpr std::size_t kMaxCopiesToMerge = 16;
+    static constexpr std::uint64_t kSettlePasses = 30;
+
+    // Once a frame, before drawing: members of chunks that moved leave them (drawn on their
+    // own from then on) and renderers that stood still long enough join them. See-through
+    // renderers and lane-marked streets (dressed from their own scale) are never merged.
+    void settle();
+    const StaticChunks& chunks() const { return chunks_; }
+
+    // Non-empty batches, in no particular order; renderers merged into chunks are not in them.
     const std::vector<std::unique_ptr<RenderBatch>>& batches() const { return batches_; }
     const RenderBatch* findBatch(const Mesh& mesh, const Color& color,
                                  Surface surface = Surface::Plain) const;
+    // Renderers in the world, in batches or merged.
     std::size_t rendererCount() const { return rendererCount_; }
 
     // Enabled cameras on active objects, in the order they were enabled.
@@ -87,10 +102,17 @@ class RenderWorld {
         std::size_t operator()(const Key& k) const;
     };
     static Key keyOf(const Mesh& mesh, const Color& color, Surface surface);
+    void joinBatch(MeshRenderer& r);
+    void leaveBatch(MeshRenderer& r);
+    bool mergeable(const RenderBatch& b) const;
 
     std::vector<std::unique_ptr<RenderBatch>> batches_;
     std::unordered_map<Key, RenderBatch*, KeyHash> byKey_;
     std::size_t rendererCount_ = 0;
+    // Renderers in the world per mesh, merged or not.
+    std::unordered_map<const Mesh*, std::size_t> copies_;
+    StaticChunks chunks_;
+    std::uint64_t passes_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
 };

@@ -25,30 +25,34 @@ TEST(VertexFormat, NormalsSurviveThePackingWithinATenthOfADegree) {
     }
 }
 
-TEST(VertexFormat, ColourChannelsRoundToEightBitsAndClamp) {
+TEST(VertexFormat, ColourChannelsRoundToSixteenBitsAndClamp) {
     struct Case {
         float value;
-        std::uint8_t packed;
+        std::uint16_t packed;
     };
-    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-0.2f, 0},
-                         Case{1.7f, 255}, Case{100.0f / 255.0f, 100}})
+    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 65535}, Case{0.5f, 32768}, Case{-0.2f, 0},
+                         Case{1.7f, 65535}, Case{100.0f / 65535.0f, 100}})
         EXPECT_EQ(client::packChannel(c.value), c.packed) << c.value;
 }
 
-TEST(VertexFormat, MissingNormalsAndColoursAreUpAndWhite) {
+TEST(VertexFormat, MissingNormalsAndColoursAreUpAndWhiteColoursGoLinear) {
     engine::Mesh m;
     m.positions = {{1, 2, 3}, {4, 5, 6}};
     m.normals = {{0, 0, -1}};
-    m.colors = {{0.2f, 0.4f, 0.6f, 0.8f}};
+    m.colors = {{0.2f, 0.5f, 1.0f, 0.8f}};
     const auto v = client::packVertices(m);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].position[0], 4.0f);
     EXPECT_EQ(v[1].position[2], 6.0f);
     EXPECT_NEAR(client::unpackNormal(v[0].normal).z, -1.0f, 1e-6f);
     EXPECT_NEAR(client::unpackNormal(v[1].normal).y, 1.0f, 1e-6f);
-    EXPECT_EQ(v[0].color[0], 51);
-    EXPECT_EQ(v[0].color[3], 204);
-    for (const std::uint8_t c : v[1].color) EXPECT_EQ(c, 255);
+    // The darkest tones keep their steps: 0.2 on screen is 0.029 in linear light.
+    EXPECT_NEAR(v[0].color[0] / 65535.0f, std::pow(0.2f, 2.2f), 1.0f / 65535.0f);
+    EXPECT_NEAR(v[0].color[1] / 65535.0f, std::pow(0.5f, 2.2f), 1.0f / 65535.0f);
+    EXPECT_EQ(v[0].color[2], 65535);
+    // Opacity is not a colour: it stays as given.
+    EXPECT_EQ(v[0].color[3], client::packChannel(0.8f));
+    for (const std::uint16_t c : v[1].color) EXPECT_EQ(c, 65535);
 }
 
 TEST(VertexFormat, IndicesNarrowOnlyWhileEveryVertexFitsSixteenBits) {

@@ -108,7 +108,7 @@ TEST(ModelKit, RepaintingColoursWholeFacesAndTheCacheSharesMeshes) {
         EXPECT_EQ(m.colors[i], top ? engine::Color::red() : engine::Color::white());
         red += top;
     }
-    EXPECT_EQ(red, 6) << "the top's two triangles";
+    EXPECT_EQ(red, 4) << "the top's four corners, shared by its two triangles";
 
     int made = 0;
     auto make = [&](MeshBuilder& mb) {

@@ -1,0 +1,212 @@
+#include "client/merged_draws.hpp"
+
+#include <cmath>
+
+#include "client/scene_renderer.hpp"
+
+namespace client {
+
+namespace {
+
+// World-space vertices need no instance data: the attributes the instanced draws stream take
+// their constant values instead (no move, no tint).
+void identityInstance(float opacity) {
+    for (GLuint i = 0; i < 4; ++i)
+        glVertexAttrib4f(kModelSlot + i, i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f,
+                         i == 2 ? 1.0f : 0.0f, i == 3 ? 1.0f : 0.0f);
+    glVertexAttrib4f(kTintSlot, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib1f(kOpacitySlot, opacity);
+}
+
+}  // namespace
+
+engine::Color toLinear(const engine::Color& c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), c.a};
+}
+
+MergedDraws::MergedDraws() {
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamBuffer_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    layout();
+    glBindVertexArray(0);
+}
+
+MergedDraws::~MergedDraws() {
+    for (auto& [key, c] : chunks_) {
+        glDeleteVertexArrays(1, &c.vao);
+        glDeleteBuffers(1, &c.vertices);
+        glDeleteBuffers(1, &c.indices);
+    }
+    glDeleteVertexArrays(1, &streamVao_);
+    glDeleteBuffers(1, &streamBuffer_);
+}
+
+void MergedDraws::layout() {
+    constexpr GLsizei stride = kFloats * sizeof(float);
+    auto at = [](int floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
+    glEnableVertexAttribArray(kPositionSlot);
+    glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glEnableVertexAttribArray(kNormalSlot);
+    glVertexAttribPointer(kNormalSlot, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glEnableVertexAttribArray(kVertexColorSlot);
+    glVertexAttribPointer(kVertexColorSlot, 4, GL_FLOAT, GL_FALSE, stride, at(6));
+    glEnableVertexAttribArray(kSurfaceSlot);
+    glVertexAttribPointer(kSurfaceSlot, 1, GL_FLOAT, GL_FALSE, stride, at(10));
+}
+
+MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& chunk) {
+    GpuChunk& g = chunks_[chunk.geometry.get()];
+    g.used = true;
+    if (!g.vao) {
+        g.geometry = chunk.geometry;
+        const engine::ChunkGeometry& v = *chunk.geometry;
+        std::vector<float> interleaved;
+        interleaved.reserve(v.positions.size() * kFloats);
+        for (std::size_t i = 0; i < v.positions.size(); ++i) {
+            const engine::Vec3 p = v.positions[i], n = v.normals[i];
+            const engine::Color c = toLinear(v.colors[i]);
+            interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b,
+                                                   c.a, static_cast<float>(v.surfaces[i])});
+        }
+        glGenVertexArrays(1, &g.vao);
+        glBindVertexArray(g.vao);
+        glGenBuffers(1, &g.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                     interleaved.data(), GL_STATIC_DRAW);
+        layout();
+        glGenBuffers(1, &g.indices);
+    }
+    glBindVertexArray(g.vao);
+    if (g.triangles != chunk.triangles) {
+        // Members left: only the index list changed.
+        g.triangles = chunk.triangles;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(g.triangles->indices.size() * sizeof(std::uint32_t)),
+                     g.triangles->indices.data(), GL_STATIC_DRAW);
+    }
+    return g;
+}
+
+void MergedDraws::drawRanges(const std::vector<GLsizei>& counts,
+                             const std::vector<const void*>& offsets, float opacity, int& calls) {
+    if (counts.empty()) return;
+    identityInstance(opacity);
+    glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                        static_cast<GLsizei>(counts.size()));
+    ++calls;
+}
+
+int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                            const ViewVolume& view, bool depthOnly,
+                            const engine::DrawSnapshot::View* fadeFor, float fadedOpacity) {
+    int calls = 0;
+    auto offset = [](std::uint32_t index) {
+        return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(index) *
+                                             sizeof(std::uint32_t));
+    };
+    for (const engine::StaticChunks::Chunk& c : chunks) {
+        // Kept on the GPU while the engine keeps it, in view or not.
+        if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
+            known->second.used = true;
+        const engine::Vec3 centre = 0.5f * (c.boundsMin + c.boundsMax);
+        if (!view.touches(centre, 0.5f * glm::length(c.boundsMax - c.boundsMin))) continue;
+        const engine::ChunkTriangles& t = *c.triangles;
+        const std::uint32_t end =
+            depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());
+        if (end == 0) continue;
+        upload(c);
+        counts_.clear();
+        offsets_.clear();
+        fadedCounts_.clear();
+        fadedOffsets_.clear();
+        // The buildings in the way cut the chunk into the runs drawn whole and the ones thinned.
+        std::uint32_t from = 0;
+        if (fadeFor && fadeFor->subject)
+            for (const engine::ChunkTriangles::Fader& f : t.faders) {
+                if (!blocksSight(f.world, f.boundsMin, f.boundsMax, fadeFor->eye, *fadeFor->subject))
+                    continue;
+                if (f.first > from) {
+                    counts_.push_back(static_cast<GLsizei>(f.first - from));
+                    offsets_.push_back(offset(from));
+                }
+                fadedCounts_.push_back(static_cast<GLsizei>(f.count));
+                fadedOffsets_.push_back(offset(f.first));
+                from = f.first + f.count;
+            }
+        if (end > from) {
+            counts_.push_back(static_cast<GLsizei>(end - from));
+            offsets_.push_back(offset(from));
+        }
+        drawRanges(counts_, offsets_, 1.0f, calls);
+        drawRanges(fadedCounts_, fadedOffsets_, fadedOpacity, calls);
+    }
+    return calls;
+}
+
+void MergedDraws::forgetUnused() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        glDeleteVertexArrays(1, &it->second.vao);
+        glDeleteBuffers(1, &it->second.vertices);
+        glDeleteBuffers(1, &it->second.indices);
+        it = chunks_.erase(it);
+    }
+}
+
+void MergedDraws::beginStream() {
+    stream_.clear();
+}
+
+const std::vector<engine::Color>& MergedDraws::linearColors(
+    const std::shared_ptr<const engine::Mesh>& mesh) {
+    auto& [kept, colors] = linear_[mesh.get()];
+    if (!kept) {
+        kept = mesh;
+        colors.resize(mesh->positions.size(), engine::Color{});
+        for (std::size_t i = 0; i < mesh->colors.size() && i < colors.size(); ++i)
+            colors[i] = toLinear(mesh->colors[i]);
+    }
+    return colors;
+}
+
+void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr,
+                              const engine::Mat4& world, const engine::Color& tint,
+                              engine::Surface surface) {
+    const engine::Mesh& mesh = *meshPtr;
+    const std::vector<engine::Color>& colors = linearColors(meshPtr);
+    const engine::Color t = toLinear(tint);
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
+    const auto s = static_cast<float>(surface);
+    for (const std::uint32_t i : mesh.indices) {
+        if (i >= mesh.positions.size()) continue;
+        const engine::Vec3 p = engine::Vec3(world * engine::Vec4(mesh.positions[i], 1.0f));
+        engine::Vec3 n = normals * (i < mesh.normals.size() ? mesh.normals[i] : engine::kUp);
+        const float length = glm::length(n);
+        n = length > 1e-12f ? n / length : engine::kUp;
+        const engine::Color c = colors[i];
+        stream_.insert(stream_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r * t.r, c.g * t.g,
+                                       c.b * t.b, c.a * t.a, s});
+    }
+}
+
+int MergedDraws::drawStream() {
+    if (stream_.empty()) return 0;
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(float)),
+                 stream_.data(), GL_STREAM_DRAW);
+    identityInstance(1.0f);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices()));
+    return 1;
+}
+
+}  // namespace client

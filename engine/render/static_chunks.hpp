@@ -1,0 +1,98 @@
+#pragma once
+// Still renderers merged into world-space meshes, one per cell of the ground, so that the many
+// distinct models of a city (houses, towers, parked cars) cost one draw per cell instead of one
+// per model. The render world hands over renderers that stood still for a while; a member
+// leaves the moment it moves, is disabled or destroyed, and is drawn on its own from then on.
+// Leaving only rebuilds the chunk's index list; vertices are merged again only when newcomers
+// join the cell.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/color.hpp"
+
+namespace engine {
+
+namespace detail {
+struct ChunkCell;
+}
+
+// World-space vertices, the renderer's colour baked into each and its surface with it.
+struct ChunkGeometry {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    std::vector<Surface> surfaces;
+};
+
+// The triangles of the members still in a chunk: those that throw a shadow first, then the
+// flat ones (ground slabs), so the sun's pass draws a prefix.
+struct ChunkTriangles {
+    // A member that fades out while it stands between the camera and its subject (a building),
+    // with its box and where its triangles lie in `indices`.
+    struct Fader {
+        Mat4 world{1.0f};
+        Vec3 boundsMin{0.0f}, boundsMax{0.0f};
+        std::uint32_t first = 0, count = 0;
+    };
+    std::vector<std::uint32_t> indices;
+    std::uint32_t casterCount = 0;
+    std::vector<Fader> faders;
+};
+
+// Whatever stands lower than this throws no shadow worth drawing.
+inline constexpr float kFlatHeight = 0.12f;
+
+class StaticChunks {
+  public:
+    // Side of a cell in metres: small enough that a chunk out of view is skipped, large enough
+    // that a city is a few dozen of them.
+    static constexpr float kCellSize = 48.0f;
+
+    struct Chunk {
+        std::shared_ptr<const ChunkGeometry> geometry;
+        // Replaced, never changed, when members leave: a reader holding the old one keeps it.
+        std::shared_ptr<const ChunkTriangles> triangles;
+        Vec3 boundsMin{0.0f}, boundsMax{0.0f};
+    };
+
+    StaticChunks();
+    StaticChunks(const StaticChunks&) = delete;
+    StaticChunks& operator=(const StaticChunks&) = delete;
+    // Forgets its members (their chunk pointers are cleared).
+    ~StaticChunks();
+
+    // Merges still renderers into the chunks of their cells (each cell with newcomers is merged
+    // again from its members still there and the newcomers).
+    void join(const std::vector<MeshRenderer*>& renderers);
+    // Drops a member (disabled, destroyed or changed); its triangles go at the next refresh.
+    void leave(MeshRenderer& r);
+    // Drops the members that moved since they joined and returns them.
+    std::vector<MeshRenderer*> takeMoved();
+    // Drops every member and returns them.
+    std::vector<MeshRenderer*> takeAll();
+    // Rebuilds the index lists of chunks that lost members; removes chunks left empty.
+    void refresh();
+
+    // Non-empty chunks, in no particular order.
+    std::vector<Chunk> chunks() const;
+    std::size_t memberCount() const { return members_; }
+
+  private:
+    using Cell = detail::ChunkCell;
+    struct CellHash {
+        std::size_t operator()(const std::pair<int, int>& c) const;
+    };
+
+    void merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers);
+    static void index(Cell& cell);
+    static std::pair<int, int> cellOf(const MeshRenderer& r);
+
+    std::unordered_map<std::pair<int, int>, std::unique_ptr<Cell>, CellHash> cells_;
+    std::size_t members_ = 0;
+};
+
+}  // namespace engine
