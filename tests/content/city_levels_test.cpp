@@ -188,5 +188,37 @@ TEST_F(CityLevel, AnEnemysCatchEndsInTheFailureDialogOnce) {
     EXPECT_TRUE(active(screen().FailedPanel));
 }
 
+// The city's square ends in terrain and then nothing: walked straight at the edge, the
+// creature stops at it, in the first city (height locked, it would walk on over the void) and
+// in the second (it would fall).
+TEST_F(CityLevel, TheCityEdgeHoldsTheCreatureIn) {
+    const struct {
+        const char* city;
+        std::string_view cityKey;
+    } cases[] = {{content::city::kFirstCityName, keys::ENV1},
+                 {content::city::kSecondCityName, keys::ENV2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        open(1, c.city);
+        store.setInt(keys::ENV1, 0);
+        store.setInt(c.cityKey, 1);
+        engine.loadSceneNow(c.city);
+        GameObject* edge = engine.find("EdgeEast");
+        ASSERT_NE(edge, nullptr);
+        const float inside = edge->transform().position().x - edge->transform().localScale().x * 0.5f;
+        spawnPoint(1).transform().setPositionAndRotation(
+            {inside - 12.0f, 0.05f, 0.0f}, glm::angleAxis(glm::radians(90.0f), engine::kUp));
+        frames(1);
+        engine::InputScript walk;
+        walk.atFrame(5, InputControl::ofAxis("Vertical"), 1.0f);
+        play(walk);
+        frames(8 * 60);
+        const Vec3 at = creature().transform().position();
+        EXPECT_GT(at.x, inside - 8.0f) << "it walked up to the edge";
+        EXPECT_LT(at.x, inside) << "and stopped there";
+        EXPECT_GT(at.y, -1.0f) << "on the ground";
+    }
+}
+
 }  // namespace
 }  // namespace game::test
