@@ -48,8 +48,8 @@ void buildStartUp(engine::Scene& s) {
     panels::button(s, box, "PolicyButton", "PRIVACY POLICY", {0.5f, 0}, {-420, 150}, {380, 100},
                    kPlain, call(&game::StartUpScreens::OpenPolicy));
     engine::Button& accept =
-        panels::button(s, box, "AcceptButton", "ACCEPT", {0.5f, 0}, {0, 150}, {380, 100},
-                       kAccept, call(&game::StartUpScreens::Accept));
+        panels::button(s, box, "AcceptButton", "ACCEPT", {0.5f, 0}, {0, 150}, {380, 100}, kAccept,
+                       call(&game::StartUpScreens::Accept));
     panels::button(s, box, "QuitButton", "QUIT", {0.5f, 0}, {420, 150}, {380, 100}, kPlain,
                    call(&game::StartUpScreens::Quit));
     screens.policyNote =

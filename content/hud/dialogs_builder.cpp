@@ -49,7 +49,8 @@ class PauseByKey : public engine::Behaviour {
         engine::Input& in = engine().require<engine::Input>();
         // A level without a mission panel has enabled no navigator yet to bind Cancel.
         engine::UiNavigator::bindControls(in);
-        if (!in.bindings().button("Pause")) in.bindings().bindButton("Pause", engine::PadButton::Start);
+        if (!in.bindings().button("Pause"))
+            in.bindings().bindButton("Pause", engine::PadButton::Start);
     }
     void update() override {
         engine::Button* b = pause.get();

@@ -205,7 +205,8 @@ TEST_F(CityLevel, TheCityEdgeHoldsTheCreatureIn) {
         engine.loadSceneNow(c.city);
         GameObject* edge = engine.find("EdgeEast");
         ASSERT_NE(edge, nullptr);
-        const float inside = edge->transform().position().x - edge->transform().localScale().x * 0.5f;
+        const float inside =
+            edge->transform().position().x - edge->transform().localScale().x * 0.5f;
         spawnPoint(1).transform().setPositionAndRotation(
             {inside - 12.0f, 0.05f, 0.0f}, glm::angleAxis(glm::radians(90.0f), engine::kUp));
         frames(1);
