@@ -46,11 +46,12 @@ class PauseByKey : public engine::Behaviour {
   public:
     Handle<engine::Button> pause;
     void awake() override {
-        engine::Input& in = engine().require<engine::Input>();
+        engine::Input* in = engine().service<engine::Input>();
+        if (!in) return;
         // A level without a mission panel has enabled no navigator yet to bind Cancel.
-        engine::UiNavigator::bindControls(in);
-        if (!in.bindings().button("Pause"))
-            in.bindings().bindButton("Pause", engine::PadButton::Start);
+        engine::UiNavigator::bindControls(*in);
+        if (!in->bindings().button("Pause"))
+            in->bindings().bindButton("Pause", engine::PadButton::Start);
     }
     void update() override {
         engine::Button* b = pause.get();
