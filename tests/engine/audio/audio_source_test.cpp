@@ -220,6 +220,7 @@ TEST_F(Source, PositionedSourcesPanAndFadeFromTheListener) {
 TEST_F(Source, ARestartedPositionedSourceIsHeardFromItsNewPlaceAtOnce) {
     GameObject& ears = engine.activeScene().createObject("ears");
     ears.addComponent<AudioListener>();
+    engine.frame(0.0f);  // the listener reports where it stands
     AudioSource& s = addSource({.clip = constantClip({0.4f}, 48000),
                                 .spatial = true,
                                 .minDistance = 5.0f,
