@@ -14,6 +14,8 @@ namespace {
 // plays at full volume; crashes carry across several blocks, people's cries not so far.
 struct Reach {
     float minDistance, maxDistance;
+    // An interface sound: on the handler, not placed.
+    bool flat() const { return maxDistance <= 0; }
 };
 constexpr Reach kFlat{0, 0};
 constexpr Reach kVoice{16, 70};
@@ -36,16 +38,11 @@ engine::AudioSource& AudioHandler::getAudioSource(Clip clip, bool loop, bool pla
     return gameObject().addComponent<engine::AudioSource>(settings);
 }
 
-engine::AudioSource& AudioHandler::worldSource(const char* name, Clip clip, float vol,
-                                               float minDistance, float maxDistance) {
-    engine::AudioSource::Settings settings;
-    settings.clip = std::move(clip);
-    settings.volume = vol;
+engine::AudioSource& AudioHandler::worldSource(const char* name,
+                                               engine::AudioSource::Settings settings) {
     settings.spatial = true;
-    settings.minDistance = minDistance;
-    settings.maxDistance = maxDistance;
     engine::GameObject& place = scene().createObject(name, &gameObject());
-    return place.addComponent<engine::AudioSource>(settings);
+    return place.addComponent<engine::AudioSource>(std::move(settings));
 }
 
 void AudioHandler::awake() {
@@ -83,10 +80,16 @@ void AudioHandler::awake() {
         {"FemalesoundSource", &FemalesoundSource, &SoundFemale, 1, false, false, kVoice},
     };
     for (const Row& r : rows) {
-        const bool flat = r.reach.maxDistance <= 0;
-        *r.source =
-            flat ? getAudioSource(*r.clip, r.loop, r.playAwake, r.volume)
-                 : worldSource(r.name, *r.clip, r.volume, r.reach.minDistance, r.reach.maxDistance);
+        if (r.reach.flat()) {
+            *r.source = getAudioSource(*r.clip, r.loop, r.playAwake, r.volume);
+            continue;
+        }
+        *r.source = worldSource(r.name, {.clip = *r.clip,
+                                         .volume = r.volume,
+                                         .loop = r.loop,
+                                         .playOnAwake = r.playAwake,
+                                         .minDistance = r.reach.minDistance,
+                                         .maxDistance = r.reach.maxDistance});
     }
     restart(bgMusicAudioSource);
 }

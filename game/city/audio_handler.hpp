@@ -91,9 +91,8 @@ class AudioHandler : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
-    // Adds a positioned source on a new child object named after the sound.
-    engine::AudioSource& worldSource(const char* name, Clip clip, float vol, float minDistance,
-                                     float maxDistance);
+    // Adds a positioned source with these settings on a new child object named after the sound.
+    engine::AudioSource& worldSource(const char* name, engine::AudioSource::Settings settings);
 };
 
 }  // namespace game
