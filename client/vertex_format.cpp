@@ -13,7 +13,8 @@ namespace {
 constexpr float kNormalScale = 511.0f;
 
 std::uint32_t field(float v) {
-    const auto q = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kNormalScale));
+    const auto q =
+        static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kNormalScale));
     return static_cast<std::uint32_t>(q) & 0x3ffu;
 }
 
@@ -43,8 +44,7 @@ std::vector<PackedVertex> packVertices(const engine::Mesh& mesh) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const engine::Vec3 p = mesh.positions[i];
         const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-        const engine::Color c =
-            i < mesh.colors.size() ? toLinear(mesh.colors[i]) : engine::Color{};
+        const engine::Color c = i < mesh.colors.size() ? toLinear(mesh.colors[i]) : engine::Color{};
         out[i] = {{p.x, p.y, p.z},
                   packNormal(n),
                   {packChannel(c.r), packChannel(c.g), packChannel(c.b), packChannel(c.a)}};

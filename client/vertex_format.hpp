@@ -14,7 +14,7 @@ namespace client {
 
 struct PackedVertex {
     float position[3];
-    std::uint32_t normal;  // signed, normalised: x, y, z in 10 bits each from the low bit up
+    std::uint32_t normal;    // signed, normalised: x, y, z in 10 bits each from the low bit up
     std::uint16_t color[4];  // linear light
 };
 static_assert(sizeof(PackedVertex) == 24);

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <numbers>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -308,7 +308,8 @@ engine::Mesh MeshBuilder::build(std::string name) const {
             for (int axis = 0; axis < 3; ++axis)
                 key[static_cast<std::size_t>(7 + axis)] =
                     static_cast<std::uint32_t>(std::lround(n[axis] * 8192.0f));
-            auto [at, fresh] = known.try_emplace(key, static_cast<std::uint32_t>(m.positions.size()));
+            auto [at, fresh] =
+                known.try_emplace(key, static_cast<std::uint32_t>(m.positions.size()));
             if (fresh) {
                 m.positions.push_back(p);
                 m.normals.push_back(n);

@@ -2,8 +2,9 @@
 // What the window client draws: every enabled renderer on an active object, grouped by mesh and
 // colour so that a city of thousands of props is a few instanced draws, plus the enabled
 // cameras and lights. Models with few copies that stand still are merged into chunks of their
-// cell instead (see StaticChunks and settle()). Add it at start-up (engine.addService<RenderWorld>()); components enabled
-// before it exists, or registered with a world that was replaced, are not in it.
+// cell instead (see StaticChunks and settle()). Add it at start-up
+// (engine.addService<RenderWorld>()); components enabled before it exists, or registered with a
+// world that was replaced, are not in it.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -13,8 +13,10 @@ namespace {
 using engine::Vec3;
 
 TEST(VertexFormat, NormalsSurviveThePackingWithinATenthOfADegree) {
-    const Vec3 cases[] = {{1, 0, 0},  {-1, 0, 0},      {0, 1, 0},        {0, -1, 0},
-                          {0, 0, 1},  {0, 0, -1},      {0.6f, 0.8f, 0},  {-0.48f, 0.6f, -0.64f},
+    const Vec3 cases[] = {{1, 0, 0},        {-1, 0, 0},
+                          {0, 1, 0},        {0, -1, 0},
+                          {0, 0, 1},        {0, 0, -1},
+                          {0.6f, 0.8f, 0},  {-0.48f, 0.6f, -0.64f},
                           {0, -0.8f, 0.6f}, {0.57735f, 0.57735f, 0.57735f}};
     for (const Vec3& n : cases) {
         const Vec3 back = client::unpackNormal(client::packNormal(n));

@@ -148,9 +148,7 @@ TEST_F(Street, WhatIsNotWorthMergingStaysInstanced) {
 }
 
 TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
-    prop({0, 5, 0}, kBrick, {8, 10, 8})
-        .getComponent<MeshRenderer>()
-        ->setSurface(Surface::Windows);
+    prop({0, 5, 0}, kBrick, {8, 10, 8}).getComponent<MeshRenderer>()->setSurface(Surface::Windows);
     prop({12, 0, 0}, kBrick, {10, 0.05f, 10});
     settle();
     ASSERT_EQ(snap.chunks.size(), 1u);
