@@ -67,15 +67,14 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
         for (std::size_t i = 0; i < v.positions.size(); ++i) {
             const engine::Vec3 p = v.positions[i], n = v.normals[i];
             const engine::Color c = toLinear(v.colors[i]);
-            interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b,
-                                                   c.a, static_cast<float>(v.surfaces[i])});
+            interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a,
+                                                   static_cast<float>(v.surfaces[i])});
         }
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
         glGenBuffers(1, &g.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                      interleaved.data(), GL_STATIC_DRAW);
         layout();
         glGenBuffers(1, &g.indices);
@@ -113,8 +112,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         // Kept on the GPU while the engine keeps it, in view or not.
         if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
             known->second.used = true;
-        const engine::Vec3 centre = 0.5f * (c.boundsMin + c.boundsMax);
-        if (!view.touches(centre, 0.5f * glm::length(c.boundsMax - c.boundsMin))) continue;
+        if (!view.touchesBox(c.boundsMin, c.boundsMax)) continue;
         const engine::ChunkTriangles& t = *c.triangles;
         const std::uint32_t end =
             depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());
@@ -128,7 +126,8 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         std::uint32_t from = 0;
         if (fadeFor && fadeFor->subject)
             for (const engine::ChunkTriangles::Fader& f : t.faders) {
-                if (!blocksSight(f.world, f.boundsMin, f.boundsMax, fadeFor->eye, *fadeFor->subject))
+                if (!blocksSight(f.world, f.boundsMin, f.boundsMax, fadeFor->eye,
+                                 *fadeFor->subject))
                     continue;
                 if (f.first > from) {
                     counts_.push_back(static_cast<GLsizei>(f.first - from));

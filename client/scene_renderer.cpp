@@ -65,6 +65,17 @@ bool ViewVolume::touches(const engine::Vec3& centre, float radius) const {
     return true;
 }
 
+bool ViewVolume::touchesBox(const engine::Vec3& lo, const engine::Vec3& hi) const {
+    // The box's corner furthest along each plane's normal decides.
+    for (const engine::Vec4& p : planes) {
+        const engine::Vec3 n(p);
+        const engine::Vec3 far{n.x >= 0.0f ? hi.x : lo.x, n.y >= 0.0f ? hi.y : lo.y,
+                               n.z >= 0.0f ? hi.z : lo.z};
+        if (glm::dot(n, far) + p.w < 0.0f) return false;
+    }
+    return true;
+}
+
 void cullToView(std::vector<engine::Mat4>& matrices, const engine::Mesh& mesh,
                 const ViewVolume& view) {
     const engine::Vec3 centre = 0.5f * (mesh.boundsMin + mesh.boundsMax);
@@ -141,8 +152,8 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 
 SceneRenderer::SceneRenderer() {
     const std::string shadows = "#define SHADOWS 1\n", none = "#define SHADOWS 0\n";
-    meshProgram_ = buildProgram("mesh", shadows + shaders::kMeshVertex,
-                                shadows + shaders::kMeshFragment);
+    meshProgram_ =
+        buildProgram("mesh", shadows + shaders::kMeshVertex, shadows + shaders::kMeshFragment);
     unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
                                         none + shaders::kMeshFragment);
     depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
@@ -270,10 +281,10 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             });
         }
         if (matrices_.empty()) continue;
-        // Far enough away, a model with a stand-in is drawn as that.
+        // Far enough away, a model with a stand-in is drawn as that; its shadow always is.
         auto near = matrices_.end();
         if (b.mesh->distant && !seeThrough(b)) {
-            const float reach = b.mesh->distantFrom * detailScale;
+            const float reach = depthOnly ? 0.0f : b.mesh->distantFrom * detailScale;
             near = std::partition(matrices_.begin(), matrices_.end(), [&](const engine::Mat4& m) {
                 return glm::distance(engine::Vec3(m[3]), eye) < reach;
             });
@@ -295,7 +306,8 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
         if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
             mesh.indices.size() * p.count <= kStreamBatchVertices &&
             merged_.streamVertices() + mesh.indices.size() * p.count <= kStreamMaxVertices) {
-            for (auto m = begin; m != end; ++m) merged_.addToStream(*p.mesh, *m, b.color, b.surface);
+            for (auto m = begin; m != end; ++m)
+                merged_.addToStream(*p.mesh, *m, b.color, b.surface);
             return;
         }
         if (out.empty() || key(*out.back().batch, out.back().mesh->get()) != key(b, &mesh))
@@ -405,8 +417,8 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    int calls = merged_.drawChunks(frame.chunks, ViewVolume::of(sunViewProjection), true, nullptr,
-                                   1.0f);
+    int calls =
+        merged_.drawChunks(frame.chunks, ViewVolume::of(sunViewProjection), true, nullptr, 1.0f);
     calls += merged_.drawStream();
     for (const Slice& s : slices_) {
         const GpuMesh& g = upload(*s.mesh);
@@ -455,8 +467,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     const engine::DrawSnapshot::Sun& sun = frame.sun;
     const GLuint program = shadows ? meshProgram_ : unshadedMeshProgram_;
     glUseProgram(program);
-    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE,
-                       &viewProjection[0][0]);
+    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniformMatrix4fv(uniform(program, "uSunViewProjection"), 1, GL_FALSE,
                        &sunViewProjection[0][0]);
     glUniform3f(uniform(program, "uLightDirection"), sun.direction.x, sun.direction.y,
@@ -467,11 +478,9 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     glUniform3f(uniform(program, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
     linearUniform(uniform(program, "uFogColor"), sky);
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
-    glUniform1f(uniform(program, "uFogDensity"),
-                1.6f / std::max(far, view.nearClipPlane + 1.0f));
+    glUniform1f(uniform(program, "uFogDensity"), 1.6f / std::max(far, view.nearClipPlane + 1.0f));
     glUniform1i(uniform(program, "uShadowMap"), 0);
-    glUniform1i(uniform(program, "uShadowTaps"),
-                !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
+    glUniform1i(uniform(program, "uShadowTaps"), !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
     glUniform1f(uniform(program, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0);

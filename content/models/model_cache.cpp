@@ -36,10 +36,9 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
     return it->second;
 }
 
-std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
-                                                const std::function<void(MeshBuilder&)>& make,
-                                                const std::function<void(MeshBuilder&)>& makeDistant,
-                                                float distantFrom) {
+std::shared_ptr<const engine::Mesh> cachedModel(
+    const std::string& key, const std::function<void(MeshBuilder&)>& make,
+    const std::function<void(MeshBuilder&)>& makeDistant, float distantFrom) {
     {
         const std::lock_guard lock(cacheMutex());
         if (auto it = cache().find(key); it != cache().end()) return it->second;

@@ -16,10 +16,9 @@ std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
 
 // The same with a cheaper stand-in (built by `makeDistant` in the same local space) that the
 // renderer draws instead from `distantFrom` metres on.
-std::shared_ptr<const engine::Mesh> cachedModel(const std::string& key,
-                                                const std::function<void(MeshBuilder&)>& make,
-                                                const std::function<void(MeshBuilder&)>& makeDistant,
-                                                float distantFrom);
+std::shared_ptr<const engine::Mesh> cachedModel(
+    const std::string& key, const std::function<void(MeshBuilder&)>& make,
+    const std::function<void(MeshBuilder&)>& makeDistant, float distantFrom);
 
 // How far (metres, at the top quality) thin details such as pickets, bars and corn leaves are
 // drawn in full before their stand-in takes over: beyond it they are a pixel or two wide.

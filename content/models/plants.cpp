@@ -152,11 +152,14 @@ MeshPtr corn() {
                 b.taperedTube(at, at + Vec3(0.05f, h, 0), 0.05f, 0.025f, palette::kStalk,
                               palette::kStalk, distant ? 3 : 4);
                 for (int l = 0; l < 4; ++l) {
-                    const float yaw =
-                        90.0f * static_cast<float>(l) + 30.0f * static_cast<float>(i);
-                    b.push(place(at + Vec3(0, 0.4f + 0.35f * static_cast<float>(l), 0), {0, yaw, 0}));
+                    const float yaw = 90.0f * static_cast<float>(l) + 30.0f * static_cast<float>(i);
+                    b.push(
+                        place(at + Vec3(0, 0.4f + 0.35f * static_cast<float>(l), 0), {0, yaw, 0}));
                     if (distant)
-                        blade(b, {{{0, 0, 0}, 0.06f}, {{0, 0.25f, 0.3f}, 0.07f}, {{0, 0.05f, 0.65f}, 0.01f}},
+                        blade(b,
+                              {{{0, 0, 0}, 0.06f},
+                               {{0, 0.25f, 0.3f}, 0.07f},
+                               {{0, 0.05f, 0.65f}, 0.01f}},
                               palette::kLeaf);
                     else
                         b.tube({{{0, 0, 0}, 0.06f, palette::kStalk, 0.2f},

@@ -53,8 +53,7 @@ struct DrawSnapshot {
 
     // Refills from the world (settling its chunks first): bodies drawn `fraction` of a step
     // past their previous pose, the camera swayed by the screen shake at `time`.
-    void build(RenderWorld& world, const ParticleWorld* particles, float fraction,
-               float time);
+    void build(RenderWorld& world, const ParticleWorld* particles, float fraction, float time);
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class StaticChunks;
 namespace detail {
 struct SlotOfRenderer;
 struct ChunkCell;
-}
+}  // namespace detail
 
 // How the shader dresses a surface beyond its colour, from world position (no textures).
 enum class Surface : std::uint8_t {

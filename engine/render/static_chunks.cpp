@@ -15,7 +15,7 @@ struct ChunkMember {
     MeshRenderer* renderer = nullptr;  // null once it left
     std::uint64_t version = 0;         // its transform's world version when it was merged
     Mat4 world{1.0f};
-    Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of its mesh, local
+    Vec3 boundsMin{0.0f}, boundsMax{0.0f};         // of its mesh, local
     std::uint32_t firstIndex = 0, indexCount = 0;  // in the cell's full index list
     bool castsShadow = true;
     bool fades = false;
@@ -141,7 +141,8 @@ void StaticChunks::index(Cell& cell) {
             const auto first = static_cast<std::uint32_t>(out->indices.size());
             const auto from = cell.allIndices.begin() + m.firstIndex;
             out->indices.insert(out->indices.end(), from, from + m.indexCount);
-            if (m.fades) out->faders.push_back({m.world, m.boundsMin, m.boundsMax, first, m.indexCount});
+            if (m.fades)
+                out->faders.push_back({m.world, m.boundsMin, m.boundsMax, first, m.indexCount});
         }
         if (casters) out->casterCount = static_cast<std::uint32_t>(out->indices.size());
     }
