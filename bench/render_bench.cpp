@@ -1,10 +1,14 @@
 // Costs of the render data the window client reads each frame: gathering the world matrices of
-// a city of props by batch (still and moving), renderers joining and leaving, finding the main
-// camera, and making a shape's mesh.
+// a city of props by batch (still and moving), the snapshot of a city merged into chunks and a
+// member leaving one, renderers joining and leaving, finding the main camera, and making a
+// shape's mesh.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_snapshot.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
 
@@ -73,6 +77,46 @@ void BM_RenderersLeaveAndRejoin(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_RenderersLeaveAndRejoin)->Arg(10000);
+
+// A still city whose props are merged into chunks: the snapshot of a frame in which nothing
+// moves (each member's version is read once).
+void BM_SnapshotOfAMergedStillCity(benchmark::State& state) {
+    CityFixture city(static_cast<int>(state.range(0)));
+    DrawSnapshot snap;
+    for (std::uint64_t i = 0; i <= RenderWorld::kSettlePasses; ++i)
+        snap.build(city.world, nullptr, 0.0f, 0.0f);
+    for (auto _ : state) {
+        snap.build(city.world, nullptr, 0.0f, 0.0f);
+        benchmark::DoNotOptimize(snap.chunks.data());
+    }
+    state.counters["chunks"] = static_cast<double>(snap.chunks.size());
+    state.counters["merged"] = static_cast<double>(city.world.chunks().memberCount());
+}
+BENCHMARK(BM_SnapshotOfAMergedStillCity)->Arg(1000);
+
+// One prop knocked loose per frame: it leaves its chunk, whose index list is rebuilt. The city
+// is built again (untimed) once every prop left.
+void BM_APropLeavesItsChunkEachFrame(benchmark::State& state) {
+    std::unique_ptr<CityFixture> city;
+    DrawSnapshot snap;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (!city || next == city->props.size()) {
+            state.PauseTiming();
+            city.reset();
+            city = std::make_unique<CityFixture>(static_cast<int>(state.range(0)));
+            for (std::uint64_t i = 0; i <= RenderWorld::kSettlePasses; ++i)
+                snap.build(city->world, nullptr, 0.0f, 0.0f);
+            next = 0;
+            state.ResumeTiming();
+        }
+        MeshRenderer* r = city->props[next++];
+        r->transform().setLocalPosition(r->transform().localPosition() + Vec3(0, 0.01f, 0));
+        snap.build(city->world, nullptr, 0.0f, 0.0f);
+        benchmark::DoNotOptimize(snap.chunks.data());
+    }
+}
+BENCHMARK(BM_APropLeavesItsChunkEachFrame)->Arg(1000);
 
 void BM_CameraMainInACity(benchmark::State& state) {
     CityFixture city(static_cast<int>(state.range(0)));

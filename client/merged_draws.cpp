@@ -112,8 +112,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         // Kept on the GPU while the engine keeps it, in view or not.
         if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
             known->second.used = true;
-        const engine::Vec3 centre = 0.5f * (c.boundsMin + c.boundsMax);
-        if (!view.touches(centre, 0.5f * glm::length(c.boundsMax - c.boundsMin))) continue;
+        if (!view.touchesBox(c.boundsMin, c.boundsMax)) continue;
         const engine::ChunkTriangles& t = *c.triangles;
         const std::uint32_t end =
             depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());

@@ -67,6 +67,17 @@ bool ViewVolume::touches(const engine::Vec3& centre, float radius) const {
     return true;
 }
 
+bool ViewVolume::touchesBox(const engine::Vec3& lo, const engine::Vec3& hi) const {
+    // The box's corner furthest along each plane's normal decides.
+    for (const engine::Vec4& p : planes) {
+        const engine::Vec3 n(p);
+        const engine::Vec3 far{n.x >= 0.0f ? hi.x : lo.x, n.y >= 0.0f ? hi.y : lo.y,
+                               n.z >= 0.0f ? hi.z : lo.z};
+        if (glm::dot(n, far) + p.w < 0.0f) return false;
+    }
+    return true;
+}
+
 void cullToView(std::vector<engine::Mat4>& matrices, const engine::Mesh& mesh,
                 const ViewVolume& view) {
     const engine::Vec3 centre = 0.5f * (mesh.boundsMin + mesh.boundsMax);
@@ -274,10 +285,10 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
             });
         }
         if (matrices_.empty()) continue;
-        // Far enough away, a model with a stand-in is drawn as that.
+        // Far enough away, a model with a stand-in is drawn as that; its shadow always is.
         auto near = matrices_.end();
         if (b.mesh->distant && !seeThrough(b)) {
-            const float reach = b.mesh->distantFrom * detailScale;
+            const float reach = depthOnly ? 0.0f : b.mesh->distantFrom * detailScale;
             near = std::partition(matrices_.begin(), matrices_.end(), [&](const engine::Mat4& m) {
                 return glm::distance(engine::Vec3(m[3]), eye) < reach;
             });

@@ -105,6 +105,8 @@ struct ViewVolume {
     static ViewVolume of(const engine::Mat4& viewProjection);
     // Whether a sphere reaches into the view.
     bool touches(const engine::Vec3& centre, float radius) const;
+    // Whether an axis-aligned box reaches into the view (or lies near a corner of it).
+    bool touchesBox(const engine::Vec3& lo, const engine::Vec3& hi) const;
 };
 
 // Drops the instances whose bounding sphere lies wholly outside the view.

@@ -296,18 +296,20 @@ engine::Mesh MeshBuilder::build(std::string name) const {
     std::unordered_map<Corner, std::uint32_t, CornerHash> known;
     known.reserve(positions_.size());
     for (std::size_t i = 0; i + 2 < positions_.size(); i += 3) {
-        const Vec3 n = glm::normalize(
+        // The two halves of a flat quad get normals a rounding apart: each face's normal is
+        // snapped to a fine grid, so its corners compare equal and read the same normal.
+        const Vec3 exact = glm::normalize(
             glm::cross(positions_[i + 1] - positions_[i], positions_[i + 2] - positions_[i]));
+        const glm::ivec3 grid(glm::round(exact * 8192.0f));
+        const Vec3 n = glm::normalize(Vec3(grid));
         for (std::size_t k = i; k < i + 3; ++k) {
             const Vec3& p = positions_[k];
             const Color& c = colors_[k];
-            // The two halves of a flat quad get normals a rounding apart: compared coarsely.
             const float values[7] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a};
             Corner key;
             std::memcpy(key.data(), values, sizeof values);
             for (int axis = 0; axis < 3; ++axis)
-                key[static_cast<std::size_t>(7 + axis)] =
-                    static_cast<std::uint32_t>(std::lround(n[axis] * 8192.0f));
+                key[static_cast<std::size_t>(7 + axis)] = static_cast<std::uint32_t>(grid[axis]);
             auto [at, fresh] =
                 known.try_emplace(key, static_cast<std::uint32_t>(m.positions.size()));
             if (fresh) {

@@ -114,7 +114,8 @@ bool RenderWorld::mergeable(const RenderBatch& b) const {
     if (!b.mesh || b.mesh->indices.empty() || b.color.a < 1.0f || b.surface == Surface::Street)
         return false;
     const auto copies = copies_.find(b.mesh.get());
-    return copies != copies_.end() && copies->second <= kMaxCopiesToMerge;
+    return copies != copies_.end() &&
+           copies->second * b.mesh->vertexCount() <= kMaxMergedVerticesPerModel;
 }
 
 void RenderWorld::settle() {

@@ -56,10 +56,11 @@ class RenderWorld {
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
 
-    // A renderer of a model with at most this many copies in the world is merged into its
-    // cell's chunk once it stood still for kSettlePasses merge passes; models with more copies
-    // are drawn instanced (merging them would copy their vertices for little gain).
-    static constexpr std::size_t kMaxCopiesToMerge = 16;
+    // A renderer of a model whose copies in the world have at most this many vertices in all is
+    // merged into its cell's chunk once it stood still for kSettlePasses merge passes; models
+    // with more (corn, fences) are drawn instanced: merging would copy their vertices for
+    // little gain, and a chunk in view draws all of its members.
+    static constexpr std::size_t kMaxMergedVerticesPerModel = 64 * 1024;
     static constexpr std::uint64_t kSettlePasses = 30;
 
     // Once a frame, before drawing: members of chunks that moved leave them (drawn on their

@@ -367,6 +367,18 @@ TEST(ClientCulling, InstancesOutOfTheViewAreDroppedAndTheRestKept) {
         cullToView(m, box, view);
         EXPECT_EQ(m.size(), c.kept ? 1u : 0u) << c.at.x << " " << c.at.z << " x" << c.scale;
     }
+    // Whole chunks are boxes in world space.
+    struct BoxCase {
+        engine::Vec3 lo, hi;
+        bool kept;
+    };
+    for (const BoxCase& c : {BoxCase{{-5, -5, 5}, {5, 5, 15}, true},
+                             {{-5, -5, -15}, {5, 5, -5}, false},   // behind
+                             {{-5, -5, 120}, {5, 5, 130}, false},  // past the far plane
+                             {{60, -5, 5}, {70, 5, 15}, false},    // off to the side
+                             {{-70, -5, 5}, {70, 5, 15}, true},    // across the whole view
+                             {{-5, -5, -10}, {5, 5, 10}, true}})   // round the eye
+        EXPECT_EQ(view.touchesBox(c.lo, c.hi), c.kept) << c.lo.x << " " << c.lo.z;
 }
 
 TEST(ClientLooks, PressedButtonsDarkenAndUnusableOnesGreyOut) {

@@ -257,11 +257,11 @@ TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow
 }
 
 // The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
-Image sightPicture(const game::test::TempDir& dir, const std::string& sight) {
-    const auto png = dir.path() / (sight + ".png");
+Image sightPicture(const game::test::TempDir& dir, const std::string& sight, int frames = 2) {
+    const auto png = dir.path() / (sight + std::to_string(frames) + ".png");
     const Output run =
         shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE " --sight " +
-              sight + " --frames 2 --screenshot " + png.string());
+              sight + " --frames " + std::to_string(frames) + " --screenshot " + png.string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
@@ -308,23 +308,27 @@ TEST(ClientWindow, TheCreatureCastsASunShadowDarkerThanTheLitGroundBesideIt) {
 
 TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
     game::test::TempDir dir("client-fade");
-    const Image clear = sightPicture(dir, "clear");
-    const Image faded = sightPicture(dir, "blocked");
-    const Image hidden = sightPicture(dir, "unfaded");
-    ASSERT_EQ(faded.width, 1280);
-    ASSERT_EQ(hidden.width, 1280);
-    auto red = [](int r, int g, int b) { return r > 90 && r > g + 50 && r > b + 50; };
-    const int seen = clear.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen);
-    ASSERT_GT(seen, 500);
-    // Without a subject nothing fades: the building hides the creature and shows solid.
-    EXPECT_LT(hidden.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 20);
-    const int solid = hidden.count(0.35f, 0.2f, 0.65f, 0.9f, red);
-    EXPECT_GT(solid, 5000);
-    // Faded, most of the creature shows through the dither and the building is still there.
-    EXPECT_GT(faded.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 2);
-    const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
-    EXPECT_GT(thin, solid / 8);
-    EXPECT_LT(thin, solid / 2);
+    // Drawn on its own at first, merged with the still field once it settled.
+    for (const int frames : {2, 40}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        const Image clear = sightPicture(dir, "clear", frames);
+        const Image faded = sightPicture(dir, "blocked", frames);
+        const Image hidden = sightPicture(dir, "unfaded", frames);
+        ASSERT_EQ(faded.width, 1280);
+        ASSERT_EQ(hidden.width, 1280);
+        auto red = [](int r, int g, int b) { return r > 90 && r > g + 50 && r > b + 50; };
+        const int seen = clear.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen);
+        ASSERT_GT(seen, 500);
+        // Without a subject nothing fades: the building hides the creature and shows solid.
+        EXPECT_LT(hidden.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 20);
+        const int solid = hidden.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+        EXPECT_GT(solid, 5000);
+        // Faded, most of the creature shows through the dither and the building is still there.
+        EXPECT_GT(faded.count(0.35f, 0.2f, 0.65f, 0.9f, isGreen), seen / 2);
+        const int thin = faded.count(0.35f, 0.2f, 0.65f, 0.9f, red);
+        EXPECT_GT(thin, solid / 8);
+        EXPECT_LT(thin, solid / 2);
+    }
 }
 
 TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {

@@ -135,16 +135,22 @@ TEST_F(Street, DisabledRecolouredAndDestroyedMembersLeaveTheirChunk) {
 }
 
 TEST_F(Street, WhatIsNotWorthMergingStaysInstanced) {
-    // See-through glass, a lane-marked street (dressed from its own scale) and a model with
-    // more copies than the merge takes.
+    // See-through glass, a lane-marked street (dressed from its own scale) and a model whose
+    // copies have more vertices in all than the merge takes.
     prop({0, 0, 0}, {1, 1, 1, 0.5f});
     prop({5, 0, 0}).getComponent<MeshRenderer>()->setSurface(Surface::Street);
-    auto pebble = primitiveMesh(PrimitiveShape::Sphere, 5);
-    for (std::size_t i = 0; i <= RenderWorld::kMaxCopiesToMerge; ++i)
-        e.activeScene().createObject("pebble").addComponent<MeshRenderer>(pebble);
+    auto ball = primitiveMesh(PrimitiveShape::Sphere, kMaxSegments);
+    const std::size_t copies = RenderWorld::kMaxMergedVerticesPerModel / ball->vertexCount() + 1;
+    for (std::size_t i = 0; i < copies; ++i)
+        e.activeScene().createObject("ball").addComponent<MeshRenderer>(ball);
     settle();
     EXPECT_TRUE(snap.chunks.empty());
-    EXPECT_EQ(snap.matrices.size(), RenderWorld::kMaxCopiesToMerge + 3);
+    EXPECT_EQ(snap.matrices.size(), copies + 2);
+
+    // One copy fewer, and they are merged.
+    e.destroy(*e.activeScene().objects().back());
+    settle();
+    EXPECT_EQ(world.chunks().memberCount(), copies - 1);
 }
 
 TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
