@@ -1,8 +1,10 @@
 #include "client/merged_draws.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "client/scene_renderer.hpp"
+#include "client/vertex_format.hpp"
 
 namespace client {
 
@@ -56,27 +58,39 @@ void MergedDraws::layout() {
     glVertexAttribPointer(kSurfaceSlot, 1, GL_FLOAT, GL_FALSE, stride, at(10));
 }
 
+void MergedDraws::packedChunkLayout() {
+    constexpr GLsizei stride = sizeof(PackedChunkVertex);
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    constexpr std::size_t vertex = offsetof(PackedChunkVertex, vertex);
+    glEnableVertexAttribArray(kPositionSlot);
+    glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(vertex + offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(kNormalSlot);
+    glVertexAttribPointer(kNormalSlot, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                          at(vertex + offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(kVertexColorSlot);
+    glVertexAttribPointer(kVertexColorSlot, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                          at(vertex + offsetof(PackedVertex, color)));
+    glEnableVertexAttribArray(kSurfaceSlot);
+    glVertexAttribPointer(kSurfaceSlot, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          at(offsetof(PackedChunkVertex, surface)));
+}
+
 MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& chunk) {
     GpuChunk& g = chunks_[chunk.geometry.get()];
     g.used = true;
     if (!g.vao) {
         g.geometry = chunk.geometry;
-        const engine::ChunkGeometry& v = *chunk.geometry;
-        std::vector<float> interleaved;
-        interleaved.reserve(v.positions.size() * kFloats);
-        for (std::size_t i = 0; i < v.positions.size(); ++i) {
-            const engine::Vec3 p = v.positions[i], n = v.normals[i];
-            const engine::Color c = toLinear(v.colors[i]);
-            interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a,
-                                                   static_cast<float>(v.surfaces[i])});
-        }
+        // Packed: 28 bytes a vertex instead of 44, the chunks being most of what is uploaded.
+        const std::vector<PackedChunkVertex> packed = packChunkVertices(*chunk.geometry);
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
         glGenBuffers(1, &g.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                     interleaved.data(), GL_STATIC_DRAW);
-        layout();
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(packed.size() * sizeof(PackedChunkVertex)),
+                     packed.data(), GL_STATIC_DRAW);
+        packedChunkLayout();
         glGenBuffers(1, &g.indices);
     }
     glBindVertexArray(g.vao);

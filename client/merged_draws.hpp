@@ -52,6 +52,7 @@ class MergedDraws {
     GpuChunk& upload(const engine::StaticChunks::Chunk& chunk);
     const std::vector<engine::Color>& linearColors(const std::shared_ptr<const engine::Mesh>& mesh);
     static void layout();
+    static void packedChunkLayout();
     void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
                     float opacity, int& calls);
 

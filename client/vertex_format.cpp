@@ -39,16 +39,31 @@ std::uint16_t packChannel(float value) {
     return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
 }
 
+namespace {
+
+PackedVertex packed(const engine::Vec3& p, const engine::Vec3& n, const engine::Color& c) {
+    const engine::Color l = toLinear(c);
+    return {{p.x, p.y, p.z},
+            packNormal(n),
+            {packChannel(l.r), packChannel(l.g), packChannel(l.b), packChannel(l.a)}};
+}
+
+}  // namespace
+
 std::vector<PackedVertex> packVertices(const engine::Mesh& mesh) {
     std::vector<PackedVertex> out(mesh.positions.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const engine::Vec3 p = mesh.positions[i];
-        const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-        const engine::Color c = i < mesh.colors.size() ? toLinear(mesh.colors[i]) : engine::Color{};
-        out[i] = {{p.x, p.y, p.z},
-                  packNormal(n),
-                  {packChannel(c.r), packChannel(c.g), packChannel(c.b), packChannel(c.a)}};
-    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = packed(mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : engine::kUp,
+                        i < mesh.colors.size() ? mesh.colors[i] : engine::Color{});
+    return out;
+}
+
+std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkGeometry& chunk) {
+    std::vector<PackedChunkVertex> out(chunk.positions.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {packed(chunk.positions[i], chunk.normals[i], chunk.colors[i]),
+                  static_cast<std::uint8_t>(chunk.surfaces[i]),
+                  {}};
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/static_chunks.hpp"
 #include "engine/ui/color.hpp"
 
 namespace client {
@@ -19,6 +20,14 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 24);
 
+// A chunk's vertex: its surface goes with each vertex, the chunk mixing props of every kind.
+struct PackedChunkVertex {
+    PackedVertex vertex;
+    std::uint8_t surface;
+    std::uint8_t padding[3];
+};
+static_assert(sizeof(PackedChunkVertex) == 28);
+
 // A unit normal into 10-bit signed fields (GL_INT_2_10_10_10_REV) and back.
 std::uint32_t packNormal(const engine::Vec3& n);
 engine::Vec3 unpackNormal(std::uint32_t packed);
@@ -28,6 +37,9 @@ std::uint16_t packChannel(float value);
 // Every vertex of the mesh, its colour turned into linear light as the mesh program takes it;
 // a missing normal is up and a missing colour white, like the renderer always drew them.
 std::vector<PackedVertex> packVertices(const engine::Mesh& mesh);
+
+// Every vertex of a chunk, packed the same way.
+std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkGeometry& chunk);
 
 // The mesh's indices as 16-bit ones, or empty when a vertex lies past what 16 bits reach.
 std::vector<std::uint16_t> narrowIndices(const engine::Mesh& mesh);

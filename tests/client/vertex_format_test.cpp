@@ -7,6 +7,7 @@
 
 #include "client/vertex_format.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/static_chunks.hpp"
 
 namespace {
 
@@ -55,6 +56,23 @@ TEST(VertexFormat, MissingNormalsAndColoursAreUpAndWhiteColoursGoLinear) {
     // Opacity is not a colour: it stays as given.
     EXPECT_EQ(v[0].color[3], client::packChannel(0.8f));
     for (const std::uint16_t c : v[1].color) EXPECT_EQ(c, 65535);
+}
+
+TEST(VertexFormat, ChunkVerticesKeepTheirSurface) {
+    engine::ChunkGeometry g;
+    g.positions = {{1, 2, 3}, {-1, 0, 5}, {0, 7, 0}};
+    g.normals = {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
+    g.colors = {engine::Color::white(), {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}};
+    g.surfaces = {engine::Surface::Plain, engine::Surface::Windows, engine::Surface::Street};
+    const auto v = client::packChunkVertices(g);
+    ASSERT_EQ(v.size(), 3u);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].surface, static_cast<std::uint8_t>(g.surfaces[i])) << i;
+        EXPECT_EQ(v[i].vertex.position[1], g.positions[i].y) << i;
+        EXPECT_NEAR(glm::dot(client::unpackNormal(v[i].vertex.normal), g.normals[i]), 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(v[1].vertex.color[0], client::packChannel(std::pow(0.5f, 2.2f)));
+    EXPECT_EQ(v[2].vertex.color[2], 0);
 }
 
 TEST(VertexFormat, IndicesNarrowOnlyWhileEveryVertexFitsSixteenBits) {
