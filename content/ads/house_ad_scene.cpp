@@ -1,5 +1,6 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/ads/panel_kit.hpp"
+#include "content/menus/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/ads/house_ad_overlay.hpp"
 #include "game/ads/house_network.hpp"
@@ -31,13 +32,16 @@ void buildHouseAd(engine::Scene& s) {
     overlay.body = panels::label(s, c, "HouseAdBody", "", 52, {0.5f, 0.5f}, {0, -40}, {1100, 220});
     overlay.timer = panels::label(s, c, "HouseAdTimer", "", 56, {0.5f, 0}, {0, 90}, {1100, 90});
     engine::Text* closeLabel = nullptr;
-    panels::button(
+    engine::Button& close = panels::button(
         s, c, "HouseAdClose", "CLOSE", {1, 1}, {-230, -60}, {420, 80}, {0.1f, 0.1f, 0.12f, 0.95f},
         [h] {
             if (auto* o = h.get()) o->Close();
         },
         &closeLabel);
     overlay.closeLabel = *closeLabel;
+    // The card takes the keys from the dialog under it: Enter or Escape (pad A or B) close it
+    // once it can be closed.
+    menus::navigable(s, canvas, kOverlayOrder, &close).first = close;
 }
 
 }  // namespace

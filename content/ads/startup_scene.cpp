@@ -1,5 +1,6 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/ads/panel_kit.hpp"
+#include "content/menus/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/ads/fb_event_handler.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
@@ -46,12 +47,16 @@ void buildStartUp(engine::Scene& s) {
                   46, {0.5f, 0.5f}, {0, 60}, {1240, 260});
     panels::button(s, box, "PolicyButton", "PRIVACY POLICY", {0.5f, 0}, {-420, 150}, {380, 100},
                    kPlain, call(&game::StartUpScreens::OpenPolicy));
-    panels::button(s, box, "AcceptButton", "ACCEPT", {0.5f, 0}, {0, 150}, {380, 100}, kAccept,
-                   call(&game::StartUpScreens::Accept));
+    engine::Button& accept =
+        panels::button(s, box, "AcceptButton", "ACCEPT", {0.5f, 0}, {0, 150}, {380, 100}, kAccept,
+                       call(&game::StartUpScreens::Accept));
     panels::button(s, box, "QuitButton", "QUIT", {0.5f, 0}, {420, 150}, {380, 100}, kPlain,
                    call(&game::StartUpScreens::Quit));
     screens.policyNote =
         panels::label(s, box, "PolicyNote", "", 34, {0.5f, 0}, {0, 50}, {1300, 60});
+    // Keys and pad: the highlight starts on ACCEPT; Escape does nothing here (quitting is a
+    // choice of its own).
+    menus::navigable(s, consent, 0, nullptr).first = accept;
     screens.consentPanel = consent;
     consent.setActive(false);
 }

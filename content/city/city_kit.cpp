@@ -45,7 +45,8 @@ void PlanBuilder::streetsAndSidewalks(const StreetGrid& g) {
     const float h = g.halfExtent();
     const float span = 2.0f * h;
     // The terrain reaches well past the streets, so the edge of the world is not in view.
-    slab("Terrain", {0, -0.25f, 0}, {span + 120.0f, 0.5f, span + 120.0f}, Slab::Use::Terrain);
+    slab("Terrain", {0, -0.25f, 0},
+         {span + 2.0f * kTerrainMargin, 0.5f, span + 2.0f * kTerrainMargin}, Slab::Use::Terrain);
     constexpr float kThick = 0.1f;
     for (int i = 0; i <= g.blocks; ++i) {
         const float c = g.streetCentre(i);

@@ -14,6 +14,8 @@ namespace content::city {
 inline constexpr float kStreetTop = 0.02f;
 inline constexpr float kSidewalkTop = kStreetTop;
 inline constexpr float kGardenTop = kStreetTop;
+// How far the terrain reaches past the outer streets on every side.
+inline constexpr float kTerrainMargin = 60.0f;
 
 class CityRandom {
   public:

@@ -149,8 +149,10 @@ ParticleEffect success() {
 }
 
 void LandingDust::onCollisionEnter(const engine::Collision& c) {
-    // Only the ground raises dust, and only when the prop came down onto it.
-    if (c.rigidbody || c.relativeVelocity.y < minimumSpeed) return;
+    // Only the ground raises dust, and only when the prop came down onto it: a roof or a
+    // standing wall is static world too, but no street.
+    if (!c.gameObject || !c.gameObject->compareTag("Ground") || c.relativeVelocity.y < minimumSpeed)
+        return;
     auto* world = engine().service<engine::ParticleWorld>();
     if (c.contactCount == 0 || !world) return;
     world->emit(landingDust(), c.points[0].point, landingDust().burst);

@@ -40,17 +40,24 @@ engine::Image& fill(GameObject& o, Color c, bool catchesPointers = true) {
     return img;
 }
 
-// Escape (or pad B) during play presses the pause button, while it can be pressed and no
-// dialog is open (the open dialog's own navigator has the keys then).
+// Escape (or pad B or Start) during play presses the pause button, while it can be pressed and
+// no dialog is open (the open dialog's own navigator has the keys then).
 class PauseByKey : public engine::Behaviour {
   public:
     Handle<engine::Button> pause;
+    void awake() override {
+        engine::Input* in = engine().service<engine::Input>();
+        if (!in) return;
+        // A level without a mission panel has enabled no navigator yet to bind Cancel.
+        engine::UiNavigator::bindControls(*in);
+        if (!in->bindings().button("Pause"))
+            in->bindings().bindButton("Pause", engine::PadButton::Start);
+    }
     void update() override {
         engine::Button* b = pause.get();
         if (!b || !b->usable()) return;
         engine::Input& in = engine().require<engine::Input>();
-        const bool pressed = in.getKeyDown(engine::Key::Escape) ||
-                             (in.bindings().button("Cancel") && in.getButtonDown("Cancel"));
+        const bool pressed = in.getButtonDown("Cancel") || in.getButtonDown("Pause");
         // A press that just closed a dialog does not open the pause at once.
         if (!pressed || engine::UiNavigator::actedThisFrame(engine())) return;
         for (const engine::UiNavigator* n : dialogsOpen())

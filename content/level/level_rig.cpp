@@ -13,6 +13,7 @@
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/frontend/setting_panel.hpp"
+#include "game/missions/fall_rescue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -31,6 +32,8 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
     GameObject& holderObject = s.createObject(name);
     holderObject.setActive(false);
     auto& holder = holderObject.addComponent<Holder>();
+    // A creature that walks off the ground is put back on the level's spawn point.
+    holderObject.addComponent<game::FallRescue>();
     for (GameObject* p : spawns) holder.SpawnPoint.emplace_back(*p);
     for (int i = 0; i < kLooksPerFamily; ++i) {
         GameObject& creature = buildCreature(s, family, defaultLook(family, i));

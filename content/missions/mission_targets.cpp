@@ -87,8 +87,13 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
 
     auto& t = o.addComponent<Target>();
     t.BuildingExplosionEffect = explosion();
-    t.collapseSound.addListener([] {
-        if (game::AudioHandler* audio = game::AudioHandler::instance.get())
+    // Heard where the target falls.
+    t.collapseSound.addListener([where = engine::Handle<GameObject>(o)] {
+        game::AudioHandler* audio = game::AudioHandler::instance.get();
+        if (!audio) return;
+        if (const GameObject* fallen = where.get())
+            audio->playHousesounds(fallen->transform().position());
+        else
             audio->playHousesounds();
     });
     return t;

@@ -148,14 +148,16 @@ std::pair<float, float> AudioMixer::earGains(const Vec3& source, float minDistan
     return {fade * std::min(1.0f, 1.0f - side), fade * std::min(1.0f, 1.0f + side)};
 }
 
+void AudioMixer::placeLocked(SourceChannel& c) const {
+    if (!c.position) return;
+    const auto [l, r] = earGains(c.position->position(), c.minDistance, c.maxDistance);
+    c.left = l;
+    c.right = r;
+}
+
 void AudioMixer::advance(float /*deltaTime*/) {
     std::lock_guard lock(mutex_);
-    for (const auto& c : channels_)
-        if (c->position) {
-            const auto [l, r] = earGains(c->position->position(), c->minDistance, c->maxDistance);
-            c->left = l;
-            c->right = r;
-        }
+    for (const auto& c : channels_) placeLocked(*c);
     if (pulled_ || paused_) return;
     frameClock_ += static_cast<double>(engine_.unscaledDeltaTime()) * kSampleRate;
     const auto frames = static_cast<std::int64_t>(std::floor(frameClock_ + kClockSlack));

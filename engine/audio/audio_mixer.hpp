@@ -19,7 +19,8 @@
 // the listener (the AudioListener on the main camera): full volume up to their min distance,
 // falling off linearly to silence at their max distance; panned by balance across the
 // listener's right axis (the ear away from the source fades, the near one keeps full gain). The
-// frame step works the ear gains out; with no listener set they play as plain sources.
+// frame step works the ear gains out, and so does play(), so that a sound moved and restarted
+// starts at its new place; with no listener set they play as plain sources.
 //
 // mix() may run on another thread than the game: every piece of voice state sits behind one
 // mutex, which sources take for each change or query.
@@ -68,7 +69,7 @@ class AudioMixer : public Service, public std::enable_shared_from_this<AudioMixe
     // Where the ears are: `right` points from the left ear to the right one.
     void setListener(const Vec3& position, const Vec3& right);
     void clearListener();
-    // The ear gains a positioned source at `source` gets, {left, right}.
+    // The ear gains a positioned source at `source` gets, {left, right}. Caller holds the mutex.
     std::pair<float, float> earGains(const Vec3& source, float minDistance,
                                      float maxDistance) const;
 
@@ -83,6 +84,9 @@ class AudioMixer : public Service, public std::enable_shared_from_this<AudioMixe
     void detach(const SourceChannel* channel);
     // Caller holds the mutex.
     bool pausedLocked() const { return paused_; }
+    // Works a positioned channel's ear gains out from where it stands now (plain ones are left
+    // alone). Caller holds the mutex.
+    void placeLocked(SourceChannel& channel) const;
 
   private:
     Engine& engine_;

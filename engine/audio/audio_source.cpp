@@ -114,9 +114,12 @@ void AudioSource::play() {
         const int pick = engine().random().range(0, n);
         if (pick > 0) take = take->variations[static_cast<std::size_t>(pick - 1)];
     }
+    auto m = mixer_.lock();
     auto l = lock();
     channel_->mainPlaying = playable(take);
     channel_->main = Voice{channel_->mainPlaying ? take : nullptr, 0, 1.0f};
+    // Moved since the last frame step: heard from where it stands now, not where it stood.
+    if (m) m->placeLocked(*channel_);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {

@@ -29,16 +29,6 @@ void bindOnce(InputBindings& b, const char* name, std::initializer_list<Key> key
     for (PadButton p : pads) b.bindButton(name, p);
 }
 
-void bindMenuControls(Input& in) {
-    InputBindings& b = in.bindings();
-    bindOnce(b, "Submit", {Key::Enter}, {PadButton::South});
-    bindOnce(b, "Cancel", {Key::Escape, Key::Backspace}, {PadButton::East});
-    bindOnce(b, "MenuUp", {}, {PadButton::DPadUp});
-    bindOnce(b, "MenuDown", {}, {PadButton::DPadDown});
-    bindOnce(b, "MenuLeft", {}, {PadButton::DPadLeft});
-    bindOnce(b, "MenuRight", {}, {PadButton::DPadRight});
-}
-
 Vec2 centreOf(const Button& b) {
     const auto* rt = b.getComponent<RectTransform>();
     if (!rt) return Vec2(0.0f);
@@ -47,6 +37,18 @@ Vec2 centreOf(const Button& b) {
 }
 
 }  // namespace
+
+void UiNavigator::bindControls(Input& in) {
+    InputBindings& b = in.bindings();
+    bindOnce(b, "Submit", {Key::Enter}, {PadButton::South});
+    bindOnce(b, "Cancel", {Key::Escape, Key::Backspace}, {PadButton::East});
+    // The keys as well as the axes: a tap that goes down and up between two frames never
+    // shows as a held axis, only as the key's edge.
+    bindOnce(b, "MenuUp", {Key::UpArrow, Key::W}, {PadButton::DPadUp});
+    bindOnce(b, "MenuDown", {Key::DownArrow, Key::S}, {PadButton::DPadDown});
+    bindOnce(b, "MenuLeft", {Key::LeftArrow, Key::A}, {PadButton::DPadLeft});
+    bindOnce(b, "MenuRight", {Key::RightArrow, Key::D}, {PadButton::DPadRight});
+}
 
 bool UiNavigator::actedThisFrame(Engine& e) {
     const UiNavigation* n = navigationOf(e);
@@ -61,7 +63,7 @@ void UiNavigator::onEnable() {
     }
     input_ = engine().service<Input>();
     if (!input_) return;
-    bindMenuControls(*input_);
+    bindControls(*input_);
     // The first reading of the axes after showing is not a press.
     lastX_ = input_->getAxis("Horizontal");
     lastY_ = input_->getAxis("Vertical");

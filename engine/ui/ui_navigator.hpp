@@ -46,6 +46,10 @@ class UiNavigator : public Behaviour {
     // Whether a navigator of this engine handled a press in the current frame (other key
     // handlers leave that press alone).
     static bool actedThisFrame(Engine& engine);
+    // Binds the names the navigators read (Submit, Cancel, MenuUp...) to their keys and pad
+    // buttons, unless already bound; done when a navigator is enabled, and by other key
+    // handlers that read them before any navigator has been.
+    static void bindControls(Input& input);
 
     // Moves the highlight by `step` buttons (wrapping) and shows it.
     void move(int step);

@@ -2,10 +2,26 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 
 namespace game {
 
 namespace {
+
+// How far a sound carries, in metres: full volume up to the first, silent from the second. The
+// follow camera stays about 15 m from the creature, so what happens at its feet (and its roar)
+// plays at full volume; crashes carry across several blocks, people's cries not so far.
+struct Reach {
+    float minDistance, maxDistance;
+    // An interface sound: on the handler, not placed.
+    bool flat() const { return maxDistance <= 0; }
+};
+constexpr Reach kFlat{0, 0};
+constexpr Reach kVoice{16, 70};
+constexpr Reach kProp{16, 120};
+constexpr Reach kCrash{20, 180};
+constexpr Reach kRoar{30, 250};
 
 void restart(const Source& s) {
     if (engine::AudioSource* a = s.get()) a->play();
@@ -22,39 +38,67 @@ engine::AudioSource& AudioHandler::getAudioSource(Clip clip, bool loop, bool pla
     return gameObject().addComponent<engine::AudioSource>(settings);
 }
 
+engine::AudioSource& AudioHandler::worldSource(const char* name,
+                                               engine::AudioSource::Settings settings) {
+    settings.spatial = true;
+    engine::GameObject& place = scene().createObject(name, &gameObject());
+    return place.addComponent<engine::AudioSource>(std::move(settings));
+}
+
 void AudioHandler::awake() {
     instance = engine::Handle<AudioHandler>(*this);
     struct Row {
+        const char* name;
         Source* source;
         const Clip* clip;
         float volume;
         bool loop;
         bool playAwake;
+        Reach reach;
     };
     const Row rows[] = {
-        {&DinsaurSoundSource, &DinosaurSound, 2, false, false},
-        {&bgMusicAudioSource, &bgMusic, 0.2f, true, true},
-        {&buttonClickSource, &buttonClick, 1, false, false},
-        {&HornClickSource, &horn, 1, false, false},
-        {&FailedClickSource, &Failed, 1, false, false},
-        {&CompleteClickSource, &Complete, 1, false, false},
-        {&WoodenClipSource, &woodenclip, 1, false, false},
-        {&StreetLightSource, &StreetLightsClip, 1, false, false},
-        {&BarrelClipSource, &BarrelClip, 1, false, false},
-        {&MetalFenceSource, &MetalFenceClip, 3, false, false},
-        {&MailBoxSource, &MailBoxClip, 1, false, false},
-        {&BrickWallCollisionSource, &BrickWallCollisionClip, 3, false, false},
-        {&LoadingSoundSource, &Loading_Sound, 1, true, false},
-        {&Gascylindersource, &GasCylinder, 4, false, false},
-        {&Treesoundsource, &TreeClip, 2, false, false},
-        {&CarsoundSource, &CarCollisonClip, 3, false, false},
-        {&HousesoundSource, &HouseCollisionClip, 5, false, false},
-        {&PoleSource, &Polesoundclip, 3, false, false},
-        {&HelpSource, &Helpsound, 1, false, false},
-        {&FemalesoundSource, &SoundFemale, 1, false, false},
+        {"DinsaurSoundSource", &DinsaurSoundSource, &DinosaurSound, 2, false, false, kRoar},
+        {"bgMusicAudioSource", &bgMusicAudioSource, &bgMusic, 0.2f, true, true, kFlat},
+        {"buttonClickSource", &buttonClickSource, &buttonClick, 1, false, false, kFlat},
+        {"HornClickSource", &HornClickSource, &horn, 1, false, false, kProp},
+        {"FailedClickSource", &FailedClickSource, &Failed, 1, false, false, kFlat},
+        {"CompleteClickSource", &CompleteClickSource, &Complete, 1, false, false, kFlat},
+        {"WoodenClipSource", &WoodenClipSource, &woodenclip, 1, false, false, kProp},
+        {"StreetLightSource", &StreetLightSource, &StreetLightsClip, 1, false, false, kProp},
+        {"BarrelClipSource", &BarrelClipSource, &BarrelClip, 1, false, false, kProp},
+        {"MetalFenceSource", &MetalFenceSource, &MetalFenceClip, 3, false, false, kProp},
+        {"MailBoxSource", &MailBoxSource, &MailBoxClip, 1, false, false, kProp},
+        {"BrickWallCollisionSource", &BrickWallCollisionSource, &BrickWallCollisionClip, 3, false,
+         false, kCrash},
+        {"LoadingSoundSource", &LoadingSoundSource, &Loading_Sound, 1, true, false, kFlat},
+        {"Gascylindersource", &Gascylindersource, &GasCylinder, 4, false, false, kCrash},
+        {"Treesoundsource", &Treesoundsource, &TreeClip, 2, false, false, kProp},
+        {"CarsoundSource", &CarsoundSource, &CarCollisonClip, 3, false, false, kCrash},
+        {"HousesoundSource", &HousesoundSource, &HouseCollisionClip, 5, false, false, kCrash},
+        {"PoleSource", &PoleSource, &Polesoundclip, 3, false, false, kProp},
+        {"HelpSource", &HelpSource, &Helpsound, 1, false, false, kVoice},
+        {"FemalesoundSource", &FemalesoundSource, &SoundFemale, 1, false, false, kVoice},
     };
-    for (const Row& r : rows) *r.source = getAudioSource(*r.clip, r.loop, r.playAwake, r.volume);
+    for (const Row& r : rows) {
+        if (r.reach.flat()) {
+            *r.source = getAudioSource(*r.clip, r.loop, r.playAwake, r.volume);
+            continue;
+        }
+        *r.source = worldSource(r.name, {.clip = *r.clip,
+                                         .volume = r.volume,
+                                         .loop = r.loop,
+                                         .playOnAwake = r.playAwake,
+                                         .minDistance = r.reach.minDistance,
+                                         .maxDistance = r.reach.maxDistance});
+    }
     restart(bgMusicAudioSource);
+}
+
+void AudioHandler::playAt(const Source& source, const engine::Vec3& at) {
+    engine::AudioSource* s = source.get();
+    if (!s) return;
+    if (s->spatial()) s->transform().setPosition(at);
+    s->play();
 }
 
 void AudioHandler::playMusic(int animation) {
@@ -67,11 +111,17 @@ void AudioHandler::playMusic(int animation) {
 }
 
 void AudioHandler::PlayRaorSound() {
-    restart(DinsaurSoundSource);
+    PlayRaorSound(transform().position());
+}
+void AudioHandler::PlayRaorSound(const engine::Vec3& at) {
+    playAt(DinsaurSoundSource, at);
 }
 void AudioHandler::playButtonClickSound() {}
 void AudioHandler::playHornClickSound() {
-    restart(HornClickSource);
+    playHornClickSound(transform().position());
+}
+void AudioHandler::playHornClickSound(const engine::Vec3& at) {
+    playAt(HornClickSource, at);
 }
 void AudioHandler::playFailSound() {
     restart(FailedClickSource);
@@ -80,94 +130,142 @@ void AudioHandler::playCompleteSound() {
     restart(CompleteClickSource);
 }
 void AudioHandler::playMailBoxSound() {
-    restart(MailBoxSource);
+    playMailBoxSound(transform().position());
+}
+void AudioHandler::playMailBoxSound(const engine::Vec3& at) {
+    playAt(MailBoxSource, at);
 }
 void AudioHandler::playMetalFenceSound() {
-    restart(MetalFenceSource);
+    playMetalFenceSound(transform().position());
+}
+void AudioHandler::playMetalFenceSound(const engine::Vec3& at) {
+    playAt(MetalFenceSource, at);
 }
 void AudioHandler::playBarrelClipSound() {
-    restart(BarrelClipSource);
+    playBarrelClipSound(transform().position());
+}
+void AudioHandler::playBarrelClipSound(const engine::Vec3& at) {
+    playAt(BarrelClipSource, at);
 }
 void AudioHandler::playStreetLightsSound() {
-    restart(StreetLightSource);
+    playStreetLightsSound(transform().position());
+}
+void AudioHandler::playStreetLightsSound(const engine::Vec3& at) {
+    playAt(StreetLightSource, at);
 }
 void AudioHandler::playwoodenclipSound() {
-    restart(WoodenClipSource);
+    playwoodenclipSound(transform().position());
+}
+void AudioHandler::playwoodenclipSound(const engine::Vec3& at) {
+    playAt(WoodenClipSource, at);
 }
 void AudioHandler::playBrickWallCollisionSound() {
-    restart(BrickWallCollisionSource);
+    playBrickWallCollisionSound(transform().position());
+}
+void AudioHandler::playBrickWallCollisionSound(const engine::Vec3& at) {
+    playAt(BrickWallCollisionSource, at);
 }
 void AudioHandler::playLoadingSound() {
     restart(LoadingSoundSource);
 }
 void AudioHandler::PlayGasCylinderSound() {
-    restart(Gascylindersource);
+    PlayGasCylinderSound(transform().position());
+}
+void AudioHandler::PlayGasCylinderSound(const engine::Vec3& at) {
+    playAt(Gascylindersource, at);
 }
 void AudioHandler::PlayTreesound() {
-    restart(Treesoundsource);
+    PlayTreesound(transform().position());
+}
+void AudioHandler::PlayTreesound(const engine::Vec3& at) {
+    playAt(Treesoundsource, at);
 }
 void AudioHandler::PlayCarsounds() {
-    restart(CarsoundSource);
+    PlayCarsounds(transform().position());
+}
+void AudioHandler::PlayCarsounds(const engine::Vec3& at) {
+    playAt(CarsoundSource, at);
 }
 void AudioHandler::playHousesounds() {
-    restart(HousesoundSource);
+    playHousesounds(transform().position());
+}
+void AudioHandler::playHousesounds(const engine::Vec3& at) {
+    playAt(HousesoundSource, at);
 }
 void AudioHandler::PlayPolesound() {
-    restart(PoleSource);
+    PlayPolesound(transform().position());
+}
+void AudioHandler::PlayPolesound(const engine::Vec3& at) {
+    playAt(PoleSource, at);
 }
 void AudioHandler::PlayHelp() {
-    restart(HelpSource);
+    PlayHelp(transform().position());
+}
+void AudioHandler::PlayHelp(const engine::Vec3& at) {
+    playAt(HelpSource, at);
 }
 
 void AudioHandler::PlayFemaleSound() {
-    restart(FemalesoundSource);
+    PlayFemaleSound(transform().position());
+}
+void AudioHandler::PlayFemaleSound(const engine::Vec3& at) {
+    playAt(FemalesoundSource, at);
     engine::log().info("Play");
 }
 
+namespace {
+
+// Picks the cue without a place out of its overloads, for the table of calls by name.
+constexpr auto byName(void (AudioHandler::*cue)()) {
+    return cue;
+}
+
+}  // namespace
+
 const engine::CallTable& AudioHandler::callTable() const {
     using H = AudioHandler;
-    static const engine::CallTable table =
-        engine::CallTable::of<H>(Behaviour::callTable(),
-                                 {{"PlayRaorSound", &H::PlayRaorSound},
-                                  {"playButtonClickSound", &H::playButtonClickSound},
-                                  {"playHornClickSound", &H::playHornClickSound},
-                                  {"playFailSound", &H::playFailSound},
-                                  {"playCompleteSound", &H::playCompleteSound},
-                                  {"playMailBoxSound", &H::playMailBoxSound},
-                                  {"playMetalFenceSound", &H::playMetalFenceSound},
-                                  {"playBarrelClipSound", &H::playBarrelClipSound},
-                                  {"playStreetLightsSound", &H::playStreetLightsSound},
-                                  {"playwoodenclipSound", &H::playwoodenclipSound},
-                                  {"playBrickWallCollisionSound", &H::playBrickWallCollisionSound},
-                                  {"playLoadingSound", &H::playLoadingSound},
-                                  {"PlayGasCylinderSound", &H::PlayGasCylinderSound},
-                                  {"PlayTreesound", &H::PlayTreesound},
-                                  {"PlayCarsounds", &H::PlayCarsounds},
-                                  {"playHousesounds", &H::playHousesounds},
-                                  {"PlayPolesound", &H::PlayPolesound},
-                                  {"PlayHelp", &H::PlayHelp},
-                                  {"PlayFemaleSound", &H::PlayFemaleSound},
-                                  {"playMusic", &H::playMusic}},
-                                 {{"bgMusic", &H::bgMusic},
-                                  {"buttonClick", &H::buttonClick},
-                                  {"DinosaurSound", &H::DinosaurSound},
-                                  {"Loading_Sound", &H::Loading_Sound},
-                                  {"Failed", &H::Failed},
-                                  {"Complete", &H::Complete},
-                                  {"horn", &H::horn},
-                                  {"TreeClip", &H::TreeClip},
-                                  {"CarCollisonClip", &H::CarCollisonClip},
-                                  {"HouseCollisionClip", &H::HouseCollisionClip},
-                                  {"BrickWallCollisionClip", &H::BrickWallCollisionClip},
-                                  {"MailBoxClip", &H::MailBoxClip},
-                                  {"MetalFenceClip", &H::MetalFenceClip},
-                                  {"StreetLightsClip", &H::StreetLightsClip},
-                                  {"BarrelClip", &H::BarrelClip},
-                                  {"woodenclip", &H::woodenclip},
-                                  {"GasCylinder", &H::GasCylinder},
-                                  {"Polesoundclip", &H::Polesoundclip},
-                                  {"Helpsound", &H::Helpsound},
-                                  {"SoundFemale", &H::SoundFemale}});
+    static const engine::CallTable table = engine::CallTable::of<H>(
+        Behaviour::callTable(),
+        {{"PlayRaorSound", byName(&H::PlayRaorSound)},
+         {"playButtonClickSound", &H::playButtonClickSound},
+         {"playHornClickSound", byName(&H::playHornClickSound)},
+         {"playFailSound", &H::playFailSound},
+         {"playCompleteSound", &H::playCompleteSound},
+         {"playMailBoxSound", byName(&H::playMailBoxSound)},
+         {"playMetalFenceSound", byName(&H::playMetalFenceSound)},
+         {"playBarrelClipSound", byName(&H::playBarrelClipSound)},
+         {"playStreetLightsSound", byName(&H::playStreetLightsSound)},
+         {"playwoodenclipSound", byName(&H::playwoodenclipSound)},
+         {"playBrickWallCollisionSound", byName(&H::playBrickWallCollisionSound)},
+         {"playLoadingSound", &H::playLoadingSound},
+         {"PlayGasCylinderSound", byName(&H::PlayGasCylinderSound)},
+         {"PlayTreesound", byName(&H::PlayTreesound)},
+         {"PlayCarsounds", byName(&H::PlayCarsounds)},
+         {"playHousesounds", byName(&H::playHousesounds)},
+         {"PlayPolesound", byName(&H::PlayPolesound)},
+         {"PlayHelp", byName(&H::PlayHelp)},
+         {"PlayFemaleSound", byName(&H::PlayFemaleSound)},
+         {"playMusic", &H::playMusic}},
+        {{"bgMusic", &H::bgMusic},
+         {"buttonClick", &H::buttonClick},
+         {"DinosaurSound", &H::DinosaurSound},
+         {"Loading_Sound", &H::Loading_Sound},
+         {"Failed", &H::Failed},
+         {"Complete", &H::Complete},
+         {"horn", &H::horn},
+         {"TreeClip", &H::TreeClip},
+         {"CarCollisonClip", &H::CarCollisonClip},
+         {"HouseCollisionClip", &H::HouseCollisionClip},
+         {"BrickWallCollisionClip", &H::BrickWallCollisionClip},
+         {"MailBoxClip", &H::MailBoxClip},
+         {"MetalFenceClip", &H::MetalFenceClip},
+         {"StreetLightsClip", &H::StreetLightsClip},
+         {"BarrelClip", &H::BarrelClip},
+         {"woodenclip", &H::woodenclip},
+         {"GasCylinder", &H::GasCylinder},
+         {"Polesoundclip", &H::Polesoundclip},
+         {"Helpsound", &H::Helpsound},
+         {"SoundFemale", &H::SoundFemale}});
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "game/city/corn.hpp"
 
+#include "engine/core/transform.hpp"
+
 namespace game {
 
 void corn::onCollisionEnter(const engine::Collision& c) {
@@ -9,7 +11,8 @@ void corn::onCollisionEnter(const engine::Collision& c) {
             push(kPush);
         }
         award(score, true);
-        if (AudioHandler* a = AudioHandler::instance.get()) a->PlayTreesound();
+        if (AudioHandler* a = AudioHandler::instance.get())
+            a->PlayTreesound(transform().position());
     }
     scheduleRemovalOnLanding(c);
 }

@@ -1,9 +1,12 @@
 #include "game/city/gas_pipeline.hpp"
 
+#include "engine/core/transform.hpp"
+
 namespace game {
 
 void GasPipeline::playCue() {
-    if (AudioHandler* a = AudioHandler::instance.get()) a->playMetalFenceSound();
+    if (AudioHandler* a = AudioHandler::instance.get())
+        a->playMetalFenceSound(transform().position());
 }
 
 }  // namespace game

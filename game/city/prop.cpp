@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -63,9 +64,9 @@ bool Prop::hasTag(const engine::Collision& c, std::string_view tag) {
     return c.gameObject && c.gameObject->compareTag(tag);
 }
 
-void Prop::playSource(Source AudioHandler::*source) {
+void Prop::playSource(Source AudioHandler::*source) const {
     if (AudioHandler* audio = AudioHandler::instance.get())
-        if (engine::AudioSource* s = (audio->*source).get()) s->play();
+        audio->playAt(audio->*source, transform().position());
 }
 
 const engine::CallTable& Prop::callTable() const {

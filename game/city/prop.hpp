@@ -49,8 +49,8 @@ class Prop : public engine::Behaviour {
     void settle();
 
     static bool hasTag(const engine::Collision& c, std::string_view tag);
-    // Starts one of the sound-cue player's sources, when there is a player.
-    static void playSource(Source AudioHandler::*source);
+    // Starts one of the sound-cue player's sources where the prop stands, when there is a player.
+    void playSource(Source AudioHandler::*source) const;
 
   private:
     std::uint64_t lastStep_ = ~0ull;

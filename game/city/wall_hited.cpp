@@ -1,6 +1,7 @@
 #include "game/city/wall_hited.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -11,7 +12,8 @@ void wallHited::onCollisionEnter(const engine::Collision& c) {
         firstTouchThisStep(c)) {
         giveRigidbody();
         award(Score, true);
-        if (AudioHandler* a = AudioHandler::instance.get()) a->playBrickWallCollisionSound();
+        if (AudioHandler* a = AudioHandler::instance.get())
+            a->playBrickWallCollisionSound(transform().position());
         check = true;
     }
     scheduleRemovalOnLanding(c);

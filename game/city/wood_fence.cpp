@@ -1,9 +1,12 @@
 #include "game/city/wood_fence.hpp"
 
+#include "engine/core/transform.hpp"
+
 namespace game {
 
 void WoodFence::playCue() {
-    if (AudioHandler* a = AudioHandler::instance.get()) a->playMetalFenceSound();
+    if (AudioHandler* a = AudioHandler::instance.get())
+        a->playMetalFenceSound(transform().position());
 }
 
 }  // namespace game

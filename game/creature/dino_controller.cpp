@@ -151,7 +151,7 @@ void DinoController::setHitVolume(bool open) {
 
 void DinoController::playCreatureSound() {
     if (AudioHandler* audio = AudioHandler::instance.get())
-        if (engine::AudioSource* s = audio->DinsaurSoundSource.get()) s->play();
+        audio->playAt(audio->DinsaurSoundSource, transform().position());
 }
 
 void DinoController::attackWith(const char* trigger, bool logInstance) {

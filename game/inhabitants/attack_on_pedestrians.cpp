@@ -70,7 +70,8 @@ bool Attack_on_Pedestrians::alreadyEaten(engine::GameObject& victim) {
 void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
     Globalscript::Score += kMealScore;
     if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(kMealScore);
-    if (AudioHandler* audio = AudioHandler::instance.get()) audio->PlayHelp();
+    if (AudioHandler* audio = AudioHandler::instance.get())
+        audio->PlayHelp(victim.transform().position());
 
     const engine::PrefsStore& store = prefs(*this);
     Game_Dailogue* screen = Game_Dailogue::instance.get();

@@ -181,9 +181,9 @@ void NavMeshMovement::Civillian_voice() {
     if (!Range || !IsLive) return;
     AudioHandler* audio = AudioHandler::instance.get();
     if (gameObject().compareTag("Male")) {
-        if (audio) audio->PlayHelp();
+        if (audio) audio->PlayHelp(transform().position());
     } else if (gameObject().compareTag("Female")) {
-        if (audio) audio->PlayFemaleSound();
+        if (audio) audio->PlayFemaleSound(transform().position());
     } else {
         return;
     }

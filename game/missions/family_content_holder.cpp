@@ -43,6 +43,10 @@ GameObject* FamilyContentHolder::activeCreature() const {
     return at(Players, i);
 }
 
+GameObject* FamilyContentHolder::levelSpawnPoint() const {
+    return at(SpawnPoint, spawnPoint);
+}
+
 void FamilyContentHolder::start() {
     publish();
     // A level entered from a paused or slowed game runs at normal speed, whether or not a
@@ -65,7 +69,7 @@ void FamilyContentHolder::start() {
     point = Globalscript::spawnPonits;
     engine::log().debug("point is:{}", point);
 
-    if (GameObject* spawn = at(SpawnPoint, spawnPoint)) {
+    if (GameObject* spawn = levelSpawnPoint()) {
         creature->transform().setPosition(spawn->transform().position());
         creature->transform().setRotation(spawn->transform().rotation());
     } else {

@@ -36,6 +36,8 @@ class FamilyContentHolder : public engine::Behaviour {
 
     // The active creature of the level, if the selection index names one.
     GameObject* activeCreature() const;
+    // The spawn point of the level being played, if the scene has one for it.
+    GameObject* levelSpawnPoint() const;
 
   protected:
     struct FamilyRules {

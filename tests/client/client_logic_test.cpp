@@ -14,6 +14,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_navigator.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
 
@@ -136,6 +137,90 @@ TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
     feeder.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));  // a touch hands the names back
     scene.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(input.getAxis("Vertical"), 0.5f);
+}
+
+// A menu of two buttons side by side with its navigator, on a 1280 x 720 window.
+struct MenuScene {
+    engine::Engine engine;
+    engine::UiNavigator* nav = nullptr;
+    int pressedLeft = 0, pressedRight = 0;
+
+    MenuScene() {
+        engine.addService<engine::Input>(engine);
+        engine.addService<engine::UiRegistry>();
+        engine.addService<engine::UiInput>(engine);
+        engine::Scene& s = engine.createEmptyScene("Menu");
+        engine.require<engine::UiInput>().setScreenSize(1280, 720);
+        engine::GameObject& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        const struct {
+            const char* name;
+            float x;
+            int* count;
+        } buttons[] = {{"Left", -300.0f, &pressedLeft}, {"Right", 300.0f, &pressedRight}};
+        for (const auto& b : buttons) {
+            engine::GameObject& o = s.createObject(b.name, &canvas);
+            auto& rt = o.addComponent<engine::RectTransform>();
+            rt.setAnchoredPosition({b.x, 0});
+            rt.sizeDelta = {200, 100};
+            o.addComponent<engine::Button>().onClick.addListener([count = b.count] { ++*count; });
+        }
+        nav = &canvas.addComponent<engine::UiNavigator>();
+        engine.frame(1.0f / 60.0f);
+    }
+    std::string lit() const {
+        return nav->highlighted() ? nav->highlighted()->gameObject().name() : "";
+    }
+};
+
+SDL_Event key(Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event padButton(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+// The window reads every event waiting before a frame, so a quick tap (or a slow frame) hands
+// the engine a key's down and up together: the menu must still answer it.
+TEST(ClientEvents, KeysAndPadButtonsTappedBetweenTwoFramesWorkAMenu) {
+    MenuScene m;
+    EventFeeder feeder(m.engine);
+    const auto tapKey = [&](SDL_Scancode code) {
+        feeder.handle(key(SDL_KEYDOWN, code));
+        feeder.handle(key(SDL_KEYUP, code));
+        m.engine.frame(1.0f / 60.0f);
+    };
+    const auto tapPad = [&](SDL_GameControllerButton b) {
+        feeder.handle(padButton(SDL_CONTROLLERBUTTONDOWN, b));
+        feeder.handle(padButton(SDL_CONTROLLERBUTTONUP, b));
+        m.engine.frame(1.0f / 60.0f);
+    };
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(m.lit(), "Left") << "the first key shows the highlight";
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(m.lit(), "Right");
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(m.pressedRight, 1);
+    tapPad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(m.lit(), "Left");
+    tapPad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(m.pressedLeft, 1);
+    tapKey(SDL_SCANCODE_A);
+    EXPECT_EQ(m.lit(), "Right") << "wraps";
+    tapKey(SDL_SCANCODE_KP_ENTER);
+    EXPECT_EQ(m.pressedRight, 2);
+    // Escape and pad B press the back button.
+    m.nav->back = *m.nav->buttons().front();
+    tapKey(SDL_SCANCODE_ESCAPE);
+    tapPad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(m.pressedLeft, 3);
 }
 
 TEST(ClientKeyMap, ScancodesAndPadPartsMapToTheEngineNames) {

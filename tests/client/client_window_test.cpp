@@ -236,6 +236,26 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
     EXPECT_GT(buttons, 5000) << "completion dialog button pixels: " << buttons;
 }
 
+// Real key events through the window: while the card covers the completion dialog the keys are
+// the card's (Escape closes it once it can be closed), then the dialog's arrows and Enter.
+TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow) {
+    game::test::TempDir dir("client-ads-keys");
+    const auto png = dir.path() / "keys.png";
+    // The card comes at frame 70 and can be closed from frame 130.
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
+              (dir.path() / "data").string() + " --screenshot " + png.string() +
+              " --frames 180 --keys 100:Return,110:Escape,150:Escape,160:Down,"
+              "170:Right");
+    ASSERT_EQ(run.code, 0) << run.text;
+    EXPECT_NE(run.text.find("overlay: no"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("closes: 1"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("completion: yes"), std::string::npos)
+        << "no key fell through to the dialog under the card\n"
+        << run.text;
+    EXPECT_NE(run.text.find("highlight: CompleteRestartButton"), std::string::npos) << run.text;
+}
+
 // The sight field (see field_main.cpp): a green creature on grey ground, the sun from the left.
 Image sightPicture(const game::test::TempDir& dir, const std::string& sight, int frames = 2) {
     const auto png = dir.path() / (sight + std::to_string(frames) + ".png");

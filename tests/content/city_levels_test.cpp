@@ -8,11 +8,13 @@
 #include "content/build_list.hpp"
 #include "content/city/city_scenes.hpp"
 #include "content/engine_services.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/city/audio_handler.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
@@ -186,6 +188,74 @@ TEST_F(CityLevel, AnEnemysCatchEndsInTheFailureDialogOnce) {
     for (int i = 0; i < 5 * 60; ++i) engine.frame(kDt);
     EXPECT_EQ(EnemyAI::catcher->gameObject().name(), first) << "only the first catch acts";
     EXPECT_TRUE(active(screen().FailedPanel));
+}
+
+// The city's square ends in terrain and then nothing: walked straight at the edge, the
+// creature stops at it, in the first city (height locked, it would walk on over the void) and
+// in the second (it would fall).
+TEST_F(CityLevel, TheCityEdgeHoldsTheCreatureIn) {
+    const struct {
+        const char* city;
+        std::string_view cityKey;
+    } cases[] = {{content::city::kFirstCityName, keys::ENV1},
+                 {content::city::kSecondCityName, keys::ENV2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        open(1, c.city);
+        store.setInt(keys::ENV1, 0);
+        store.setInt(c.cityKey, 1);
+        engine.loadSceneNow(c.city);
+        GameObject* edge = engine.find("EdgeEast");
+        ASSERT_NE(edge, nullptr);
+        const float inside =
+            edge->transform().position().x - edge->transform().localScale().x * 0.5f;
+        spawnPoint(1).transform().setPositionAndRotation(
+            {inside - 12.0f, 0.05f, 0.0f}, glm::angleAxis(glm::radians(90.0f), engine::kUp));
+        frames(1);
+        engine::InputScript walk;
+        walk.atFrame(5, InputControl::ofAxis("Vertical"), 1.0f);
+        play(walk);
+        frames(8 * 60);
+        const Vec3 at = creature().transform().position();
+        EXPECT_GT(at.x, inside - 8.0f) << "it walked up to the edge";
+        EXPECT_LT(at.x, inside) << "and stopped there";
+        EXPECT_GT(at.y, -1.0f) << "on the ground";
+    }
+}
+
+// The walk of the headless city run: up the street, then slanting right across a block of
+// fences, corn, houses and trees. Every world sound it raises comes from where it happened,
+// round the creature (people cry out within their look radius of it), for the camera's
+// listener to pan and fade.
+TEST_F(CityLevel, AWalksWorldSoundsComeFromAroundTheCreature) {
+    open(1);
+    engine::InputScript walk;
+    walk.atFrame(30, InputControl::ofAxis("Vertical"), 1.0f)
+        .atFrame(60, InputControl::ofAxis("Horizontal"), 1.0f);
+    play(walk);
+    AudioHandler* audio = AudioHandler::instance.get();
+    ASSERT_NE(audio, nullptr);
+    GameObject* camera = engine.find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->getComponent<engine::AudioListener>(), nullptr);
+    std::vector<engine::AudioSource*> world;
+    for (engine::Transform* t : audio->transform().children())
+        if (auto* s = t->gameObject().getComponent<engine::AudioSource>()) world.push_back(s);
+    ASSERT_EQ(world.size(), 15u);
+
+    int sounded = 0;
+    for (int i = 0; i < 11 * 60; ++i) {
+        engine.frame(kDt);
+        const Vec3 creatureAt = creature().transform().position();
+        for (engine::AudioSource* s : world) {
+            // Started in this frame: the frame clock has moved it on by one frame at most.
+            if (!s->isPlaying() || s->time() > kDt * 1.5f) continue;
+            ++sounded;
+            EXPECT_LT(glm::distance(s->transform().position(), creatureAt), 15.0f)
+                << s->gameObject().name() << " at frame " << i;
+        }
+    }
+    EXPECT_GE(sounded, 5) << "fences, corn and people along the way";
 }
 
 }  // namespace

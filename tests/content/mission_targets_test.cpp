@@ -2,11 +2,13 @@
 
 #include "content/engine_services.hpp"
 #include "content/missions/mission_targets.hpp"
+#include "engine/audio/clip_factory.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
+#include "game/city/audio_handler.hpp"
 #include "game/missions/mission_beacon.hpp"
 #include "game/missions/mission_success.hpp"
 #include "game_fixture.hpp"
@@ -119,6 +121,22 @@ TEST_F(MissionTargetPlacement, AMissingGroupIsNamed) {
         EXPECT_STREQ(e.what(), "mission targets: group 3 (leveling[3]) is missing");
     }
     hold.end();
+}
+
+TEST_F(MissionTargetPlacement, ACollapseSoundsWhereTheTargetStands) {
+    auto hold = engine.holdHooks();
+    auto& audio = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+    audio.HouseCollisionClip = engine::toneClip("house", 110, 2.0f);
+    hold.end();
+    auto targets = place();
+    groups[4]->setActive(true);
+    for (MissionTarget* t : {static_cast<MissionTarget*>(targets.buses[3]),
+                             static_cast<MissionTarget*>(targets.buildings[4])}) {
+        audio.HousesoundSource->stop();
+        t->collapseSound.invoke();
+        EXPECT_TRUE(audio.HousesoundSource->isPlaying());
+        EXPECT_EQ(audio.HousesoundSource->transform().position(), t->transform().position());
+    }
 }
 
 }  // namespace

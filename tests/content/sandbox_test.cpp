@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/creature/camera_follow.hpp"
 #include "game/creature/dino_controller.hpp"
+#include "game/missions/fall_rescue.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
@@ -112,6 +116,47 @@ TEST_F(SandboxReload, ReloadingBuildsTheScreenAgainAndPlayGoesOn) {
     ASSERT_TRUE(ScriptHolder::instance);
     EXPECT_TRUE(ScriptHolder::instance->activeCreature()->activeInHierarchy());
     EXPECT_TRUE(after->StaminaBar->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class SandboxEdge : public Sandbox {};
+
+// Nothing catches a creature that walks off the 200 m ground: once far below, it is back on
+// the level's spawn point, standing, and the level goes on.
+TEST_F(SandboxEdge, ACreatureThatFallsOffTheGroundIsPutBackOnItsSpawnPoint) {
+    store.setInt(keys::ENV2, 1);
+    engine.loadSceneNow(content::sandbox::kName);
+    frames(2);
+    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    ASSERT_NE(dino, nullptr);
+    engine::GameObject* spawn = engine.find("SpawnPoint1");
+    ASSERT_NE(spawn, nullptr);
+    const engine::Vec3 home = spawn->transform().position();
+    auto* rescue = ScriptHolder::instance->getComponent<FallRescue>();
+    ASSERT_NE(rescue, nullptr);
+
+    // Just past the east edge of the ground (it ends at x = 100).
+    auto* body = dino->getComponent<engine::Rigidbody>();
+    body->setPosition({105.0f, 1.0f, 0.0f});
+    float lowest = 0.0f;
+    for (int i = 0; i < 6 * 60 && rescue->rescues() == 0; ++i) {
+        frames(1);
+        lowest = std::min(lowest, dino->transform().position().y);
+    }
+    ASSERT_EQ(rescue->rescues(), 1) << "lowest point " << lowest;
+    EXPECT_LT(lowest, home.y - rescue->fallDepth + 1.0f) << "it fell that far first";
+    frames(30);
+    const engine::Vec3 at = dino->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(at.x - home.x, at.z - home.z)), 0.5f);
+    EXPECT_NEAR(at.y, home.y, 0.3f) << "standing on the ground again";
+    EXPECT_EQ(rescue->rescues(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f) << "the level goes on";
+    EXPECT_FALSE(Game_Dailogue::instance->FailedPanel->activeInHierarchy());
 }
 
 }  // namespace

@@ -215,6 +215,29 @@ TEST_F(Source, PositionedSourcesPanAndFadeFromTheListener) {
     EXPECT_NEAR(out[1], 0.4f, 1e-4f);
 }
 
+// A positioned source moved and restarted between two frame steps (a cue sent to where it
+// happens) is heard from its new place at once, not for a frame from its old one.
+TEST_F(Source, ARestartedPositionedSourceIsHeardFromItsNewPlaceAtOnce) {
+    GameObject& ears = engine.activeScene().createObject("ears");
+    ears.addComponent<AudioListener>();
+    engine.frame(0.0f);  // the listener reports where it stands
+    AudioSource& s = addSource({.clip = constantClip({0.4f}, 48000),
+                                .spatial = true,
+                                .minDistance = 5.0f,
+                                .maxDistance = 25.0f});
+    s.transform().setPosition({-10, 0, 0});
+    s.play();
+    engine.frame(0.0f);
+    auto out = mix(4);
+    EXPECT_NEAR(out[0], 0.3f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.0f, 1e-4f);
+    s.transform().setPosition({10, 0, 0});
+    s.play();
+    out = mix(4);
+    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.3f, 1e-4f);
+}
+
 // Distances that are not numbers (or below 0) count as 0, whether given at creation or later:
 // 10 m ahead, faded from 0 to 25 m.
 TEST_F(Source, BadDistancesCountAsZeroFromSettingsAndSetter) {

@@ -103,6 +103,30 @@ TEST(UiNavigator, ADialogOnTopTakesTheKeysAndAPressActsOnce) {
     EXPECT_FALSE(dialog.activeSelf());
 }
 
+// At a low frame rate (or from a tool that types) a key goes down and up between two frames:
+// the frame sees only its edges, never the key held, so the axes alone would miss it.
+TEST(UiNavigator, AKeyTappedBetweenTwoFramesStillMovesTheHighlightOnce) {
+    const struct {
+        Key key;
+        const char* lit;
+    } taps[] = {{Key::DownArrow, "A"}, {Key::RightArrow, "B"}, {Key::S, "C"},
+                {Key::W, "B"},         {Key::A, "A"},          {Key::D, "B"},
+                {Key::LeftArrow, "A"}, {Key::UpArrow, "C"}};
+    Menu m;
+    for (const auto& t : taps) {
+        m.input.setKey(t.key, true);
+        m.input.setKey(t.key, false);
+        m.engine.frame(1.0f / 60.0f);
+        EXPECT_EQ(m.lit(), t.lit) << static_cast<int>(t.key);
+    }
+    // Held over several frames, a key still moves once.
+    m.input.setKey(Key::DownArrow, true);
+    for (int i = 0; i < 5; ++i) m.engine.frame(1.0f / 60.0f);
+    m.input.setKey(Key::DownArrow, false);
+    m.engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(m.lit(), "A");
+}
+
 TEST(UiNavigator, TheStickMovesOncePerPush) {
     Menu m;
     m.input.setPadAxis(PadAxis::LeftY, -1.0f);

@@ -6,13 +6,16 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "game/city/barrel.hpp"
+#include "game/city/box.hpp"
 #include "game/city/building.hpp"
 #include "game/city/busstop.hpp"
 #include "game/city/cars.hpp"
 #include "game/city/corn.hpp"
 #include "game/city/electricitypole.hpp"
 #include "game/city/embralla.hpp"
+#include "game/city/gas_pipeline.hpp"
 #include "game/city/metal_fence.hpp"
+#include "game/city/street_lightpole.hpp"
 #include "game/city/tree.hpp"
 #include "game/city/wall_hited.hpp"
 #include "game/city/wood_fence.hpp"
@@ -77,6 +80,58 @@ TEST_F(Props, CornScoresAndRustlesOnEveryTouchButIsPushedOnce) {
     EXPECT_TRUE(audio->Treesoundsource->isPlaying());
     EXPECT_EQ(stalk.gameObject().getComponents<Rigidbody>().size(), 1u);
     EXPECT_EQ(popups->nextIndex(), 1) << "five pop-ups went round the pool of four";
+}
+
+// Away from the sound-cue player (at the origin): each prop's cue sounds where the prop stood
+// when it was struck.
+TEST_F(Props, EachPropsCueSoundsWhereThePropStands) {
+    const Vec3 at{20, 0, 7};
+    engine::GameObject& creature = tagged("Player");
+    engine::GameObject& head = tagged("Head");
+    engine::GameObject& tail = tagged("Tail");
+    struct Case {
+        const char* kind;
+        std::function<Prop&()> make;
+        engine::GameObject* striker;
+        int blows;
+        Source AudioHandler::*source;
+    };
+    const Case cases[] = {
+        {"wood fence", [&]() -> Prop& { return prop<WoodFence>(at); }, &creature, 1,
+         &AudioHandler::MetalFenceSource},
+        {"metal fence", [&]() -> Prop& { return prop<MetalFence>(at); }, &creature, 1,
+         &AudioHandler::MetalFenceSource},
+        {"gas pipe", [&]() -> Prop& { return prop<GasPipeline>(at); }, &creature, 1,
+         &AudioHandler::MetalFenceSource},
+        {"street light", [&]() -> Prop& { return prop<StreetLightpole>(at); }, &creature, 1,
+         &AudioHandler::PoleSource},
+        {"barrel", [&]() -> Prop& { return prop<Barrel>(at); }, &creature, 1,
+         &AudioHandler::Gascylindersource},
+        {"box", [&]() -> Prop& { return prop<Box>(at); }, &creature, 1,
+         &AudioHandler::Gascylindersource},
+        {"corn", [&]() -> Prop& { return prop<corn>(at); }, &creature, 1,
+         &AudioHandler::Treesoundsource},
+        {"car", [&]() -> Prop& { return prop<Cars>(at); }, &head, 1, &AudioHandler::CarsoundSource},
+        {"wall piece", [&]() -> Prop& { return prop<wallHited>(at); }, &tail, 1,
+         &AudioHandler::BrickWallCollisionSource},
+        {"building", [&]() -> Prop& { return prop<Building>(at); }, &head, 3,
+         &AudioHandler::HousesoundSource},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        engine::AudioSource& cue = *(audio->*c.source);
+        cue.stop();
+        cue.transform().setPosition({0, 0, 0});
+        Prop& p = c.make();
+        for (int i = 0; i < c.blows; ++i) {
+            p.onCollisionEnter(contact(*c.striker));
+            steps(1);
+        }
+        EXPECT_TRUE(cue.isPlaying());
+        EXPECT_EQ(cue.transform().position(), at);
+        engine.destroy(p.gameObject());
+        steps(1);
+    }
 }
 
 TEST_F(Props, ATreeIsThrownForwardAndUpInTheSameStep) {

@@ -3,7 +3,9 @@
 #include <numbers>
 
 #include "creature_fixture.hpp"
+#include "engine/audio/clip_factory.hpp"
 #include "engine/core/log.hpp"
+#include "game/city/audio_handler.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/state/globalscript.hpp"
 
@@ -144,6 +146,18 @@ TEST_F(CreatureTest, FreeModeAttacksWithoutSpendingEnergy) {
     dino->AttackSimple();
     EXPECT_TRUE(dino->Hit->getComponent<engine::BoxCollider>()->enabled());
     EXPECT_EQ(energy->fillAmount(), 0.1f);
+}
+
+TEST_F(CreatureTest, AnAttackRoarsWhereTheCreatureStands) {
+    build({.challenge = false});
+    auto hold = engine.holdHooks();
+    auto& audio = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+    audio.DinosaurSound = engine::toneClip("roar", 110, 2.0f);
+    hold.end();
+    creature->transform().setPosition({14, 0, -9});
+    dino->AttackSimple();
+    EXPECT_TRUE(audio.DinsaurSoundSource->isPlaying());
+    EXPECT_EQ(audio.DinsaurSoundSource->transform().position(), Vec3(14, 0, -9));
 }
 
 TEST_F(CreatureTest, GorillaHammerPunchIsAliveAtMostOnce) {

@@ -42,6 +42,9 @@ TEST_F(Eating, AVictimMatchingNoMarkerScoresCriesAndDiesButCountsNothing) {
     steps(1);
     EXPECT_FLOAT_EQ(Globalscript::Score, 10.0f);
     EXPECT_TRUE(helpPlaying());
+    EXPECT_LT(glm::distance(audio->HelpSource->transform().position(), dog.transform().position()),
+              1e-3f)
+        << "the cry comes from where it is eaten";
     EXPECT_TRUE(animator().getBool("Attack") || animator().isName("attack"));
     EXPECT_EQ(Globalscript::animalsCount, 0);
     EXPECT_EQ(Globalscript::pedestriansCount, 0);
