@@ -136,24 +136,25 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         offsets_.clear();
         fadedCounts_.clear();
         fadedOffsets_.clear();
-        // The buildings in the way cut the chunk into the runs drawn whole and the ones thinned.
-        std::uint32_t from = 0;
-        if (fadeFor && fadeFor->subject)
-            for (const engine::ChunkTriangles::Fader& f : t.faders) {
-                if (!blocksSight(f.world, f.boundsMin, f.boundsMax, fadeFor->eye,
-                                 *fadeFor->subject))
-                    continue;
-                if (f.first > from) {
-                    counts_.push_back(static_cast<GLsizei>(f.first - from));
-                    offsets_.push_back(offset(from));
-                }
-                fadedCounts_.push_back(static_cast<GLsizei>(f.count));
-                fadedOffsets_.push_back(offset(f.first));
-                from = f.first + f.count;
+        // Only the members in view, in as few runs as they allow; the buildings in the way go
+        // into the runs drawn thinned out.
+        std::uint32_t wholeEnd = UINT32_MAX, fadedEnd = UINT32_MAX;
+        for (const engine::ChunkTriangles::Piece& p : t.pieces) {
+            if (p.first >= end) break;
+            if (!view.touchesBox(p.boundsMin, p.boundsMax)) continue;
+            const bool faded =
+                fadeFor && fadeFor->subject && p.fades &&
+                blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject);
+            std::vector<GLsizei>& counts = faded ? fadedCounts_ : counts_;
+            std::vector<const void*>& offsets = faded ? fadedOffsets_ : offsets_;
+            std::uint32_t& runEnd = faded ? fadedEnd : wholeEnd;
+            if (runEnd == p.first) {
+                counts.back() += static_cast<GLsizei>(p.count);
+            } else {
+                counts.push_back(static_cast<GLsizei>(p.count));
+                offsets.push_back(offset(p.first));
             }
-        if (end > from) {
-            counts_.push_back(static_cast<GLsizei>(end - from));
-            offsets_.push_back(offset(from));
+            runEnd = p.first + p.count;
         }
         drawRanges(counts_, offsets_, 1.0f, calls);
         drawRanges(fadedCounts_, fadedOffsets_, fadedOpacity, calls);

@@ -15,7 +15,8 @@ struct ChunkMember {
     MeshRenderer* renderer = nullptr;  // null once it left
     std::uint64_t version = 0;         // its transform's world version when it was merged
     Mat4 world{1.0f};
-    Vec3 boundsMin{0.0f}, boundsMax{0.0f};         // of its mesh, local
+    Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of its mesh, local
+    Vec3 worldMin{0.0f}, worldMax{0.0f};
     std::uint32_t firstIndex = 0, indexCount = 0;  // in the cell's full index list
     bool castsShadow = true;
     bool fades = false;
@@ -118,6 +119,8 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
         for (std::uint32_t i : mesh.indices) cell.allIndices.push_back(base + i);
         Vec3 lo, hi;
         worldBox(world, mesh.boundsMin, mesh.boundsMax, lo, hi);
+        m.worldMin = lo;
+        m.worldMax = hi;
         m.castsShadow = hi.y - lo.y >= kFlatHeight;
         m.fades = r->fadesInTheWay();
         cell.chunk.boundsMin = glm::min(cell.chunk.boundsMin, lo);
@@ -135,14 +138,15 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
 void StaticChunks::index(Cell& cell) {
     auto out = std::make_shared<ChunkTriangles>();
     out->indices.reserve(cell.allIndices.size());
+    out->pieces.reserve(cell.live);
     for (const bool casters : {true, false}) {
         for (const detail::ChunkMember& m : cell.members) {
             if (!m.renderer || m.castsShadow != casters) continue;
             const auto first = static_cast<std::uint32_t>(out->indices.size());
             const auto from = cell.allIndices.begin() + m.firstIndex;
             out->indices.insert(out->indices.end(), from, from + m.indexCount);
-            if (m.fades)
-                out->faders.push_back({m.world, m.boundsMin, m.boundsMax, first, m.indexCount});
+            out->pieces.push_back({m.worldMin, m.worldMax, first, m.indexCount, m.fades, m.world,
+                                   m.boundsMin, m.boundsMax});
         }
         if (casters) out->casterCount = static_cast<std::uint32_t>(out->indices.size());
     }

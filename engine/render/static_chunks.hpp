@@ -31,16 +31,20 @@ struct ChunkGeometry {
 // The triangles of the members still in a chunk: those that throw a shadow first, then the
 // flat ones (ground slabs), so the sun's pass draws a prefix.
 struct ChunkTriangles {
-    // A member that fades out while it stands between the camera and its subject (a building),
-    // with its box and where its triangles lie in `indices`.
-    struct Fader {
-        Mat4 world{1.0f};
+    // One member's run of `indices` and its box in the world, so a draw can leave out what is
+    // out of view. A building fades out while it stands between the camera and its subject:
+    // it also keeps its world matrix and local box for that test.
+    struct Piece {
         Vec3 boundsMin{0.0f}, boundsMax{0.0f};
         std::uint32_t first = 0, count = 0;
+        bool fades = false;
+        Mat4 world{1.0f};
+        Vec3 localMin{0.0f}, localMax{0.0f};
     };
     std::vector<std::uint32_t> indices;
     std::uint32_t casterCount = 0;
-    std::vector<Fader> faders;
+    // In the order of their runs.
+    std::vector<Piece> pieces;
 };
 
 // Whatever stands lower than this throws no shadow worth drawing.

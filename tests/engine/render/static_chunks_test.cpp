@@ -161,10 +161,16 @@ TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
     const ChunkTriangles& t = *snap.chunks.front().triangles;
     EXPECT_EQ(t.casterCount, box->indices.size()) << "the slab's triangles come after";
     EXPECT_EQ(t.indices.size(), 2 * box->indices.size());
-    ASSERT_EQ(t.faders.size(), 1u);
-    EXPECT_EQ(t.faders.front().first, 0u);
-    EXPECT_EQ(t.faders.front().count, box->indices.size());
-    EXPECT_EQ(Vec3(t.faders.front().world[3]), Vec3(0, 5, 0));
+    ASSERT_EQ(t.pieces.size(), 2u);
+    const ChunkTriangles::Piece& building = t.pieces.front();
+    EXPECT_TRUE(building.fades);
+    EXPECT_FALSE(t.pieces.back().fades);
+    EXPECT_EQ(building.first, 0u);
+    EXPECT_EQ(building.count, box->indices.size());
+    EXPECT_EQ(t.pieces.back().first, box->indices.size());
+    EXPECT_EQ(Vec3(building.world[3]), Vec3(0, 5, 0));
+    EXPECT_EQ(building.boundsMin, Vec3(-4, 0, -4));
+    EXPECT_EQ(building.boundsMax, Vec3(4, 10, 4));
     // The merged surfaces go with the vertices.
     EXPECT_EQ(snap.chunks.front().geometry->surfaces[t.indices.front()], Surface::Windows);
 }
