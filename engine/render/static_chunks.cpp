@@ -89,8 +89,20 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     all.insert(all.end(), newcomers.begin(), newcomers.end());
 
     auto geometry = std::make_shared<ChunkGeometry>();
+    // Sized once: grown by doubling, a city's chunks would carry a third more than they hold.
+    std::size_t vertices = 0, indices = 0;
+    for (MeshRenderer* r : all) {
+        vertices += r->mesh()->positions.size();
+        indices += r->mesh()->indices.size();
+    }
+    geometry->positions.reserve(vertices);
+    geometry->normals.reserve(vertices);
+    geometry->colors.reserve(vertices);
+    geometry->surfaces.reserve(vertices);
     cell.members.clear();
+    cell.members.reserve(all.size());
     cell.allIndices.clear();
+    cell.allIndices.reserve(indices);
     cell.chunk.boundsMin = Vec3(INFINITY);
     cell.chunk.boundsMax = Vec3(-INFINITY);
     for (MeshRenderer* r : all) {
