@@ -320,6 +320,11 @@ engine::Mesh MeshBuilder::build(std::string name) const {
             m.indices.push_back(at->second);
         }
     }
+    // Shared corners leave fewer vertices than the growth made room for; the model cache keeps
+    // every mesh for the run.
+    m.positions.shrink_to_fit();
+    m.normals.shrink_to_fit();
+    m.colors.shrink_to_fit();
     m.recalculateBounds();
     return m;
 }
