@@ -29,7 +29,7 @@ MergedDraws::MergedDraws() {
     glGenBuffers(1, &streamBuffer_);
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
-    layout();
+    layout(true);
     glBindVertexArray(0);
 }
 
@@ -43,8 +43,8 @@ MergedDraws::~MergedDraws() {
     glDeleteBuffers(1, &streamBuffer_);
 }
 
-void MergedDraws::layout() {
-    constexpr GLsizei stride = kFloats * sizeof(float);
+void MergedDraws::layout(bool withOpacity) {
+    const GLsizei stride = (withOpacity ? kStreamFloats : kFloats) * sizeof(float);
     auto at = [](int floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
     glEnableVertexAttribArray(kPositionSlot);
     glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, stride, at(0));
@@ -54,6 +54,10 @@ void MergedDraws::layout() {
     glVertexAttribPointer(kVertexColorSlot, 4, GL_FLOAT, GL_FALSE, stride, at(6));
     glEnableVertexAttribArray(kSurfaceSlot);
     glVertexAttribPointer(kSurfaceSlot, 1, GL_FLOAT, GL_FALSE, stride, at(10));
+    if (withOpacity) {
+        glEnableVertexAttribArray(kOpacitySlot);
+        glVertexAttribPointer(kOpacitySlot, 1, GL_FLOAT, GL_FALSE, stride, at(11));
+    }
 }
 
 MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& chunk) {
@@ -76,7 +80,7 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
         glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                      interleaved.data(), GL_STATIC_DRAW);
-        layout();
+        layout(false);
         glGenBuffers(1, &g.indices);
     }
     glBindVertexArray(g.vao);
@@ -180,7 +184,7 @@ const std::vector<engine::Color>& MergedDraws::linearColors(
 
 void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr,
                               const engine::Mat4& world, const engine::Color& tint,
-                              engine::Surface surface) {
+                              engine::Surface surface, float opacity) {
     const engine::Mesh& mesh = *meshPtr;
     const std::vector<engine::Color>& colors = linearColors(meshPtr);
     const engine::Color t = toLinear(tint);
@@ -194,7 +198,7 @@ void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr
         n = length > 1e-12f ? n / length : engine::kUp;
         const engine::Color c = colors[i];
         stream_.insert(stream_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r * t.r, c.g * t.g,
-                                       c.b * t.b, c.a * t.a, s});
+                                       c.b * t.b, c.a * t.a, s, opacity});
     }
 }
 
