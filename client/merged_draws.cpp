@@ -31,7 +31,7 @@ MergedDraws::MergedDraws() {
     glGenBuffers(1, &streamBuffer_);
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
-    layout();
+    layout(true);
     glBindVertexArray(0);
 }
 
@@ -45,8 +45,8 @@ MergedDraws::~MergedDraws() {
     glDeleteBuffers(1, &streamBuffer_);
 }
 
-void MergedDraws::layout() {
-    constexpr GLsizei stride = kFloats * sizeof(float);
+void MergedDraws::layout(bool withOpacity) {
+    const GLsizei stride = (withOpacity ? kStreamFloats : kFloats) * sizeof(float);
     auto at = [](int floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
     glEnableVertexAttribArray(kPositionSlot);
     glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, stride, at(0));
@@ -56,6 +56,10 @@ void MergedDraws::layout() {
     glVertexAttribPointer(kVertexColorSlot, 4, GL_FLOAT, GL_FALSE, stride, at(6));
     glEnableVertexAttribArray(kSurfaceSlot);
     glVertexAttribPointer(kSurfaceSlot, 1, GL_FLOAT, GL_FALSE, stride, at(10));
+    if (withOpacity) {
+        glEnableVertexAttribArray(kOpacitySlot);
+        glVertexAttribPointer(kOpacitySlot, 1, GL_FLOAT, GL_FALSE, stride, at(11));
+    }
 }
 
 void MergedDraws::packedChunkLayout() {
@@ -194,7 +198,7 @@ const std::vector<engine::Color>& MergedDraws::linearColors(
 
 void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr,
                               const engine::Mat4& world, const engine::Color& tint,
-                              engine::Surface surface) {
+                              engine::Surface surface, float opacity) {
     const engine::Mesh& mesh = *meshPtr;
     const std::vector<engine::Color>& colors = linearColors(meshPtr);
     const engine::Color t = toLinear(tint);
@@ -208,7 +212,7 @@ void MergedDraws::addToStream(const std::shared_ptr<const engine::Mesh>& meshPtr
         n = length > 1e-12f ? n / length : engine::kUp;
         const engine::Color c = colors[i];
         stream_.insert(stream_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r * t.r, c.g * t.g,
-                                       c.b * t.b, c.a * t.a, s});
+                                       c.b * t.b, c.a * t.a, s, opacity});
     }
 }
 

@@ -36,13 +36,14 @@ class MergedDraws {
     // Collects the stream's triangles for one pass.
     void beginStream();
     void addToStream(const std::shared_ptr<const engine::Mesh>& mesh, const engine::Mat4& world,
-                     const engine::Color& tint, engine::Surface surface);
-    std::size_t streamVertices() const { return stream_.size() / kFloats; }
+                     const engine::Color& tint, engine::Surface surface, float opacity = 1.0f);
+    std::size_t streamVertices() const { return stream_.size() / kStreamFloats; }
     // Draws the stream in one call (none when empty). Returns the draw calls made.
     int drawStream();
 
   private:
-    static constexpr int kFloats = 11;  // position, normal, colour, surface
+    static constexpr int kFloats = 11;        // position, normal, colour, surface
+    static constexpr int kStreamFloats = 12;  // the same and the opacity
     struct GpuChunk {
         std::shared_ptr<const engine::ChunkGeometry> geometry;
         std::shared_ptr<const engine::ChunkTriangles> triangles;  // the ones uploaded
@@ -52,7 +53,8 @@ class MergedDraws {
 
     GpuChunk& upload(const engine::StaticChunks::Chunk& chunk);
     const std::vector<engine::Color>& linearColors(const std::shared_ptr<const engine::Mesh>& mesh);
-    static void layout();
+    // The vertex layout of the buffer bound: kFloats a vertex, or kStreamFloats with opacity.
+    static void layout(bool withOpacity);
     static void packedChunkLayout();
     void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
                     float opacity, int& calls);

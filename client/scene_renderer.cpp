@@ -21,8 +21,9 @@ constexpr GLuint kVertexColor = kVertexColorSlot, kOpacity = kOpacitySlot, kTint
 // Half heights below this throw no shadow worth drawing (ground slabs, lane paint).
 constexpr float kFlatHalfHeight = 0.5f * engine::kFlatHeight;
 // Small moving things are merged into one stream each frame when a batch's visible vertices
-// are this few (people, animals, limbs); larger sets are cheaper drawn instanced.
-constexpr std::size_t kStreamBatchVertices = 6000;
+// are this few (people, animals, limbs, a house knocked loose); larger sets are cheaper drawn
+// instanced.
+constexpr std::size_t kStreamBatchVertices = 8000;
 constexpr std::size_t kStreamMaxVertices = 120000;
 // How far up the sun the shadow map's box reaches past the view, for towers that stand
 // outside the view and throw their shadow into it.
@@ -307,11 +308,19 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
         const engine::Mesh& mesh = **p.mesh;
         const auto begin = partMatrices_.begin() + static_cast<std::ptrdiff_t>(p.first);
         const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
-        if (!seeThrough(b) && b.surface == engine::Surface::Plain &&
+        const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
+        auto opacity = [&](const engine::Mat4& m) {
+            return mayFade && blocksSight(m, mesh.boundsMin, mesh.boundsMax, fadeFor->eye,
+                                          *fadeFor->subject)
+                       ? kInTheWayOpacity
+                       : 1.0f;
+        };
+        // Lane marks are dressed from the slab's own scale, which merged vertices lose.
+        if (!seeThrough(b) && b.surface != engine::Surface::Street &&
             mesh.indices.size() * p.count <= kStreamBatchVertices &&
             merged_.streamVertices() + mesh.indices.size() * p.count <= kStreamMaxVertices) {
             for (auto m = begin; m != end; ++m)
-                merged_.addToStream(*p.mesh, *m, b.color, b.surface);
+                merged_.addToStream(*p.mesh, *m, b.color, b.surface, opacity(*m));
             return;
         }
         if (out.empty() || key(*out.back().batch, out.back().mesh->get()) != key(b, &mesh))
@@ -319,12 +328,7 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
         out.back().count += static_cast<GLsizei>(p.count);
         frameMatrices_.insert(frameMatrices_.end(), begin, end);
         frameTints_.insert(frameTints_.end(), p.count, toLinear(b.color));
-        const bool mayFade = fadeFor && fadeFor->subject && b.surface == engine::Surface::Windows;
-        for (auto m = begin; m != end; ++m)
-            frameOpacity_.push_back(mayFade && blocksSight(*m, mesh.boundsMin, mesh.boundsMax,
-                                                           fadeFor->eye, *fadeFor->subject)
-                                        ? kInTheWayOpacity
-                                        : 1.0f);
+        for (auto m = begin; m != end; ++m) frameOpacity_.push_back(opacity(*m));
     };
     for (const Part& p : parts_)
         if (!seeThrough(*p.batch)) emit(p);
@@ -393,9 +397,14 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
     }
     prepareTarget(width, height, quality.samples);
     int calls = 0;
-    // Later views draw over the first, into the same target.
-    for (const engine::DrawSnapshot::View& view : frame.views)
-        calls += drawView(frame, view, quality, width, height);
+    // Later views draw over the first, into the same target; one that clears to its sky hides
+    // all drawn before it, so those are not drawn at all (the level's end camera over the
+    // follow camera).
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < frame.views.size(); ++i)
+        if (frame.views[i].clear == engine::CameraClear::SolidColor) first = i;
+    for (std::size_t i = first; i < frame.views.size(); ++i)
+        calls += drawView(frame, frame.views[i], quality, width, height);
     merged_.forgetUnused();
     if (msaaSamples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);

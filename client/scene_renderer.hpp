@@ -37,9 +37,9 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws every view of the snapshot in order into a viewport of this size (the default
-    // framebuffer); without a view the screen is cleared to a neutral sky. Returns the draw
-    // calls made.
+    // Draws the views of the snapshot in order into a viewport of this size (the default
+    // framebuffer), from the last that clears to its sky (it hides those before it); without a
+    // view the screen is cleared to a neutral sky. Returns the draw calls made.
     int draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
              int height);
 
