@@ -48,12 +48,15 @@ void PlanBuilder::streetsAndSidewalks(const StreetGrid& g) {
     slab("Terrain", {0, -0.25f, 0},
          {span + 2.0f * kTerrainMargin, 0.5f, span + 2.0f * kTerrainMargin}, Slab::Use::Terrain);
     constexpr float kThick = 0.1f;
+    // Streets along x run the whole way; those along z stop at each crossing, so no two street
+    // tops overlap (coplanar ones flickered against each other there).
     for (int i = 0; i <= g.blocks; ++i) {
         const float c = g.streetCentre(i);
         slab("StreetX", {0, kStreetTop - kThick * 0.5f, c}, {span, kThick, g.street},
              Slab::Use::Street);
-        slab("StreetZ", {c, kStreetTop - kThick * 0.5f, 0}, {g.street, kThick, span},
-             Slab::Use::Street);
+        for (int b = 0; b < g.blocks; ++b)
+            slab("StreetZ", {c, kStreetTop - kThick * 0.5f, g.blockMin(b) + g.blockSize * 0.5f},
+                 {g.street, kThick, g.blockSize}, Slab::Use::Street);
     }
     const float thick = kSidewalkTop + 0.05f;
     for (int bx = 0; bx < g.blocks; ++bx)

@@ -13,7 +13,7 @@ namespace content::city {
 
 // Raise it whenever a planner or the builder would make other walkable ground from the same
 // seed: the navigation meshes cached on disk for the old ground are then baked again.
-inline constexpr std::uint32_t kCityGeneratorVersion = 2;
+inline constexpr std::uint32_t kCityGeneratorVersion = 3;
 
 enum class PropKind {
     WoodFence,
