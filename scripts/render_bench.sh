@@ -10,8 +10,12 @@ for scene in sandbox FirstCity SecondCity; do
     for quality in 2 1 0; do
         runs=()
         for _ in 1 2 3; do
+            # A folder of its own: a game already running on the default one refuses to start.
+            data="$(mktemp -d)"
             runs+=("$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$exe" \
-                --scene "$scene" --quality "$quality" --frames 300 2>/dev/null | tail -1)")
+                --scene "$scene" --quality "$quality" --frames 300 --data-dir "$data" \
+                2>/dev/null | tail -1)")
+            rm -rf "$data"
         done
         median="$(printf '%s\n' "${runs[@]}" | sort -t: -k2 -n | sed -n 2p)"
         echo "$scene quality $quality: $median"
