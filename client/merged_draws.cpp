@@ -22,10 +22,6 @@ void identityInstance(float opacity) {
 
 }  // namespace
 
-engine::Color toLinear(const engine::Color& c) {
-    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), c.a};
-}
-
 MergedDraws::MergedDraws() {
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamBuffer_);

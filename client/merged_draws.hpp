@@ -70,9 +70,6 @@ class MergedDraws {
     std::vector<const void*> offsets_, fadedOffsets_;
 };
 
-// An on-screen (sRGB) colour in linear light, as the mesh program takes vertex colours and tints.
-engine::Color toLinear(const engine::Color& c);
-
 // Per-vertex attribute slots shared with the mesh program.
 inline constexpr GLuint kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2;  // model: 2..5
 inline constexpr GLuint kVertexColorSlot = 6, kOpacitySlot = 7, kTintSlot = 8, kSurfaceSlot = 9;

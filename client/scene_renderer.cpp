@@ -37,7 +37,8 @@ GLint uniform(GLuint program, const char* name) {
 
 // An on-screen (sRGB) colour as linear light, into a vec3 uniform.
 void linearUniform(GLint at, const engine::Color& c) {
-    glUniform3f(at, std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
+    const engine::Color l = toLinear(c);
+    glUniform3f(at, l.r, l.g, l.b);
 }
 
 engine::Mat4 projectionOf(const engine::DrawSnapshot::View& v, float aspect, float far) {

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "client/merged_draws.hpp"
-
 namespace client {
 
 namespace {
@@ -25,6 +23,10 @@ float unfield(std::uint32_t bits) {
 }
 
 }  // namespace
+
+engine::Color toLinear(const engine::Color& c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), c.a};
+}
 
 std::uint32_t packNormal(const engine::Vec3& n) {
     return field(n.x) | (field(n.y) << 10) | (field(n.z) << 20);

@@ -28,6 +28,10 @@ struct PackedChunkVertex {
 };
 static_assert(sizeof(PackedChunkVertex) == 28);
 
+// An on-screen (sRGB) colour in linear light, as the mesh program takes vertex colours, tints
+// and light colours.
+engine::Color toLinear(const engine::Color& c);
+
 // A unit normal into 10-bit signed fields (GL_INT_2_10_10_10_REV) and back.
 std::uint32_t packNormal(const engine::Vec3& n);
 engine::Vec3 unpackNormal(std::uint32_t packed);
