@@ -92,7 +92,7 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
         game::AudioHandler* audio = game::AudioHandler::instance.get();
         if (!audio) return;
         if (const GameObject* fallen = where.get())
-            audio->playHousesounds(fallen->transform().position());
+            audio->playAt(audio->HousesoundSource, fallen->transform().position());
         else
             audio->playHousesounds();
     });

@@ -111,17 +111,11 @@ void AudioHandler::playMusic(int animation) {
 }
 
 void AudioHandler::PlayRaorSound() {
-    PlayRaorSound(transform().position());
-}
-void AudioHandler::PlayRaorSound(const engine::Vec3& at) {
-    playAt(DinsaurSoundSource, at);
+    playAt(DinsaurSoundSource, transform().position());
 }
 void AudioHandler::playButtonClickSound() {}
 void AudioHandler::playHornClickSound() {
-    playHornClickSound(transform().position());
-}
-void AudioHandler::playHornClickSound(const engine::Vec3& at) {
-    playAt(HornClickSource, at);
+    playAt(HornClickSource, transform().position());
 }
 void AudioHandler::playFailSound() {
     restart(FailedClickSource);
@@ -130,79 +124,43 @@ void AudioHandler::playCompleteSound() {
     restart(CompleteClickSource);
 }
 void AudioHandler::playMailBoxSound() {
-    playMailBoxSound(transform().position());
-}
-void AudioHandler::playMailBoxSound(const engine::Vec3& at) {
-    playAt(MailBoxSource, at);
+    playAt(MailBoxSource, transform().position());
 }
 void AudioHandler::playMetalFenceSound() {
-    playMetalFenceSound(transform().position());
-}
-void AudioHandler::playMetalFenceSound(const engine::Vec3& at) {
-    playAt(MetalFenceSource, at);
+    playAt(MetalFenceSource, transform().position());
 }
 void AudioHandler::playBarrelClipSound() {
-    playBarrelClipSound(transform().position());
-}
-void AudioHandler::playBarrelClipSound(const engine::Vec3& at) {
-    playAt(BarrelClipSource, at);
+    playAt(BarrelClipSource, transform().position());
 }
 void AudioHandler::playStreetLightsSound() {
-    playStreetLightsSound(transform().position());
-}
-void AudioHandler::playStreetLightsSound(const engine::Vec3& at) {
-    playAt(StreetLightSource, at);
+    playAt(StreetLightSource, transform().position());
 }
 void AudioHandler::playwoodenclipSound() {
-    playwoodenclipSound(transform().position());
-}
-void AudioHandler::playwoodenclipSound(const engine::Vec3& at) {
-    playAt(WoodenClipSource, at);
+    playAt(WoodenClipSource, transform().position());
 }
 void AudioHandler::playBrickWallCollisionSound() {
-    playBrickWallCollisionSound(transform().position());
-}
-void AudioHandler::playBrickWallCollisionSound(const engine::Vec3& at) {
-    playAt(BrickWallCollisionSource, at);
+    playAt(BrickWallCollisionSource, transform().position());
 }
 void AudioHandler::playLoadingSound() {
     restart(LoadingSoundSource);
 }
 void AudioHandler::PlayGasCylinderSound() {
-    PlayGasCylinderSound(transform().position());
-}
-void AudioHandler::PlayGasCylinderSound(const engine::Vec3& at) {
-    playAt(Gascylindersource, at);
+    playAt(Gascylindersource, transform().position());
 }
 void AudioHandler::PlayTreesound() {
-    PlayTreesound(transform().position());
-}
-void AudioHandler::PlayTreesound(const engine::Vec3& at) {
-    playAt(Treesoundsource, at);
+    playAt(Treesoundsource, transform().position());
 }
 void AudioHandler::PlayCarsounds() {
-    PlayCarsounds(transform().position());
-}
-void AudioHandler::PlayCarsounds(const engine::Vec3& at) {
-    playAt(CarsoundSource, at);
+    playAt(CarsoundSource, transform().position());
 }
 void AudioHandler::playHousesounds() {
-    playHousesounds(transform().position());
-}
-void AudioHandler::playHousesounds(const engine::Vec3& at) {
-    playAt(HousesoundSource, at);
+    playAt(HousesoundSource, transform().position());
 }
 void AudioHandler::PlayPolesound() {
-    PlayPolesound(transform().position());
-}
-void AudioHandler::PlayPolesound(const engine::Vec3& at) {
-    playAt(PoleSource, at);
+    playAt(PoleSource, transform().position());
 }
 void AudioHandler::PlayHelp() {
-    PlayHelp(transform().position());
-}
-void AudioHandler::PlayHelp(const engine::Vec3& at) {
-    playAt(HelpSource, at);
+    playAt(HelpSource, transform().position());
 }
 
 void AudioHandler::PlayFemaleSound() {
@@ -224,48 +182,48 @@ constexpr auto byName(void (AudioHandler::*cue)()) {
 
 const engine::CallTable& AudioHandler::callTable() const {
     using H = AudioHandler;
-    static const engine::CallTable table = engine::CallTable::of<H>(
-        Behaviour::callTable(),
-        {{"PlayRaorSound", byName(&H::PlayRaorSound)},
-         {"playButtonClickSound", &H::playButtonClickSound},
-         {"playHornClickSound", byName(&H::playHornClickSound)},
-         {"playFailSound", &H::playFailSound},
-         {"playCompleteSound", &H::playCompleteSound},
-         {"playMailBoxSound", byName(&H::playMailBoxSound)},
-         {"playMetalFenceSound", byName(&H::playMetalFenceSound)},
-         {"playBarrelClipSound", byName(&H::playBarrelClipSound)},
-         {"playStreetLightsSound", byName(&H::playStreetLightsSound)},
-         {"playwoodenclipSound", byName(&H::playwoodenclipSound)},
-         {"playBrickWallCollisionSound", byName(&H::playBrickWallCollisionSound)},
-         {"playLoadingSound", &H::playLoadingSound},
-         {"PlayGasCylinderSound", byName(&H::PlayGasCylinderSound)},
-         {"PlayTreesound", byName(&H::PlayTreesound)},
-         {"PlayCarsounds", byName(&H::PlayCarsounds)},
-         {"playHousesounds", byName(&H::playHousesounds)},
-         {"PlayPolesound", byName(&H::PlayPolesound)},
-         {"PlayHelp", byName(&H::PlayHelp)},
-         {"PlayFemaleSound", byName(&H::PlayFemaleSound)},
-         {"playMusic", &H::playMusic}},
-        {{"bgMusic", &H::bgMusic},
-         {"buttonClick", &H::buttonClick},
-         {"DinosaurSound", &H::DinosaurSound},
-         {"Loading_Sound", &H::Loading_Sound},
-         {"Failed", &H::Failed},
-         {"Complete", &H::Complete},
-         {"horn", &H::horn},
-         {"TreeClip", &H::TreeClip},
-         {"CarCollisonClip", &H::CarCollisonClip},
-         {"HouseCollisionClip", &H::HouseCollisionClip},
-         {"BrickWallCollisionClip", &H::BrickWallCollisionClip},
-         {"MailBoxClip", &H::MailBoxClip},
-         {"MetalFenceClip", &H::MetalFenceClip},
-         {"StreetLightsClip", &H::StreetLightsClip},
-         {"BarrelClip", &H::BarrelClip},
-         {"woodenclip", &H::woodenclip},
-         {"GasCylinder", &H::GasCylinder},
-         {"Polesoundclip", &H::Polesoundclip},
-         {"Helpsound", &H::Helpsound},
-         {"SoundFemale", &H::SoundFemale}});
+    static const engine::CallTable table =
+        engine::CallTable::of<H>(Behaviour::callTable(),
+                                 {{"PlayRaorSound", &H::PlayRaorSound},
+                                  {"playButtonClickSound", &H::playButtonClickSound},
+                                  {"playHornClickSound", &H::playHornClickSound},
+                                  {"playFailSound", &H::playFailSound},
+                                  {"playCompleteSound", &H::playCompleteSound},
+                                  {"playMailBoxSound", &H::playMailBoxSound},
+                                  {"playMetalFenceSound", &H::playMetalFenceSound},
+                                  {"playBarrelClipSound", &H::playBarrelClipSound},
+                                  {"playStreetLightsSound", &H::playStreetLightsSound},
+                                  {"playwoodenclipSound", &H::playwoodenclipSound},
+                                  {"playBrickWallCollisionSound", &H::playBrickWallCollisionSound},
+                                  {"playLoadingSound", &H::playLoadingSound},
+                                  {"PlayGasCylinderSound", &H::PlayGasCylinderSound},
+                                  {"PlayTreesound", &H::PlayTreesound},
+                                  {"PlayCarsounds", &H::PlayCarsounds},
+                                  {"playHousesounds", &H::playHousesounds},
+                                  {"PlayPolesound", &H::PlayPolesound},
+                                  {"PlayHelp", &H::PlayHelp},
+                                  {"PlayFemaleSound", byName(&H::PlayFemaleSound)},
+                                  {"playMusic", &H::playMusic}},
+                                 {{"bgMusic", &H::bgMusic},
+                                  {"buttonClick", &H::buttonClick},
+                                  {"DinosaurSound", &H::DinosaurSound},
+                                  {"Loading_Sound", &H::Loading_Sound},
+                                  {"Failed", &H::Failed},
+                                  {"Complete", &H::Complete},
+                                  {"horn", &H::horn},
+                                  {"TreeClip", &H::TreeClip},
+                                  {"CarCollisonClip", &H::CarCollisonClip},
+                                  {"HouseCollisionClip", &H::HouseCollisionClip},
+                                  {"BrickWallCollisionClip", &H::BrickWallCollisionClip},
+                                  {"MailBoxClip", &H::MailBoxClip},
+                                  {"MetalFenceClip", &H::MetalFenceClip},
+                                  {"StreetLightsClip", &H::StreetLightsClip},
+                                  {"BarrelClip", &H::BarrelClip},
+                                  {"woodenclip", &H::woodenclip},
+                                  {"GasCylinder", &H::GasCylinder},
+                                  {"Polesoundclip", &H::Polesoundclip},
+                                  {"Helpsound", &H::Helpsound},
+                                  {"SoundFemale", &H::SoundFemale}});
     return table;
 }
 

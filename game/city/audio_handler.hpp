@@ -4,10 +4,10 @@
 // sounds overlap while a second trigger of the same sound cuts off the first.
 //
 // Interface sounds (music, clicks, loading, fail, complete) sit on the handler's object and
-// play flat. Every world sound has a child object of its own carrying its positioned source: a
-// cue given a place moves that child there before restarting it, so the sound pans and fades
-// from the camera's listener; the same cue without a place (called by name from the scene or
-// an animation event) plays at the handler's own place.
+// play flat. Every world sound has a child object of its own carrying its positioned source:
+// playAt moves that child to the place before restarting it, so the sound pans and fades from
+// the camera's listener; the named cues (called by name from the scene or an animation event)
+// play at the handler's own place.
 #include <memory>
 
 #include "engine/audio/audio_source.hpp"
@@ -52,39 +52,26 @@ class AudioHandler : public engine::Behaviour {
     // -2 stops the music, -1 starts it from the beginning, anything else does nothing.
     void playMusic(int animation);
     void PlayRaorSound();
-    void PlayRaorSound(const engine::Vec3& at);
     // Silent on purpose: the click is played by the buttons themselves.
     void playButtonClickSound();
     void playHornClickSound();
-    void playHornClickSound(const engine::Vec3& at);
     void playFailSound();
     void playCompleteSound();
     void playMailBoxSound();
-    void playMailBoxSound(const engine::Vec3& at);
     void playMetalFenceSound();
-    void playMetalFenceSound(const engine::Vec3& at);
     void playBarrelClipSound();
-    void playBarrelClipSound(const engine::Vec3& at);
     void playStreetLightsSound();
-    void playStreetLightsSound(const engine::Vec3& at);
     void playwoodenclipSound();
-    void playwoodenclipSound(const engine::Vec3& at);
     void playBrickWallCollisionSound();
-    void playBrickWallCollisionSound(const engine::Vec3& at);
     void playLoadingSound();
     void PlayGasCylinderSound();
-    void PlayGasCylinderSound(const engine::Vec3& at);
     void PlayTreesound();
-    void PlayTreesound(const engine::Vec3& at);
     void PlayCarsounds();
-    void PlayCarsounds(const engine::Vec3& at);
     void playHousesounds();
-    void playHousesounds(const engine::Vec3& at);
     void PlayPolesound();
-    void PlayPolesound(const engine::Vec3& at);
     void PlayHelp();
-    void PlayHelp(const engine::Vec3& at);
     void PlayFemaleSound();
+    // At a place; it writes its log line too, as the named cue does.
     void PlayFemaleSound(const engine::Vec3& at);
 
     // The cues, so that controls and animation events can call them by name.

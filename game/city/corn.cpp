@@ -1,7 +1,5 @@
 #include "game/city/corn.hpp"
 
-#include "engine/core/transform.hpp"
-
 namespace game {
 
 void corn::onCollisionEnter(const engine::Collision& c) {
@@ -11,8 +9,7 @@ void corn::onCollisionEnter(const engine::Collision& c) {
             push(kPush);
         }
         award(score, true);
-        if (AudioHandler* a = AudioHandler::instance.get())
-            a->PlayTreesound(transform().position());
+        playSource(&AudioHandler::Treesoundsource);
     }
     scheduleRemovalOnLanding(c);
 }

@@ -1,12 +1,9 @@
 #include "game/city/metal_fence.hpp"
 
-#include "engine/core/transform.hpp"
-
 namespace game {
 
 void MetalFence::playCue() {
-    if (AudioHandler* a = AudioHandler::instance.get())
-        a->playMetalFenceSound(transform().position());
+    playSource(&AudioHandler::MetalFenceSource);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/city/wall_hited.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -12,8 +11,7 @@ void wallHited::onCollisionEnter(const engine::Collision& c) {
         firstTouchThisStep(c)) {
         giveRigidbody();
         award(Score, true);
-        if (AudioHandler* a = AudioHandler::instance.get())
-            a->playBrickWallCollisionSound(transform().position());
+        playSource(&AudioHandler::BrickWallCollisionSource);
         check = true;
     }
     scheduleRemovalOnLanding(c);

@@ -71,7 +71,7 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
     Globalscript::Score += kMealScore;
     if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(kMealScore);
     if (AudioHandler* audio = AudioHandler::instance.get())
-        audio->PlayHelp(victim.transform().position());
+        audio->playAt(audio->HelpSource, victim.transform().position());
 
     const engine::PrefsStore& store = prefs(*this);
     Game_Dailogue* screen = Game_Dailogue::instance.get();

@@ -181,7 +181,7 @@ void NavMeshMovement::Civillian_voice() {
     if (!Range || !IsLive) return;
     AudioHandler* audio = AudioHandler::instance.get();
     if (gameObject().compareTag("Male")) {
-        if (audio) audio->PlayHelp(transform().position());
+        if (audio) audio->playAt(audio->HelpSource, transform().position());
     } else if (gameObject().compareTag("Female")) {
         if (audio) audio->PlayFemaleSound(transform().position());
     } else {

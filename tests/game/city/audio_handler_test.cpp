@@ -173,12 +173,15 @@ TEST_F(SoundCues, WorldCuesPanAndFadeFromTheCamera) {
     };
     AudioHandler& h = *handler;
     const Case cases[] = {
-        {"fence", [&](const Vec3& at) { h.playMetalFenceSound(at); }, &h.MetalFenceSource, 3},
+        {"fence", [&](const Vec3& at) { h.playAt(h.MetalFenceSource, at); }, &h.MetalFenceSource,
+         3},
         {"car", [&](const Vec3& at) { h.playAt(h.CarsoundSource, at); }, &h.CarsoundSource, 3},
-        {"house", [&](const Vec3& at) { h.playHousesounds(at); }, &h.HousesoundSource, 5},
-        {"man's cry", [&](const Vec3& at) { h.PlayHelp(at); }, &h.HelpSource, 1},
+        {"house", [&](const Vec3& at) { h.playAt(h.HousesoundSource, at); }, &h.HousesoundSource,
+         5},
+        {"man's cry", [&](const Vec3& at) { h.playAt(h.HelpSource, at); }, &h.HelpSource, 1},
         {"woman's cry", [&](const Vec3& at) { h.PlayFemaleSound(at); }, &h.FemalesoundSource, 1},
-        {"roar", [&](const Vec3& at) { h.PlayRaorSound(at); }, &h.DinsaurSoundSource, 2},
+        {"roar", [&](const Vec3& at) { h.playAt(h.DinsaurSoundSource, at); }, &h.DinsaurSoundSource,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cue);
@@ -230,10 +233,10 @@ TEST_F(SoundCues, InterfaceCuesStayCentredWhereverTheCameraIs) {
 TEST_F(SoundCues, ASecondTriggerElsewhereCutsTheFirstOffAndACueByNamePlaysAtTheHandler) {
     handler->playMusic(-2);
     engine::AudioSource& fence = *handler->MetalFenceSource;
-    handler->playMetalFenceSound({-40, 0, 0});
+    handler->playAt(handler->MetalFenceSource, {-40, 0, 0});
     std::vector<float> block(2 * 4800);
     mixer.mix(block.data(), 4800);
-    handler->playMetalFenceSound({40, 0, 0});
+    handler->playAt(handler->MetalFenceSource, {40, 0, 0});
     EXPECT_EQ(fence.voiceCount(), 1) << "one sound, moved";
     EXPECT_EQ(fence.time(), 0.0f) << "restarted";
     auto [left, right] = heard();
