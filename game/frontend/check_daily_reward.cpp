@@ -6,6 +6,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -86,8 +87,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (MainScript_ZR* menu = MainScript_ZR::instance.get()) {
         menu->dailyRewardAddCoins(coins);
     } else {
-        MainScript_ZR::score = store.getInt(keys::Score) + coins;
-        store.setInt(keys::Score, MainScript_ZR::score);
+        MainScript_ZR::score = CoinBalance::add(store, coins);
     }
     store.setInt(keys::MyDailyReward, today);
     store.setInt(keys::dayno, RewardDayNo + 1);

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -81,10 +82,8 @@ void MainScript_ZR::FeedBack() {
 }
 
 void MainScript_ZR::dailyRewardAddCoins(int coins) {
-    engine::PrefsStore& store = prefs(*this);
-    score = store.getInt(keys::Score) + coins;
+    score = CoinBalance::add(prefs(*this), coins);
     setText(scoretext, std::to_string(score));
-    store.setInt(keys::Score, score);
 }
 
 const engine::CallTable& MainScript_ZR::callTable() const {

@@ -106,5 +106,31 @@ TEST_F(DailyReward, WithNoMenuTheCoinsStillArrive) {
     EXPECT_EQ(store.getInt(keys::dayno), 1);
 }
 
+TEST_F(DailyReward, NearTheTopOfTheCoinRangeTheBalanceStopsAtItsCeiling) {
+    constexpr int kMax = 2147483647;
+    const struct {
+        int before;
+        bool menu;
+    } cases[] = {{kMax - 100, true}, {kMax, true}, {kMax - 100, false}, {kMax, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << (c.menu ? " with the menu" : " alone"));
+        store.setInt(keys::Score, c.before);
+        store.setInt(keys::dayno, 0);
+        store.setInt(keys::MyDailyReward, 2026000);
+        clock->set({2026, 3, 1});
+        open("MainMenu_ZR");
+        if (!c.menu) {
+            engine.destroy(*find("MainMenu"));
+            frames(1);
+        }
+        tap("ClaimButton");
+        EXPECT_EQ(store.getInt(keys::Score), kMax);
+        EXPECT_EQ(store.getInt(keys::dayno), 1) << "the claim is still made";
+        if (c.menu) {
+            EXPECT_EQ(find("Coins", "CoinBadge")->getComponent<engine::Text>()->text, "2147483647");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::test
