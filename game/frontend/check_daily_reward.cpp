@@ -32,11 +32,25 @@ void Check_Daily_Reward::awake() {
     checkreward();
 }
 
+int Check_Daily_Reward::lastClaim(engine::PrefsStore& store, int today) {
+    const int last = store.getInt(keys::MyDailyReward);
+    if (last <= today) return last;
+    // A claim after today was made under a clock set wrong (a start in 2100 would otherwise
+    // block the reward for good): the day goes back to today, which pays nothing, so a wrong
+    // clock costs one day at most.
+    engine::log().warn(
+        "daily reward: the last claim ({}) is later than today ({}); it counts "
+        "as today's",
+        last, today);
+    store.setInt(keys::MyDailyReward, today);
+    return today;
+}
+
 void Check_Daily_Reward::checkreward() {
     engine::PrefsStore& store = prefs(*this);
     const int today = todayStamp();
     if (store.hasKey(keys::MyDailyReward)) {
-        OldDayNo = store.getInt(keys::MyDailyReward);
+        OldDayNo = lastClaim(store, today);
         DailyRewardAvailable = OldDayNo < today;
     } else {
         OldDayNo = today - 1;
@@ -73,8 +87,7 @@ void Check_Daily_Reward::ClaimReward() {
     engine::PrefsStore& store = prefs(*this);
     // The date of the claim itself: the panel may have stayed open past midnight.
     const int today = todayStamp();
-    const int last = store.getInt(keys::MyDailyReward);
-    DailyRewardAvailable = last < today;
+    DailyRewardAvailable = lastClaim(store, today) < today;
     if (!DailyRewardAvailable) {
         setLabelActive(messaege, true);
         invoke("messeageFunction", 5.0f);

@@ -1,5 +1,6 @@
 // The daily reward through the main menu with a calendar the test moves: the ladder, a year's
 // end, a clock set back, a year's gap, the eighth claim and old saved days.
+#include "engine/core/log.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -70,6 +71,27 @@ TEST_F(DailyReward, AClockSetBackPaysNothing) {
     }
     EXPECT_TRUE(visit({2026, 3, 11}));
     EXPECT_EQ(claim(), 700);
+}
+
+TEST_F(DailyReward, ADaySavedUnderAClockSetInTheFutureCostsOneDayAtMost) {
+    // A start in 2100, with and without a claim; back to the right date after it.
+    for (bool claimedIn2100 : {false, true}) {
+        SCOPED_TRACE(claimedIn2100);
+        store.setInt(keys::dayno, 0);
+        store.setInt(keys::Score, 0);
+        ASSERT_TRUE(visit({2100, 1, 1}));
+        if (claimedIn2100) {
+            EXPECT_EQ(claim(), 500);
+        }
+        engine::LogCapture log;
+        EXPECT_FALSE(visit({2026, 3, 1})) << "today is set to the last claim's day";
+        EXPECT_EQ(store.getInt(keys::MyDailyReward), 2026060);
+        EXPECT_EQ(log.count("later than today"), 1);
+        EXPECT_EQ(claim(), 0);
+        EXPECT_TRUE(visit({2026, 3, 2}));
+        EXPECT_EQ(claim(), claimedIn2100 ? 700 : 500);
+        EXPECT_EQ(log.count("later than today"), 1) << "said once";
+    }
 }
 
 TEST_F(DailyReward, AVisitAYearLaterPays) {
