@@ -81,6 +81,13 @@ void Check_Daily_Reward::refreshIcons() {
     const int marked = RewardDayNo > 0 && RewardDayNo % week == 0 ? week : RewardDayNo % week;
     for (std::size_t i = 0; i < DayWiseData.receivedIcon.size(); ++i)
         setActive(DayWiseData.receivedIcon[i], static_cast<int>(i) < marked);
+    markNextClaim(RewardDayNo);
+}
+
+void Check_Daily_Reward::markNextClaim(int claimsSoFar) {
+    const int next = claimsSoFar < 0 ? 0 : claimsSoFar % static_cast<int>(kLadder.size());
+    for (std::size_t i = 0; i < DayWiseData.nextClaimMark.size(); ++i)
+        setActive(DayWiseData.nextClaimMark[i], static_cast<int>(i) == next);
 }
 
 void Check_Daily_Reward::ClaimReward() {
@@ -109,6 +116,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (day == 0) setAllActive(DayWiseData.receivedIcon, false);
     if (static_cast<std::size_t>(day) < DayWiseData.receivedIcon.size())
         setActive(DayWiseData.receivedIcon[static_cast<std::size_t>(day)], true);
+    markNextClaim(RewardDayNo + 1);
     engine::log().info("daily reward: day {} paid {} coins", day + 1, coins);
 }
 

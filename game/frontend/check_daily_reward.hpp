@@ -23,6 +23,8 @@ using engine::Handle;
 
 struct DailyRewardData {
     std::vector<Handle<GameObject>> receivedIcon;
+    // One per day as well: shown on the day the next claim pays, hidden on the others.
+    std::vector<Handle<GameObject>> nextClaimMark;
 };
 
 class Check_Daily_Reward : public engine::Behaviour {
@@ -62,6 +64,7 @@ class Check_Daily_Reward : public engine::Behaviour {
     // The saved day of the last claim, put back to `today` when it lies after it.
     static int lastClaim(engine::PrefsStore& store, int today);
     void refreshIcons();
+    void markNextClaim(int claimsSoFar);
 };
 
 }  // namespace game

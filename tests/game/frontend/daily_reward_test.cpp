@@ -51,6 +51,29 @@ TEST_F(DailyReward, TheDaysMarkedFollowTheWeek) {
     EXPECT_FALSE(shown("Received", "Day2"));
 }
 
+TEST_F(DailyReward, TheDayTheNextClaimPaysIsMarked) {
+    // Claims made so far, the day marked before the claim and after it.
+    const struct {
+        int claims, before, after;
+    } cases[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 1}, {7, 1, 2}, {13, 7, 1}};
+    const auto marked = [&] {
+        std::vector<int> days;
+        for (int d = 1; d <= 7; ++d)
+            if (shown("NextClaim", "Day" + std::to_string(d))) days.push_back(d);
+        return days;
+    };
+    engine::LocalDate day{2026, 3, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claims);
+        store.setInt(keys::dayno, c.claims);
+        ASSERT_TRUE(visit(day));
+        EXPECT_EQ(marked(), std::vector<int>{c.before});
+        claim();
+        EXPECT_EQ(marked(), std::vector<int>{c.after}) << "the claim moves the mark on";
+        day = engine::addDays(day, 1);
+    }
+}
+
 TEST_F(DailyReward, AcrossTheYearsEnd) {
     visit({2026, 12, 31});
     EXPECT_EQ(claim(), 500);
