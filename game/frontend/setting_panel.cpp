@@ -58,9 +58,10 @@ void SettingPanel::start() {
 }
 
 void SettingPanel::showSoundState() {
-    // The control that cannot be pressed shows the current state.
-    setInteractable(soundOFF, !issound);
-    setInteractable(soundON, issound);
+    // Read like the graphics row: the lit (pressable) control is the state in force, and
+    // pressing it switches to the other one.
+    setInteractable(soundOFF, issound);
+    setInteractable(soundON, !issound);
 }
 
 void SettingPanel::Soundfun() {

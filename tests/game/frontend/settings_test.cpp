@@ -22,23 +22,27 @@ class Settings : public MenuTest {
 };
 
 TEST_F(Settings, TheSoundSwitchTurnsAllSoundOffAndOnAgain) {
+    // The lit control is the state in force; pressing it switches to the other.
     openSettings();
-    tap("SoundOff", "SettingsPanel");
-    EXPECT_TRUE(SettingPanel::issound);
-    EXPECT_TRUE(paused(engine));
-    EXPECT_EQ(store.getInt(keys::Sound), 2);
     EXPECT_TRUE(interactable("SoundOn"));
     EXPECT_FALSE(interactable("SoundOff"));
     tap("SoundOn", "SettingsPanel");
+    EXPECT_TRUE(SettingPanel::issound);
+    EXPECT_TRUE(paused(engine));
+    EXPECT_EQ(store.getInt(keys::Sound), 2);
+    EXPECT_TRUE(interactable("SoundOff"));
+    EXPECT_FALSE(interactable("SoundOn"));
+    tap("SoundOff", "SettingsPanel");
     EXPECT_FALSE(SettingPanel::issound);
     EXPECT_FALSE(paused(engine));
     EXPECT_EQ(store.getInt(keys::Sound), 1);
-    EXPECT_FALSE(interactable("SoundOn"));
+    EXPECT_TRUE(interactable("SoundOn"));
+    EXPECT_FALSE(interactable("SoundOff"));
 }
 
 TEST_F(Settings, SoundOffSurvivesARelaunch) {
     openSettings();
-    tap("SoundOff", "SettingsPanel");
+    tap("SoundOn", "SettingsPanel");
     // A new run starts with sound on and the statics at their first values; the start-up
     // reads the saved choice.
     SettingPanel::issound = false;
@@ -47,8 +51,8 @@ TEST_F(Settings, SoundOffSurvivesARelaunch) {
     EXPECT_TRUE(SettingPanel::issound);
     EXPECT_TRUE(paused(engine));
     openSettings();
-    EXPECT_TRUE(interactable("SoundOn"));
-    EXPECT_FALSE(interactable("SoundOff"));
+    EXPECT_TRUE(interactable("SoundOff"));
+    EXPECT_FALSE(interactable("SoundOn"));
 }
 
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
