@@ -131,8 +131,9 @@ GameObject& buildSettingsPanel(engine::Scene& s, GameObject& canvas, const MenuS
         marks.buttons.emplace_back(q.gameObject().getComponent<engine::Image>());
     }
     engine::Button& music =
-        button(s, b, "Music", "MUSIC", kBottom, {-200, 40}, {{340, 90}, palette::kNeutral, 38});
+        button(s, b, "Music", "MUSIC: ON", kBottom, {-200, 40}, {{340, 90}, palette::kNeutral, 38});
     clicks(calls(music, settings, "Musicfun"), sounds);
+    settings.musicLabel = *music.gameObject().getComponentInChildren<engine::Text>(true);
     engine::Handle<GameObject> dim(panel);
     engine::Button& close = button(s, b, "CloseSettings", "CLOSE", kBottom, {200, 40},
                                    {{340, 90}, palette::kPrimary, 38});

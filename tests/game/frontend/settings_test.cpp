@@ -1,6 +1,8 @@
-// The settings panel: the sound switch and its saved choice across a relaunch, the quality
-// presets clamped and saved, and the camera's view distance.
+// The settings panel: the sound switch and its saved choice across a relaunch, the music
+// switch, the quality presets clamped and saved, and the camera's view distance.
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "game/city/audio_handler.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -53,6 +55,44 @@ TEST_F(Settings, SoundOffSurvivesARelaunch) {
     openSettings();
     EXPECT_TRUE(interactable("SoundOff"));
     EXPECT_FALSE(interactable("SoundOn"));
+}
+
+TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
+    // A level's sound-cue player, started as a level starts after the settings were left.
+    const auto levelCues = [&] {
+        auto hold = engine.holdHooks();
+        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<AudioHandler>();
+        h.bgMusic = engine::toneClip("music", 220, 5.0f);
+        h.Failed = engine::toneClip("fail", 440, 1.0f);
+        hold.end();
+        return &h;
+    };
+    openSettings();
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    tap("Music", "SettingsPanel");
+    EXPECT_TRUE(SettingPanel::ismusic);
+    EXPECT_EQ(store.getInt(keys::Music), 2);
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    EXPECT_FALSE(SettingPanel::issound) << "sound effects are untouched";
+    EXPECT_FALSE(paused(engine));
+    EXPECT_TRUE(interactable("SoundOn"));
+
+    AudioHandler* cues = levelCues();
+    EXPECT_TRUE(cues->bgMusicAudioSource->isPlaying());
+    EXPECT_TRUE(cues->bgMusicAudioSource->mute());
+    cues->playFailSound();
+    EXPECT_TRUE(cues->FailedClickSource->isPlaying());
+    EXPECT_FALSE(cues->FailedClickSource->mute());
+
+    // Opened again (as after a relaunch) it shows the saved choice; switched back on, the next
+    // level's music plays.
+    SettingPanel::ismusic = false;
+    openSettings();
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    tap("Music", "SettingsPanel");
+    EXPECT_EQ(store.getInt(keys::Music), 1);
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    EXPECT_FALSE(levelCues()->bgMusicAudioSource->mute());
 }
 
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
