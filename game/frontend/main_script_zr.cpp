@@ -15,8 +15,18 @@ namespace game {
 void MainScript_ZR::awake() {
     engine().setTimeScale(1.0f);
     instance = *this;
-    score = prefs(*this).getInt(keys::Score);
-    setText(scoretext, std::to_string(score));
+    followBalance(*this, scoretext);
+}
+
+void MainScript_ZR::followBalance(engine::Component& owner, const Handle<engine::Text>& label,
+                                  std::function<void(int)> onChange) {
+    score = CoinBalance::get(prefs(owner));
+    setText(label, std::to_string(score));
+    CoinBalance::watch(owner, [label, onChange = std::move(onChange)](int balance) {
+        score = balance;
+        setText(label, std::to_string(balance));
+        if (onChange) onChange(balance);
+    });
 }
 
 void MainScript_ZR::onEnable() {
@@ -83,7 +93,6 @@ void MainScript_ZR::FeedBack() {
 
 void MainScript_ZR::dailyRewardAddCoins(int coins) {
     score = CoinBalance::add(prefs(*this), coins);
-    setText(scoretext, std::to_string(score));
 }
 
 const engine::CallTable& MainScript_ZR::callTable() const {
