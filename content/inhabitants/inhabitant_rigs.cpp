@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/camera.hpp"
+#include "content/inhabitants/way_markers.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/inhabitants/ragdoll_helper.hpp"
@@ -199,6 +200,7 @@ GameObject& buildEnemyUnit(engine::Scene& s, const std::string& name,
     cam.setActive(false);
     auto& ai = o.addComponent<game::EnemyAI>();
     ai.camera = cam;
+    givePatrolAlert(o);
     return o;
 }
 

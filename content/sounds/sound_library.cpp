@@ -49,6 +49,7 @@ Effects makeEffects() {
     job(e.buttonClick, "click", buttonClick);
     job(e.carHorn, "horn", carHorn);
     job(e.barrelHit, "barrel", barrelHit);
+    job(e.alarm, "alarm", alarm);
     e.loadingLoop = engine::sampledClip("loading", loadingLoop());
     e.success = engine::sampledClip("success", successJingle());
     e.fail = engine::sampledClip("fail", failJingle());

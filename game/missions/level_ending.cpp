@@ -24,6 +24,7 @@ void LevelEnding::reset() {
     outcome_ = LevelOutcome::None;
     shown_ = false;
     credited_ = 0;
+    line_.clear();
 }
 
 bool LevelEnding::tryEnd(LevelOutcome outcome, std::string_view cause) {
