@@ -6,6 +6,7 @@
 #include "engine/core/call_table.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/inhabitants/active_creature.hpp"
@@ -43,8 +44,9 @@ void PatrolAlert::setNoticed(bool on) {
     noticedFor_ = 0.0f;
     if (engine::MeshRenderer* look = lookOf(searchlight.get()))
         look->setColor(on ? alarmLight : calmLight);
-    if (on)
-        if (auto* alarm = getComponent<engine::AudioSource>()) alarm->play();
+    if (!on) return;
+    engine::log().info("{} noticed the creature", name());
+    if (auto* alarm = getComponent<engine::AudioSource>()) alarm->play();
 }
 
 void PatrolAlert::update() {
