@@ -195,8 +195,8 @@ void UiPainter::disc(engine::Vec2 centre, float radius, const engine::Color& c) 
 
 void UiPainter::pointer(engine::Vec2 tip, engine::Vec2 direction, float length,
                         const engine::Color& c) {
-    const engine::Vec2 d = glm::length(direction) > 1e-6f ? glm::normalize(direction)
-                                                          : engine::Vec2{0.0f, 1.0f};
+    const engine::Vec2 d =
+        glm::length(direction) > 1e-6f ? glm::normalize(direction) : engine::Vec2{0.0f, 1.0f};
     const engine::Vec2 side{-d.y, d.x};
     const engine::Vec2 back = tip - d * length;
     // An arrowhead with a notch in its back: two triangles from the tip.
@@ -254,8 +254,10 @@ void UiPainter::paintMap(const engine::Minimap& map, const engine::UiNode& node,
     for (std::size_t i = 0; i < edge.size(); ++i) {
         const engine::Vec2 a = edge[i], b = edge[(i + 1) % edge.size()];
         const engine::Vec2 ga = screen(a), gb = screen(b);
-        const engine::Vec2 oa = centre + (ga - centre) * (1.0f + rimWidth / glm::length(ga - centre));
-        const engine::Vec2 ob = centre + (gb - centre) * (1.0f + rimWidth / glm::length(gb - centre));
+        const engine::Vec2 oa =
+            centre + (ga - centre) * (1.0f + rimWidth / glm::length(ga - centre));
+        const engine::Vec2 ob =
+            centre + (gb - centre) * (1.0f + rimWidth / glm::length(gb - centre));
         for (const engine::Vec2& p : {ga, oa, ob, ga, ob, gb}) vertex(p, {0, 0}, rimColor, 0);
     }
     // The ground, sampled through the map's own turn and scale: exact at every corner.
@@ -298,8 +300,7 @@ void UiPainter::paintNode(const engine::UiNode& node, engine::Vec2 offset) {
     auto* map = o.getComponent<engine::Minimap>();
     const bool drawnMap = map && map->isActiveAndEnabled() && map->groundPicture &&
                           map->groundPicture->width > 0 && map->groundPicture->height > 0;
-    if (auto* image = o.getComponent<engine::Image>();
-        image && image->visible() && !drawnMap) {
+    if (auto* image = o.getComponent<engine::Image>(); image && image->visible() && !drawnMap) {
         engine::Color c = image->color;
         if (auto* button = o.getComponent<engine::Button>())
             c = buttonTint(c, button->pressed(), button->usable());

@@ -24,7 +24,7 @@ namespace engine {
 class Button;
 class Minimap;
 struct MinimapBlip;
-}
+}  // namespace engine
 
 namespace client {
 

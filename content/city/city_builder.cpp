@@ -154,7 +154,8 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     LevelRig rig = buildLevelRig(s, spawns);
     lightCity(rig, plan.brightTown);
     if (GameObject* map = rig.hud.screen->miniMap.get())
-        if (auto* minimap = map->getComponent<engine::Minimap>()) giveMinimapPicture(*minimap, plan);
+        if (auto* minimap = map->getComponent<engine::Minimap>())
+            giveMinimapPicture(*minimap, plan);
     missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 

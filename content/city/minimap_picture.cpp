@@ -42,9 +42,11 @@ struct Canvas {
     template <class Inside>
     void fill(Vec2 lo, Vec2 hi, const Color& c, Inside inside) {
         const int x0 = std::max(0, static_cast<int>((lo.x - min.x) / kMinimapResolution) - 1);
-        const int x1 = std::min(width - 1, static_cast<int>((hi.x - min.x) / kMinimapResolution) + 1);
+        const int x1 =
+            std::min(width - 1, static_cast<int>((hi.x - min.x) / kMinimapResolution) + 1);
         const int y0 = std::max(0, static_cast<int>((max.y - hi.y) / kMinimapResolution) - 1);
-        const int y1 = std::min(height - 1, static_cast<int>((max.y - lo.y) / kMinimapResolution) + 1);
+        const int y1 =
+            std::min(height - 1, static_cast<int>((max.y - lo.y) / kMinimapResolution) + 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 if (inside(world(x, y))) put(x, y, c);
@@ -113,7 +115,8 @@ MinimapPicture paintMinimapPicture(const CityPlan& plan) {
     c.width = c.height = static_cast<int>(std::ceil(2.0f * reach / kMinimapResolution));
     c.rgba.assign(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4, 0);
 
-    const Color beyond = plan.brightTown ? Color{0.16f, 0.28f, 0.16f, 1} : Color{0.1f, 0.11f, 0.12f, 1};
+    const Color beyond =
+        plan.brightTown ? Color{0.16f, 0.28f, 0.16f, 1} : Color{0.1f, 0.11f, 0.12f, 1};
     c.box(Vec2(0.0f), Vec2(reach + 1.0f), beyond);
     std::vector<const Slab*> slabs;
     for (const Slab& s : plan.slabs) slabs.push_back(&s);
@@ -123,7 +126,8 @@ MinimapPicture paintMinimapPicture(const CityPlan& plan) {
         c.box({s->centre.x, s->centre.z}, {s->size.x * 0.5f, s->size.z * 0.5f},
               mapColor(s->use, plan.brightTown));
 
-    const Color roof = plan.brightTown ? Color{0.86f, 0.5f, 0.36f, 1} : Color{0.56f, 0.62f, 0.74f, 1};
+    const Color roof =
+        plan.brightTown ? Color{0.86f, 0.5f, 0.36f, 1} : Color{0.56f, 0.62f, 0.74f, 1};
     const Color wall = mix(roof, {0.05f, 0.05f, 0.08f, 1}, 0.55f);
     for (const PlacedProp& p : plan.props) {
         if (p.kind != PropKind::Building) continue;

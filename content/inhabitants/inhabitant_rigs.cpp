@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/inhabitants/inhabitant_animators.hpp"
+#include "content/inhabitants/way_markers.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
@@ -14,7 +15,6 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "content/inhabitants/way_markers.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/inhabitants/ragdoll_helper.hpp"

@@ -98,22 +98,22 @@ void AlertPointer::lateUpdate() {
 }
 
 const engine::CallTable& PatrolAlert::callTable() const {
-    static const engine::CallTable table = engine::CallTable::of<PatrolAlert>(
-        Behaviour::callTable(), {},
-        {{"noticeRadius", &PatrolAlert::noticeRadius},
-         {"forgetRadius", &PatrolAlert::forgetRadius},
-         {"searchlight", &PatrolAlert::searchlight},
-         {"calmLight", &PatrolAlert::calmLight},
-         {"alarmLight", &PatrolAlert::alarmLight}});
+    static const engine::CallTable table =
+        engine::CallTable::of<PatrolAlert>(Behaviour::callTable(), {},
+                                           {{"noticeRadius", &PatrolAlert::noticeRadius},
+                                            {"forgetRadius", &PatrolAlert::forgetRadius},
+                                            {"searchlight", &PatrolAlert::searchlight},
+                                            {"calmLight", &PatrolAlert::calmLight},
+                                            {"alarmLight", &PatrolAlert::alarmLight}});
     return table;
 }
 
 const engine::CallTable& AlertPointer::callTable() const {
-    static const engine::CallTable table = engine::CallTable::of<AlertPointer>(
-        Behaviour::callTable(), {},
-        {{"arrow", &AlertPointer::arrow},
-         {"margin", &AlertPointer::margin},
-         {"headHeight", &AlertPointer::headHeight}});
+    static const engine::CallTable table =
+        engine::CallTable::of<AlertPointer>(Behaviour::callTable(), {},
+                                            {{"arrow", &AlertPointer::arrow},
+                                             {"margin", &AlertPointer::margin},
+                                             {"headHeight", &AlertPointer::headHeight}});
     return table;
 }
 

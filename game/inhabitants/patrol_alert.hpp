@@ -1,10 +1,11 @@
 #pragma once
 // The warning before a patrol's catch. A unit notices the creature within `noticeRadius` (it
 // forgets it again beyond `forgetRadius`): its searchlight turns red and, once per noticing,
-// its alarm (an AudioSource on the unit) sounds from where it stands. The catch itself stays the EnemyAI's trigger volume,
-// which is far smaller than the noticing circle, so a creature is always warned before a unit
-// can catch it. The AlertPointer keeps an arrow on the nearest unit that noticed the creature:
-// at the screen's edge while it is out of view, over it while it is on the screen.
+// its alarm (an AudioSource on the unit) sounds from where it stands. The catch itself stays the
+// EnemyAI's trigger volume, which is far smaller than the noticing circle, so a creature is always
+// warned before a unit can catch it. The AlertPointer keeps an arrow on the nearest unit that
+// noticed the creature: at the screen's edge while it is out of view, over it while it is on the
+// screen.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"

@@ -1,7 +1,7 @@
 #include "game/missions/missions_types.hpp"
 
-#include "game/missions/game_dailogue.hpp"
 #include "game/missions/failure_line.hpp"
+#include "game/missions/game_dailogue.hpp"
 #include "game/missions/objective_finder.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/missions/statement_handler.hpp"

@@ -5,6 +5,7 @@
 #include "engine/core/call_table.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/minimap.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_ending.hpp"
@@ -12,7 +13,6 @@
 #include "game/missions/mission_table.hpp"
 #include "game/missions/screen_pointer.hpp"
 #include "game/state/globalscript.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -40,7 +40,8 @@ GameObject* creature(const engine::PrefsStore* saved) {
 
 bool standing(const GameObject& o) {
     const auto* target = o.getComponent<MissionTarget>();
-    return target && o.activeInHierarchy() && target->AttackingHit < MissionTarget::kBlowsToCollapse;
+    return target && o.activeInHierarchy() &&
+           target->AttackingHit < MissionTarget::kBlowsToCollapse;
 }
 
 }  // namespace
@@ -134,8 +135,7 @@ void ObjectiveFinder::lateUpdate() {
     }
     const engine::Vec2 screen = screenSizeOf(engine());
     const engine::Vec3 place = goal->transform().position() + engine::Vec3(0, 1.0f, 0);
-    const bool onScreen =
-        pointToward(*pointer, *cam, screen, place, margin * screen.y / 1080.0f);
+    const bool onScreen = pointToward(*pointer, *cam, screen, place, margin * screen.y / 1080.0f);
     // On the screen but far: the arrow stands over it.
     if (onScreen && flatDistance(place, at) > seenDistance) {
         const ScreenPlace p = screenPlaceOf(*cam, screen, place, 0.0f);
@@ -144,11 +144,11 @@ void ObjectiveFinder::lateUpdate() {
 }
 
 const engine::CallTable& ObjectiveFinder::callTable() const {
-    static const engine::CallTable table = engine::CallTable::of<ObjectiveFinder>(
-        Behaviour::callTable(), {},
-        {{"arrow", &ObjectiveFinder::arrow},
-         {"seenDistance", &ObjectiveFinder::seenDistance},
-         {"margin", &ObjectiveFinder::margin}});
+    static const engine::CallTable table =
+        engine::CallTable::of<ObjectiveFinder>(Behaviour::callTable(), {},
+                                               {{"arrow", &ObjectiveFinder::arrow},
+                                                {"seenDistance", &ObjectiveFinder::seenDistance},
+                                                {"margin", &ObjectiveFinder::margin}});
     return table;
 }
 

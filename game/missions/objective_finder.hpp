@@ -3,8 +3,8 @@
 // pedestrian of an eating level that still needs one, a standing mission target of the level's
 // groups), shows the minimap markers of the kinds the level asks for, keeps that objective's
 // marker on the minimap's edge when it is out of the map's reach, and an arrow at the screen's
-// edge toward it while it is out of view (over it while it is on the screen but far). Nothing in free mode, and
-// nothing once the level has ended.
+// edge toward it while it is out of view (over it while it is on the screen but far). Nothing in
+// free mode, and nothing once the level has ended.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"

@@ -13,8 +13,8 @@ ScreenPlace screenPlaceOf(const engine::Camera& camera, engine::Vec2 screen,
                           const engine::Vec3& world, float margin) {
     ScreenPlace place;
     if (screen.x <= 0.0f || screen.y <= 0.0f) return place;
-    const engine::Vec4 clip = camera.projectionMatrix(screen.x / screen.y) *
-                              camera.viewMatrix() * engine::Vec4(world, 1.0f);
+    const engine::Vec4 clip = camera.projectionMatrix(screen.x / screen.y) * camera.viewMatrix() *
+                              engine::Vec4(world, 1.0f);
     const engine::Vec2 half = screen * 0.5f;
     if (clip.w > 1e-4f) {
         const engine::Vec2 ndc{clip.x / clip.w, clip.y / clip.w};

@@ -366,11 +366,12 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     LevelPictures p;
     for (const bool ui : {true, false}) {
         const auto png = dir.path() / (ui ? "level.png" : "world.png");
-        const Output run = shell(
-            kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                   " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
-            png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") +
-            " --data-dir " + (dir.path() / (ui ? "data-ui" : "data-world")).string());
+        const Output run =
+            shell(kEnv +
+                  "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+                  " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
+                  png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") +
+                  " --data-dir " + (dir.path() / (ui ? "data-ui" : "data-world")).string());
         EXPECT_EQ(run.code, 0) << run.text;
         (ui ? p.ui : p.world) = loadPng(png);
     }
@@ -445,8 +446,8 @@ TEST(ClientWindow, LevelOnesMinimapShowsTheStreetsAndTheNearestAnimalTheArrowPoi
     // Heading up on the map is the camera's forward: both lie on the same side.
     const double mapMiddle = 0.5 * (map.x0 + map.x1);
     const double mx = static_cast<double>(markerX) / markerCount;
-    EXPECT_EQ(ax < 0.5 * w, mx < mapMiddle) << "arrow at " << ax << ", marker at " << mx
-                                            << " on a map around " << mapMiddle;
+    EXPECT_EQ(ax < 0.5 * w, mx < mapMiddle)
+        << "arrow at " << ax << ", marker at " << mx << " on a map around " << mapMiddle;
 }
 
 TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {

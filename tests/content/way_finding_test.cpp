@@ -100,7 +100,9 @@ TEST_F(WayFinding, EachLevelShowsOnTheMapWhatItAsksFor) {
     const struct {
         int level;
         bool animals, people, targets;
-    } cases[] = {{1, true, false, false}, {2, false, true, false}, {3, true, true, false},
+    } cases[] = {{1, true, false, false},
+                 {2, false, true, false},
+                 {3, true, true, false},
                  {4, false, false, true}};
     for (const char* city : {content::city::kFirstCityName, content::city::kSecondCityName})
         for (const auto& c : cases) {
@@ -135,8 +137,8 @@ TEST_F(WayFinding, TheArrowPointsToTheNearestAnimalOutOfViewAndGoesWhenItIsNearI
         ASSERT_NE(camera, nullptr);
         GameObject& body = creature();
         const Vec3 at = body.transform().position();
-        const Vec3 ahead = glm::normalize(Vec3(camera->transform().forward().x, 0,
-                                               camera->transform().forward().z));
+        const Vec3 ahead = glm::normalize(
+            Vec3(camera->transform().forward().x, 0, camera->transform().forward().z));
         const Vec3 right = camera->transform().right();
         // Every animal but one far off; that one to the camera's left, then right, then behind.
         for (const auto& h : finder->animals) h->transform().setPosition(at + Vec3(0, 0, 2000));

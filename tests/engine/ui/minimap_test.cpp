@@ -105,7 +105,8 @@ TEST(Minimap, TheGroundPictureTurnsWithTheTargetAndFarMarkersKeepToTheEdge) {
     MapScene s;
     s.map.unitsPerMeter = 2;
     s.map.rotateWithTarget = true;
-    s.map.groundPicture = std::make_shared<Sprite>(Sprite{"ground", 2, 2, std::vector<std::uint8_t>(16)});
+    s.map.groundPicture =
+        std::make_shared<Sprite>(Sprite{"ground", 2, 2, std::vector<std::uint8_t>(16)});
     s.map.groundMin = {-100, -50};
     s.map.groundMax = {100, 150};
     s.creature.transform().setPosition({10, 0, 20});
@@ -116,7 +117,8 @@ TEST(Minimap, TheGroundPictureTurnsWithTheTargetAndFarMarkersKeepToTheEdge) {
     const struct {
         Vec2 map;
         Vec2 world;
-    } cases[] = {{{0, 0}, {10, 20}}, {{0, 20}, {20, 20}}, {{20, 0}, {10, 10}}, {{-20, -20}, {0, 30}}};
+    } cases[] = {
+        {{0, 0}, {10, 20}}, {{0, 20}, {20, 20}}, {{20, 0}, {10, 10}}, {{-20, -20}, {0, 30}}};
     for (const auto& c : cases) {
         expectNear(s.map.worldPoint(c.map), c.world, "under the map");
         const Vec3 w{c.world.x, 0, c.world.y};
@@ -126,8 +128,8 @@ TEST(Minimap, TheGroundPictureTurnsWithTheTargetAndFarMarkersKeepToTheEdge) {
                    "picture");
     }
 
-    MinimapMarker& near = s.marker("near", {30, 0, 20});    // 40 units ahead
-    MinimapMarker& far = s.marker("far", {10, 0, -180});    // 400 units to the right
+    MinimapMarker& near = s.marker("near", {30, 0, 20});  // 40 units ahead
+    MinimapMarker& far = s.marker("far", {10, 0, -180});  // 400 units to the right
     MinimapMarker& diagonal = s.marker("diag", {210, 0, -180});
     far.keepOnEdge = true;
     (void)near;

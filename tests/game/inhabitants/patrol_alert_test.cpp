@@ -1,13 +1,13 @@
 // The warning before a patrol's catch: a unit that notices the creature turns its searchlight
 // red and sounds its alarm before it can catch it, however fast the two close in; it calms down
 // once the creature is gone; the failure dialog then says who caught the creature.
+#include "game/inhabitants/patrol_alert.hpp"
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/patrol_alert.hpp"
 #include "game/missions/failure_line.hpp"
 #include "game/missions/level_ending.hpp"
 #include "inhabitants_fixture.hpp"
