@@ -31,8 +31,9 @@ engine::MinimapMarker& mark(GameObject& o, engine::Color color, engine::MarkerSh
 }
 
 template <class T>
-engine::Handle<T> onCanvas(const Hud& hud, std::string_view name) {
-    engine::Transform* t = hud.canvas ? findBelow(hud.canvas->transform(), name) : nullptr;
+engine::Handle<T> onScreen(engine::Scene& s, std::string_view name) {
+    GameObject* canvas = s.find("PointerCanvas");
+    engine::Transform* t = canvas ? findBelow(canvas->transform(), name) : nullptr;
     T* c = t ? t->gameObject().getComponent<T>() : nullptr;
     if (!c) engine::log().warn("the in-level screen has no {}: its arrow stays hidden", name);
     return c ? engine::Handle<T>(*c) : engine::Handle<T>();
@@ -63,7 +64,7 @@ void markTheWay(engine::Scene& s, const Hud& hud, const Population& pop) {
 
     GameObject& pointerObject = s.createObject("AlertPointer");
     auto& pointer = pointerObject.addComponent<game::AlertPointer>();
-    pointer.arrow = onCanvas<engine::EdgeArrow>(hud, "AlertArrow");
+    pointer.arrow = onScreen<engine::EdgeArrow>(s, "AlertArrow");
     for (GameObject* unit : pop.enemies) {
         auto& marker = mark(*unit, kPatrolMarker, engine::MarkerShape::Triangle);
         marker.size = 1.2f;

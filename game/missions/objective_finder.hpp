@@ -26,7 +26,7 @@ class ObjectiveFinder : public engine::Behaviour {
     Handle<engine::EdgeArrow> arrow;
     // Nearer than this an objective on the screen is plain to see and the arrow goes; farther
     // off (small, or behind the buildings) the arrow stands over it, pointing down.
-    float seenDistance = 30.0f;
+    float seenDistance = 20.0f;
     // Reference pixels between the screen's edge and the arrow.
     float margin = 70.0f;
 
