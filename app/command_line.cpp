@@ -164,6 +164,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
         ->check(CLI::Range(0, 2));
     cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
+    cli.add_flag("-v,--verbose", o.verbose,
+                 "Show the game's working lines (debug) in the terminal too; they always go to "
+                 "stomptown.log in the data folder");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

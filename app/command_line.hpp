@@ -47,6 +47,8 @@ struct Options {
     std::optional<int> quality;
     // Draw the scene without the interface (pictures of the world).
     bool noUi = false;
+    // The terminal shows the debug lines too (they always go to the log file).
+    bool verbose = false;
 };
 
 struct ParseResult {
