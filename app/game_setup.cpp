@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/prefs/save_retry.hpp"
 #include "game/frontend/setting_panel.hpp"
 
 namespace app {
@@ -38,7 +39,9 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
     }
     try {
         setup.dataDir = engine::resolveDataDir(o.dataDir);
-        engine.addService<engine::PrefsStore>(engine::PrefsStore::open(setup.dataDir));
+        auto& store =
+            engine.addService<engine::PrefsStore>(engine::PrefsStore::open(setup.dataDir));
+        engine.addService<engine::SaveRetry>(engine, store);
     } catch (const engine::PrefsError& e) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
