@@ -72,6 +72,11 @@ class PrefsStore {
     // Why the waiting values cannot be written, in words for the screen ("the disk is full");
     // empty while everything is saved.
     const std::string& unsavedReason() const { return unsavedReason_; }
+    // The lasting notice the window shows meanwhile ("progress cannot be saved: the disk is
+    // full"); empty while everything is saved.
+    std::string unsavedNotice() const {
+        return unsaved_.empty() ? std::string() : "progress cannot be saved: " + unsavedReason_;
+    }
 
     // Counts `seconds` of play; while values wait, tries them again each kRetrySeconds.
     // The engine calls it every frame through SaveRetry.

@@ -373,7 +373,7 @@ TEST_F(PrefsStoreTest, NothingAcknowledgedIsLostWhileTheDiskIsFull) {
             set(store, "level", 1);  // back to the value on disk: still a change to write
             set(store, "gems", 5);
             EXPECT_FALSE(store.allSaved());
-            EXPECT_EQ(store.unsavedReason(), "the disk is full");
+            EXPECT_EQ(store.unsavedNotice(), "progress cannot be saved: the disk is full");
             for (const auto& [key, value] : told) EXPECT_EQ(store.getInt(key), value) << key;
             EXPECT_EQ(capture.count("could not save"), 1)
                 << "one error for the run of failures: "
@@ -397,7 +397,7 @@ TEST_F(PrefsStoreTest, NothingAcknowledgedIsLostWhileTheDiskIsFull) {
                     break;
             }
             if (freed != Freed::ByTheClose) {
-                EXPECT_EQ(store.unsavedReason(), "");
+                EXPECT_EQ(store.unsavedNotice(), "");
                 EXPECT_TRUE(capture.contains("written again")) << "the recovery is logged";
             }
         }
