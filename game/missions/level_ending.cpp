@@ -30,7 +30,7 @@ void LevelEnding::reset() {
 bool LevelEnding::tryEnd(LevelOutcome outcome, std::string_view cause) {
     if (outcome == LevelOutcome::None) return false;
     if (ended()) {
-        engine::log().info("{} ignored: the level already ended in {}", cause, toString(outcome_));
+        engine::log().debug("{} ignored: the level already ended in {}", cause, toString(outcome_));
         return false;
     }
     outcome_ = outcome;
@@ -41,7 +41,7 @@ bool LevelEnding::tryShow(LevelOutcome outcome, std::string_view cause) {
     if (outcome == LevelOutcome::None) return false;
     if (!ended()) outcome_ = outcome;
     if (outcome_ != outcome || shown_) {
-        engine::log().info("{} ignored: the level already ended in {}", cause, toString(outcome_));
+        engine::log().debug("{} ignored: the level already ended in {}", cause, toString(outcome_));
         return false;
     }
     shown_ = true;
