@@ -101,7 +101,7 @@ void Dino_Selection_ZR::browse(int target) {
     ShowID(target);
     currentIndex = _currentID;
     checkAnimal = _currentID;
-    engine::log().info("{}", currentIndex);
+    engine::log().debug("{}", currentIndex);
     glideCamera(mCam, pos, rot, _currentID);
 }
 
@@ -141,7 +141,7 @@ void Dino_Selection_ZR::buy(int k) {
     store.setInt(keys::SelectedHorse(k), 1);
     Globalscript::Score -= static_cast<float>(price);
     CoinBalance::add(store, -static_cast<long long>(price));
-    if (k <= 3) engine::log().info("value is:{}", currentValue);
+    if (k <= 3) engine::log().debug("value is:{}", currentValue);
 }
 
 void Dino_Selection_ZR::BuyPlayer(int) {

@@ -59,6 +59,7 @@ void EnemyAI::catchCreature(GameObject& creature) {
     if (GameHandler::successDue(prefs(*this))) return;
     if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
     catcher = Handle<EnemyAI>(*this);
+    LevelEnding::explain(caughtLine);
     Game_Dailogue* screen = Game_Dailogue::instance.get();
 
     if (Transform* model = creature.transform().getChild(0)) model->gameObject().setActive(false);
