@@ -5,6 +5,7 @@
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effects_stage.hpp"
 #include "content/gallery/gallery_scene.hpp"
+#include "content/gallery/icon_scene.hpp"
 #include "content/gallery/portrait_scene.hpp"
 #include "content/inhabitants/test_ground.hpp"
 #include "content/menus/menu_scenes.hpp"
@@ -18,6 +19,7 @@ void registerScenes(engine::SceneList& list) {
     sandbox::registerScene(list);
     gallery::registerScene(list);
     gallery::registerPortrait(list);
+    gallery::registerIcon(list);
     inhabitants::registerScenes(list);
     city::registerScenes(list);
     menus::registerScenes(list);

@@ -64,8 +64,9 @@ std::optional<std::filesystem::path> findContentFolder(std::string* looked) {
     }
     if (const auto exe = executableDir(); !exe.empty()) {
         places.push_back(exe / "content");
-        places.push_back(exe.parent_path() / "share" / "stomptown" / "content");
+        places.push_back((exe / STOMPTOWN_CONTENT_FROM_BINDIR).lexically_normal());
     }
+    places.emplace_back(STOMPTOWN_INSTALLED_CONTENT_DIR);
     places.emplace_back(STOMPTOWN_SOURCE_CONTENT_DIR);
     for (const auto& p : places)
         if (holdsFiles(p)) return p;

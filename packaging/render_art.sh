@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renders the package's pictures with the game itself: the icon scene at each icon size and a
+# screenshot of the first city. Needs a display: run it under xvfb-run.
+#   render_art.sh GAME OUT_DIR
+set -euo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+for size in 64 128 256; do
+    "$game" --scene icon --no-ui --window "${size}x${size}" --frames 2 --data-dir "$data" \
+        --screenshot "$out/icon-$size.png" >/dev/null
+done
+# The level in play: START pressed on the mission panel, the creature in the street.
+"$game" --scene FirstCity --window 1280x720 --frames 240 --data-dir "$data" \
+    --input "$(dirname "$0")/../scripts/input/start.txt" --screenshot "$out/first-city.png" >/dev/null
