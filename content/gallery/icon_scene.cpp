@@ -28,6 +28,8 @@ void buildIcon(engine::Scene& s) {
     c.backgroundColor = {1.0f, 0.62f, 0.2f, 1};
 }
 
-void registerIcon(engine::SceneList& list) { list.add(kIconNumber, kIconName, buildIcon); }
+void registerIcon(engine::SceneList& list) {
+    list.add(kIconNumber, kIconName, buildIcon);
+}
 
 }  // namespace content::gallery
