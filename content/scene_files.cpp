@@ -66,8 +66,10 @@ std::optional<std::filesystem::path> findContentFolder(std::string* looked) {
         places.push_back(exe / "content");
         places.push_back((exe / STOMPTOWN_CONTENT_FROM_BINDIR).lexically_normal());
     }
-    places.emplace_back(STOMPTOWN_INSTALLED_CONTENT_DIR);
+    // The source tree before the install prefix: a build run from its tree shows the files
+    // being edited even when the package is installed too.
     places.emplace_back(STOMPTOWN_SOURCE_CONTENT_DIR);
+    places.emplace_back(STOMPTOWN_INSTALLED_CONTENT_DIR);
     for (const auto& p : places)
         if (holdsFiles(p)) return p;
     if (looked) {

@@ -14,9 +14,9 @@ inline constexpr const char* kContentDirVariable = "STOMPTOWN_CONTENT_DIR";
 // The folder of the scene and prefab files: $STOMPTOWN_CONTENT_DIR when set (and then only
 // that folder, which must hold every scene file), else `content` next to the executable, else
 // the installed content folder found from the executable's folder (../share/games/stomptown/
-// content from games/), else the one below the install prefix the build was configured with,
-// else this source tree's content folder. Null (with the places looked at in `looked`) when
-// none holds the files.
+// content from games/), else this source tree's content folder, else the installed folder
+// below the install prefix the build was configured with. Null (with the places looked at in
+// `looked`) when none holds the files.
 std::optional<std::filesystem::path> findContentFolder(std::string* looked = nullptr);
 
 // Adds the type registry (engine and game types), the asset library and the content folder.

@@ -11,7 +11,8 @@ build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-deb=$(PACKAGE_OUT="$scratch/out" scripts/package.sh "$build")
+# The pictures' content is not checked here, only that the game draws them: the quick ones.
+deb=$(STOMPTOWN_QUICK_ART=1 PACKAGE_OUT="$scratch/out" scripts/package.sh "$build")
 root=$scratch/root
 dpkg -x "$deb" "$root"
 echo "package_check: $(basename "$deb") $(stat -c %s "$deb") bytes, installs $(du -sk "$root" | cut -f1) KiB"
