@@ -14,8 +14,11 @@ namespace content::city {
 inline constexpr float kStreetTop = 0.02f;
 inline constexpr float kSidewalkTop = kStreetTop;
 inline constexpr float kGardenTop = kStreetTop;
-// How far the terrain reaches past the outer streets on every side.
+// How far the terrain reaches past the outer streets on every side: the ground under the hills
+// that close the view.
 inline constexpr float kTerrainMargin = 60.0f;
+// Where the city ends, past the outer streets' kerb: a fence line the creature is held at.
+inline constexpr float kEdgeMargin = 7.0f;
 
 class CityRandom {
   public:
