@@ -17,6 +17,7 @@
 #include "content/sandbox/sandbox_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/input_script.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
@@ -47,17 +48,24 @@ class Steered : public GameTest {
         content::installEngineServices(engine);
     }
 
-    // Free mode: no mission ends the level while the creature is walked about.
+    // The level in challenge mode, as the menus hand it over, its mission panel started.
     void open(const char* scene, Family family = Family::Dino, int levelNumber = 1) {
         for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
         store.setInt(keys::forFamily(family).currentLevel, levelNumber);
-        store.setInt(keys::ChallengeMode, 0);
-        store.setInt(keys::FreeMode, 1);
+        store.setInt(keys::forFamily(family).levelLock, levelNumber);
+        store.setInt(keys::ChallengeMode, 1);
+        store.setInt(keys::FreeMode, 0);
         const bool first = std::string(scene) != content::city::kSecondCityName;
         store.setInt(keys::ENV1, first ? 1 : 0);
         store.setInt(keys::ENV2, first ? 0 : 1);
         engine.loadSceneNow(scene);
-        frames(2);
+        engine::InputScript start;
+        start.atFrame(0, engine::InputControl::ofButton("Submit"), 1.0f)
+            .atFrame(1, engine::InputControl::ofButton("Submit"), 0.0f)
+            .atFrame(2, engine::InputControl::ofButton("Submit"), 1.0f)
+            .atFrame(3, engine::InputControl::ofButton("Submit"), 0.0f);
+        engine.require<engine::Input>().playScript(start);
+        frames(6);
         stick_ = engine.require<engine::Input>().registerStick("Horizontal", "Vertical");
     }
 
@@ -97,18 +105,18 @@ class Steered : public GameTest {
 
 // ------------------------------------------------------------------ the first animals
 
-std::vector<GameObject*> animalsOf(engine::Scene& s, std::initializer_list<const char*> names) {
+std::vector<GameObject*> animalsOf(engine::Scene& s, const std::vector<std::string>& names) {
     std::vector<GameObject*> out;
     for (const auto& o : s.objects())
         if (o->activeInHierarchy() && o->getComponent<engine::Rigidbody>() &&
-            std::any_of(names.begin(), names.end(), [&](const char* n) { return o->name() == n; }))
+            std::find(names.begin(), names.end(), o->name()) != names.end())
             out.push_back(o);
     return out;
 }
 
 struct AnimalCase {
     const char* city;
-    std::initializer_list<const char*> animals;
+    std::vector<std::string> animals;
 };
 
 class FirstAnimals : public Steered, public ::testing::WithParamInterface<AnimalCase> {};
@@ -144,12 +152,14 @@ TEST_P(FirstAnimals, AreReachedFromEverySpawnPointWithinHalfAMinute) {
                        glm::distance(flat(b->transform().position()), flat(at()));
             });
         const float distance = glm::distance(flat(target->transform().position()), flat(at()));
+        // A meal counts the moment the creature touches the animal (a standing one is thrown).
+        const int eaten = Globalscript::animalsCount;
         int frame = 0;
-        for (; frame < 30 * 60 && target->activeInHierarchy(); ++frame) {
+        for (; frame < 30 * 60 && Globalscript::animalsCount == eaten; ++frame) {
             steer(flat(target->transform().position()) - flat(at()));
             engine.frame(kDt);
         }
-        EXPECT_FALSE(target->activeInHierarchy())
+        EXPECT_GT(Globalscript::animalsCount, eaten)
             << target->name() << " " << distance << " m away at the start, not eaten in 30 s; "
             << "the creature ended "
             << glm::distance(flat(target->transform().position()), flat(at())) << " m from it";
