@@ -12,7 +12,6 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/sphere_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particles.hpp"
 #include "game/creature/destroy_p.hpp"
@@ -67,13 +66,9 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
 
     GameObject* mouth = nullptr;
     GameObject& model = buildCreatureModel(s, body, family, look, mouth);
-    // The parts that strike buildings keep plain shapes; the model moves over them. The head is
-    // round, so a pole or a corner it meets a little off its middle turns it aside rather than
-    // holding it: the creature slides past what it does not knock over.
-    GameObject& head = s.createObject("Head", &model);
-    head.transform().setLocalPosition({0.0f, 0.85f, 0.5f * len + 0.2f});
-    head.setLayer(kPlayerLayer);
-    head.addComponent<engine::SphereCollider>(0.3f);
+    // The parts that strike buildings keep their plain boxes; the model moves over them.
+    GameObject& head =
+        collider(s, model, "Head", {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
     head.setTag("Head");
     GameObject& tail =
         collider(s, model, "Tail", {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the creature from being held by what it does not knock over (a pole its head meets, a
-// lamp post, a wall's corner): each physics step, after the controller has written the walking
-// velocity, the part of it that runs into a standing obstacle touched in the last step is
+// Keeps the creature from being held by what it does not knock over (a pole its head's box
+// meets, a lamp post, a wall's corner): each physics step, after the controller has written the
+// walking velocity, the part of it that runs into a standing obstacle touched in the last step is
 // turned along the obstacle's surface, at no less than `minSlide` of the walking speed. Met
 // dead on, a narrow obstacle (a pole) is passed on the side the creature is already on; a wide
 // one (a wall) holds it. Loose bodies and the ground are left to the physics.
