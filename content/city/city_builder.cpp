@@ -120,6 +120,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     for (std::size_t level = 0; level < plan.spawnPoints.size(); ++level) {
         GameObject& p = s.createObject("SpawnPoint" + std::to_string(level + 1));
         p.transform().setPosition(plan.spawnPoints[level]);
+        p.transform().setEulerAngles({0.0f, plan.spawnYaws[level], 0.0f});
         spawns.push_back(&p);
     }
     LevelRig rig = buildLevelRig(s, spawns);

@@ -203,6 +203,13 @@ std::vector<PlanBuilder::Pen> PlanBuilder::pens(const StreetGrid& g,
         out.push_back({centre, facing});
         const float half = 0.5f * lot - 2.0f;
         plan_.pastures.push_back({centre, half, half});
+        // The creature starts facing up the street that has the pen ahead on its right, where
+        // the follow camera leaves the most of the view.
+        const Vec3 toPen = -facing;
+        const float yaw = toPen.x * toPen.z > 0.0f ? (toPen.z > 0.0f ? 0.0f : 180.0f)
+                                                   : (toPen.x > 0.0f ? 90.0f : -90.0f);
+        for (std::size_t k = 0; k < plan_.spawnPoints.size(); ++k)
+            if (glm::distance(plan_.spawnPoints[k], at) < 1.0f) plan_.spawnYaws[k] = yaw;
     }
     return out;
 }

@@ -95,6 +95,8 @@ struct CityPlan {
     std::vector<PlacedProp> props;
     // One per level, on open street.
     std::array<engine::Vec3, 10> spawnPoints{};
+    // Degrees about the vertical the creature faces there: up the street past its pen.
+    std::array<float, 10> spawnYaws{};
     MissionSites sites;
     CityRoutes routes;
     // The pens beside the spawn crossings first, where the first levels' animals are found.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -22,8 +23,8 @@ using engine::Vec3;
 constexpr float kWalking = 0.5f;
 // Beyond this angle between the creature's facing and the view it walks towards the camera.
 constexpr float kBackwards = 100.0f;
-// How near the camera may come to a creature that a building stands behind.
-constexpr float kNearest = 0.45f;
+// How near (in creature sizes) the camera may come to a creature a building stands behind.
+constexpr float kNearest = 0.5f;
 // Seconds a switch between the views takes.
 constexpr float kSwitchSeconds = 0.5f;
 
@@ -87,10 +88,11 @@ Vec3 FollowView::placeFor(const Vec3& at, float size, const View& view) const {
     const float length = glm::length(ray);
     if (!physics || length < 1e-3f) return wanted;
     // Only buildings push the camera in: poles and trees pass in front of the view.
-    if (auto hit = physics->raycast(eye, ray / length, length + 1.0f)) {
+    const engine::LayerMask notCreature = ~engine::layerBit(kPlayerLayer);
+    if (auto hit = physics->raycast(eye, ray / length, length + 1.0f, notCreature)) {
         engine::GameObject* o = hit->collider ? &hit->collider->gameObject() : nullptr;
         if (o && o->getComponent<game::Building>()) {
-            const float keep = std::max(hit->distance - 1.0f, kNearest * view.distance * size);
+            const float keep = std::max(hit->distance - 1.0f, kNearest * size);
             wanted = eye + ray / length * std::min(keep, length);
         }
     }

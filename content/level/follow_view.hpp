@@ -30,8 +30,8 @@ class FollowView : public engine::Behaviour {
         float aimHeight;
         float side;
     };
-    static constexpr View kNear{4.6f, 2.4f, 3.0f, 1.3f, 0.9f};
-    static constexpr View kFar{9.5f, 8.0f, 3.0f, 0.4f, 0.0f};
+    static constexpr View kNear{6.0f, 3.4f, 4.0f, 0.9f, 1.0f};
+    static constexpr View kFar{11.0f, 10.0f, 5.0f, 0.3f, 0.8f};
 
     // Seconds of walking back towards the camera before it swings round (a short step back to
     // ram again keeps the view), and how fast it does.

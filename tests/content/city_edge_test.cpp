@@ -21,6 +21,8 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "game/city/building.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/missions/script_holder.hpp"
@@ -168,6 +170,27 @@ TEST_P(FirstAnimals, AreReachedFromEverySpawnPointWithinHalfAMinute) {
     }
 }
 
+// The walk of scripts/input/first_animal.txt, after START: the stick held up and to the right
+// from the first level's spawn point, into the pen ahead on the right, without steering.
+TEST_F(Steered, AScriptedWalkFromTheFirstSpawnPointReachesTheFirstAnimal) {
+    for (const char* city : {content::city::kFirstCityName, content::city::kSecondCityName}) {
+        SCOPED_TRACE(city);
+        open(city);
+        removePatrols();
+        stick_.reset();
+        engine::InputScript walk;
+        walk.atFrame(0, engine::InputControl::ofAxis("Vertical"), 1.0f)
+            .atFrame(0, engine::InputControl::ofAxis("Horizontal"), 1.0f);
+        engine.require<engine::Input>().playScript(walk);
+        const int eaten = Globalscript::animalsCount;
+        int frame = 0;
+        for (; frame < 30 * 60 && Globalscript::animalsCount == eaten; ++frame) engine.frame(kDt);
+        EXPECT_GT(Globalscript::animalsCount, eaten) << "no animal eaten in 30 s";
+        std::printf("%s, level 1: the scripted walk eats its first animal after %.1f s\n", city,
+                    static_cast<float>(frame) * kDt);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cities, FirstAnimals,
     ::testing::Values(AnimalCase{content::city::kFirstCityName, {"Cow", "Sheep", "Pig"}},
@@ -225,6 +248,94 @@ INSTANTIATE_TEST_SUITE_P(Cities, CityEdge,
                          ::testing::Values(content::city::kFirstCityName,
                                            content::city::kSecondCityName),
                          [](const auto& info) { return std::string(info.param); });
+
+// ------------------------------------------------------------------ the follow camera
+
+class Framing : public Steered {
+  protected:
+    engine::Transform& camera() { return engine::Camera::main(engine)->transform(); }
+    float size() { return creature().transform().localScale().x; }
+    // Behind the creature along the ground, and above its feet, in creature sizes.
+    Vec2 standOff() {
+        const Vec3 d = camera().position() - at();
+        return {glm::length(flat(d)) / size(), d.y / size()};
+    }
+    void clickCam() {
+        GameObject* cam = engine.find("CameraButton");
+        ASSERT_NE(cam, nullptr);
+        ASSERT_TRUE(cam->getComponent<engine::Button>()->click());
+    }
+};
+
+// CAM: from near over the shoulder to far up high and back, each at once told apart.
+TEST_F(Framing, TheCameraButtonSwitchesBetweenANearAndAFarHighView) {
+    open(content::city::kFirstCityName);
+    frames(60);
+    const Vec2 near = standOff();
+    EXPECT_GT(near.y, 2.0f) << "above the creature's back";
+    const float pitchNear = -camera().forward().y;
+    clickCam();
+    frames(90);
+    const Vec2 far = standOff();
+    EXPECT_GT(far.x, near.x * 1.5f) << "further back";
+    EXPECT_GT(far.y, near.y * 2.0f) << "higher up";
+    EXPECT_GT(-camera().forward().y, pitchNear + 0.2f) << "looking down more steeply";
+    clickCam();
+    frames(90);
+    EXPECT_NEAR(standOff().x, near.x, 0.3f);
+    EXPECT_NEAR(standOff().y, near.y, 0.3f);
+}
+
+// The creature is drawn low and left of the middle: the street ahead is in view.
+TEST_F(Framing, TheCreatureStandsLowAndLeftOfTheMiddle) {
+    open(content::city::kFirstCityName);
+    frames(60);
+    const engine::Transform& cam = camera();
+    const Vec3 d = at() - cam.position();
+    EXPECT_LT(glm::dot(d, cam.right()), -0.2f * size()) << "left of the middle";
+    EXPECT_LT(glm::dot(glm::normalize(d), cam.forward()), std::cos(glm::radians(8.0f)))
+        << "off the view's axis";
+    EXPECT_LT(glm::dot(d, cam.up()), 0.0f) << "below the middle";
+}
+
+// Held back (S): the creature walks towards the camera, the view comes round behind it, and
+// the creature keeps its way all the while.
+TEST_F(Framing, WalkingBackwardsTheViewComesRoundBehindTheCreature) {
+    open(content::city::kFirstCityName);
+    removePatrols();
+    frames(30);
+    const Vec3 from = at();
+    const Vec2 back = -flat(creature().transform().forward());
+    stick_->setValue(0.0f, -1.0f);
+    frames(4 * 60);
+    const Vec2 facing = glm::normalize(flat(creature().transform().forward()));
+    const Vec2 looking = glm::normalize(flat(camera().forward()));
+    EXPECT_GT(glm::dot(facing, looking), std::cos(glm::radians(20.0f)))
+        << "the camera looks the way the creature walks";
+    EXPECT_GT(glm::dot(flat(at() - from), back), 6.0f) << "walked on its way back";
+    EXPECT_GT(glm::dot(facing, back), std::cos(glm::radians(20.0f))) << "and did not turn again";
+}
+
+// A building between the creature and where the view would put the camera: the camera stands
+// in front of it, not inside it.
+TEST_F(Framing, TheCameraStaysOutOfABuildingBehindTheCreature) {
+    open(content::city::kFirstCityName);
+    removePatrols();
+    frames(30);
+    // A block of a building right behind the creature.
+    const Vec3 forward = creature().transform().forward();
+    GameObject& wall = scene().createObject("TestBuilding");
+    const Vec3 centre = at() - forward * (3.0f * size()) + Vec3(0, 0, 0);
+    wall.transform().setPosition(centre);
+    wall.transform().setRotation(creature().transform().rotation());
+    wall.addComponent<engine::BoxCollider>(Vec3(40.0f, 60.0f, 2.0f * size()),
+                                           Vec3(0.0f, 30.0f, 0.0f));
+    wall.addComponent<game::Building>();
+    frames(120);
+    const float behind = glm::dot(at() - camera().position(), forward);
+    EXPECT_LT(behind, 3.0f * size() - size()) << "in front of the building's face";
+    EXPECT_GT(behind, 0.0f) << "still behind the creature";
+}
 
 // ------------------------------------------------------------------ poles
 
