@@ -168,6 +168,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         ->type_name("house|off|fail:N");
     cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
         ->check(CLI::Range(0, 2));
+    std::string gl = "core";
+    cli.add_option("--gl", gl,
+                   "OpenGL flavour: core (desktop 3.3, the default) or es (OpenGL ES 3.0, as on "
+                   "phones; the window only)")
+        ->type_name("core|es")
+        ->check(CLI::IsMember({"core", "es"}));
     cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
     cli.add_flag("-v,--verbose", o.verbose,
                  "Show the game's working lines (debug) in the terminal too; they always go to "
@@ -183,6 +189,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     } catch (const CLI::ParseError& e) {
         return refuse(e.what());
     }
+    o.glEs = gl == "es";
 
     if (secondsOpt->count() > 0) {
         o.seconds = numberIn(seconds, kMinSeconds, kMaxSeconds);

@@ -42,6 +42,8 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // The OpenGL flavour: the desktop's core profile 3.3, or OpenGL ES 3.0 as on phones.
+    bool glEs = false;
     std::optional<std::filesystem::path> screenshot;
     // The ad network switch ("house", "off", "fail:N"); the build's setting unless given.
     std::optional<std::string> ads;

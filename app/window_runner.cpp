@@ -29,6 +29,7 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.window.width = o.windowWidth;
     ao.window.height = o.windowHeight;
     ao.window.fullscreen = o.fullscreen;
+    ao.window.glEs = o.glEs;
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
     if (o.quality) engine.require<engine::Platform>().quality().setQualityLevel(*o.quality);

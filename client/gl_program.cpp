@@ -7,7 +7,12 @@ namespace client {
 
 namespace {
 
-constexpr const char* kHeader = "#version 330 core\nprecision highp float;\n";
+// The shaders are written in the common part of GLSL 3.30 and GLSL ES 3.00; only the header
+// differs, picked by the context they are compiled for.
+constexpr const char* kCoreHeader = "#version 330 core\nprecision highp float;\n";
+constexpr const char* kEsHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
 
 std::string infoLog(GLuint object, bool program) {
     GLint length = 0;
@@ -24,7 +29,7 @@ std::string infoLog(GLuint object, bool program) {
 }
 
 GLuint compile(const char* name, GLenum stage, const std::string& body) {
-    const std::string source = kHeader + body;
+    const std::string source = (epoxy_is_desktop_gl() ? kCoreHeader : kEsHeader) + body;
     const char* text = source.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

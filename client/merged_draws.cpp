@@ -109,9 +109,16 @@ void MergedDraws::drawRanges(const std::vector<GLsizei>& counts,
                              const std::vector<const void*>& offsets, float opacity, int& calls) {
     if (counts.empty()) return;
     identityInstance(opacity);
-    glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
-                        static_cast<GLsizei>(counts.size()));
-    ++calls;
+    if (epoxy_is_desktop_gl()) {
+        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                            static_cast<GLsizei>(counts.size()));
+        ++calls;
+        return;
+    }
+    // OpenGL ES 3.0 has no multi-draw: one call per range.
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, offsets[i]);
+    calls += static_cast<int>(counts.size());
 }
 
 int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,

@@ -364,8 +364,18 @@ void SceneRenderer::prepareTarget(int width, int height, int samples) {
             glGenRenderbuffers(1, &msaaColor_);
             glGenRenderbuffers(1, &msaaDepth_);
         }
+        // ES resolves a multisampled blit only between equal formats: the window's own, which
+        // often has no alpha.
+        GLenum format = GL_RGBA8;
+        if (!epoxy_is_desktop_gl()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            GLint alpha = 0;
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+            if (alpha == 0) format = GL_RGB8;
+        }
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);

@@ -11,6 +11,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // OpenGL ES 3.0 (the phones' flavour) instead of the desktop's 3.3 core profile.
+    bool glEs = false;
     // Wait for the screen's refresh between frames (off for timed and automated runs).
     bool vsync = true;
     std::string title = "Stomptown";

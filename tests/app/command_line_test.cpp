@@ -145,6 +145,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--screenshot", "/no/such/folder/shot.png"}, "cannot write the screenshot"},
         {{"--screenshot", "/tmp"}, "cannot write the screenshot"},
         {{"--screenshot", ""}, "cannot write the screenshot"},
+        {{"--gl", "gles"}, "--gl"},
+        {{"--gl", ""}, "--gl"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
     };
@@ -162,6 +164,12 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
     EXPECT_NE(parse({"--help"}).message.find("each 64 to 16384"), std::string::npos)
         << "--window states its limits";
+}
+
+TEST(CommandLine, TheGlFlavourIsCoreUnlessEsIsAsked) {
+    EXPECT_FALSE(parse({}).options.glEs);
+    EXPECT_FALSE(parse({"--gl", "core"}).options.glEs);
+    EXPECT_TRUE(parse({"--gl", "es"}).options.glEs);
 }
 
 TEST(CommandLine, AScreenshotInAWritableFolderIsAccepted) {

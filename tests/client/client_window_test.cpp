@@ -465,4 +465,29 @@ TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
     EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
 }
 
+// The phones' flavour runs the same renderer: the sandbox (world, shadows, anti-aliasing and
+// the interface) drawn through an OpenGL ES 3.0 context looks as it does on the desktop's core
+// profile, up to rounding.
+TEST(ClientWindow, AnOpenGlEsContextDrawsTheSamePictureAsTheCoreProfile) {
+    game::test::TempDir dir("client-gl-es");
+    Image shots[2];
+    const char* flavours[] = {"core", "es"};
+    for (int i = 0; i < 2; ++i) {
+        const auto png = dir.path() / (std::string(flavours[i]) + ".png");
+        const Output run =
+            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --gl " +
+                  flavours[i] + " --scene sandbox --window 640x360 --screenshot " + png.string() +
+                  " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
+        ASSERT_EQ(run.code, 0) << flavours[i] << ": " << run.text;
+        shots[i] = loadPng(png);
+        ASSERT_EQ(shots[i].width, 640) << flavours[i] << ": " << run.text;
+    }
+    auto sky = [](int r, int g, int b) { return b > 150 && b > r + 30 && g > r; };
+    EXPECT_GT(shots[1].count(0, 0, 1, 0.3f, sky), 640 * 50) << "no sky drawn";
+    long long difference = 0;
+    for (std::size_t k = 0; k < shots[0].rgb.size(); ++k)
+        difference += std::abs(int(shots[0].rgb[k]) - int(shots[1].rgb[k]));
+    EXPECT_LT(static_cast<double>(difference) / static_cast<double>(shots[0].rgb.size()), 2.0);
+}
+
 }  // namespace
