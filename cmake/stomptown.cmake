@@ -32,6 +32,9 @@ endfunction()
 # Memory that system libraries keep until exit is not ours: leak checks skip only that.
 set(STOMPTOWN_LSAN_OPTIONS
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+# The synthesised sounds are cached in the build folder rather than the user's: made once per
+# build and synthesiser version, shared by every test process (and the games they start).
+set(STOMPTOWN_TEST_CACHE "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
 
 # stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...])
 function(stomptown_test name)
@@ -41,5 +44,6 @@ function(stomptown_test name)
     stomptown_warnings(${name})
     # An empty LABELS value would swallow the next property name, so it goes last.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}" LABELS "${T_LABELS}")
+        PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}"
+            ENVIRONMENT_MODIFICATION "${STOMPTOWN_TEST_CACHE}" LABELS "${T_LABELS}")
 endfunction()
