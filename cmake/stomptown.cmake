@@ -42,6 +42,11 @@ function(stomptown_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
     stomptown_warnings(${name})
+    # Under the sanitizers the test sources (gtest's macros, run once) cost a quarter more to
+    # build optimised than not, and their run time is in the code they test, built as set.
+    if(STOMPTOWN_SANITIZE)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     # An empty LABELS value would swallow the next property name, so it goes last.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}"
