@@ -14,6 +14,9 @@ set(STOMPTOWN_BUILD_ALONE
     game/inhabitants/enemy_ai.cpp
     game/missions/game_dailogue_levels.cpp)
 
+if(NOT CMAKE_UNITY_BUILD)
+    return()
+endif()
 foreach(file ${STOMPTOWN_BUILD_ALONE})
     # The property belongs to the folder whose CMakeLists.txt defines the file's target.
     get_filename_component(dir ${CMAKE_SOURCE_DIR}/${file} DIRECTORY)
