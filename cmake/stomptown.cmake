@@ -36,9 +36,14 @@ set(STOMPTOWN_LSAN_OPTIONS
 # build and synthesiser version, shared by every test process (and the games they start).
 set(STOMPTOWN_TEST_CACHE "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
 
-# stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...])
+# stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...] [COST <n>])
+# COST: a test binary whose cases take long (whole games in a window) starts them first, so
+# that the short ones fill the other cores meanwhile instead of leaving the long ones for last.
 function(stomptown_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "" "COST" "SOURCES;DEPS;LABELS" ${ARGN})
+    if(NOT T_COST)
+        set(T_COST 0)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
     stomptown_warnings(${name})
@@ -50,5 +55,6 @@ function(stomptown_test name)
     # An empty LABELS value would swallow the next property name, so it goes last.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}"
-            ENVIRONMENT_MODIFICATION "${STOMPTOWN_TEST_CACHE}" LABELS "${T_LABELS}")
+            ENVIRONMENT_MODIFICATION "${STOMPTOWN_TEST_CACHE}" COST ${T_COST}
+            LABELS "${T_LABELS}")
 endfunction()
