@@ -51,3 +51,5 @@ The saved progress; removing the package leaves it.
 .I /usr/share/games/stomptown/content
 The scene and prefab files.
 ")
+# Debian keeps manual pages compressed.
+file(ARCHIVE_CREATE OUTPUT "${OUT}.gz" PATHS "${OUT}" FORMAT raw COMPRESSION GZip)

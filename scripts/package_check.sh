@@ -20,7 +20,7 @@ echo "package_check: $(basename "$deb") $(stat -c %s "$deb") bytes, installs $(d
 fail() { echo "package_check: $*" >&2; exit 1; }
 app_id=$(grep '^STOMPTOWN_APP_ID:' "$build/CMakeCache.txt" | cut -d= -f2-)
 for f in usr/games/stomptown usr/share/games/stomptown/content/scenes/hud.toml \
-    usr/share/games/stomptown/screenshots/first-city.png usr/share/man/man6/stomptown.6 \
+    usr/share/games/stomptown/screenshots/first-city.png usr/share/man/man6/stomptown.6.gz \
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/icons/hicolor/{64x64,128x128,256x256}/apps/stomptown.png; do
     [ -s "$root/$f" ] || fail "the package lacks /$f"
