@@ -1,5 +1,6 @@
 #include "game/missions/missions_types.hpp"
 
+#include "game/missions/controls_card.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/missions/statement_handler.hpp"
@@ -9,6 +10,7 @@ namespace game {
 void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<Game_Dailogue>("Game_Dailogue");
     r.add<StatementHandler>("StatementHandler");
+    r.add<ControlsCard>("ControlsCard");
     r.add<ScriptHolder>("ScriptHolder");
     r.add<ScriptHolder_Two>("ScriptHolder_Two");
     r.add<ScriptHolder_Three>("ScriptHolder_Three");
