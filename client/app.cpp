@@ -72,6 +72,10 @@ int App::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    const std::string renderer = window->renderer();
+    engine::log().info("OpenGL renderer: {}", renderer);
+    if (options_.onRenderer) options_.onRenderer(renderer);
+
     std::optional<SceneRenderer> scene;
     std::optional<UiPainter> painter;
     try {

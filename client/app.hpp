@@ -29,6 +29,8 @@ struct AppOptions {
     // Called before each frame's events are read, with the number of frames run so far
     // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;
+    // Called once the window's OpenGL context is up, with its renderer string (GL_RENDERER).
+    std::function<void(const std::string& renderer)> onRenderer;
 };
 
 class App {

@@ -261,7 +261,7 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     navigators(s, nodes, screen);
     pauseControls(canvas, screen);
     loadingPanel(s, canvas, screen);
-    buildControlsCard(s, nodes);
+    out.controlsCard = &buildControlsCard(s, nodes);
 
     GameObject& camera = s.createObject("CompletionCamera");
     camera.setActive(false);

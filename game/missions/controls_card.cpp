@@ -11,7 +11,7 @@
 namespace game {
 
 void ControlsCard::start() {
-    if (prefs(*this).getInt(keys::ControlsCardSeen) != 1)
+    if (showOnFirstStart && prefs(*this).getInt(keys::ControlsCardSeen) != 1)
         Open();
     else
         setActive(card, false);
@@ -44,7 +44,7 @@ void ControlsCard::update() {
 const engine::CallTable& ControlsCard::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<ControlsCard>(
         Behaviour::callTable(), {{"Open", &ControlsCard::Open}, {"Close", &ControlsCard::Close}},
-        {{"card", &ControlsCard::card}});
+        {{"card", &ControlsCard::card}, {"showOnFirstStart", &ControlsCard::showOnFirstStart}});
     return table;
 }
 

@@ -12,6 +12,8 @@ class ControlsCard : public engine::Behaviour {
   public:
     // The card's panel, shown and hidden; set by the scene. This component stands outside it.
     engine::Handle<engine::GameObject> card;
+    // Off in the test grounds, which are not levels a player starts.
+    bool showOnFirstStart = true;
 
     const engine::CallTable& callTable() const override;
 
