@@ -17,7 +17,7 @@ using engine::Vec2;
 using menus::text;
 
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
-constexpr engine::Color kCardBack{0.12f, 0.14f, 0.18f, 0.97f}, kHeading{0.96f, 0.75f, 0.3f, 1};
+constexpr engine::Color kCardBack{0.12f, 0.14f, 0.18f, 1.0f}, kHeading{0.96f, 0.75f, 0.3f, 1};
 
 constexpr float kBoxWidth = 1400, kBoxHeight = 860;
 constexpr float kRowHeight = 66, kFirstRow = -200;

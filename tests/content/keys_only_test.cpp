@@ -193,5 +193,74 @@ TEST_F(KeysOnly, TheCompletionDialogLeadsToTheMainMenuByKeys) {
     EXPECT_EQ(engine.activeScene().buildIndex(), 1);
 }
 
+// The caps on the in-level controls name their keys, follow the bindings and switch to the pad
+// buttons once a pad is used; Q hits and C presses the camera button.
+TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
+    openSandbox();
+    seconds(0.1f);
+    engine::GameObject* hit = nullptr;
+    for (const auto& o : engine.activeScene().objects())
+        if (o->name().ends_with("Attack") && o->activeInHierarchy() &&
+            o->getComponent<engine::Button>())
+            hit = o;
+    ASSERT_NE(hit, nullptr) << "the creature in play has its attack button";
+    const auto cap = [&](const std::string& control) {
+        engine::GameObject* label = engine.find(control + "KeyLabel");
+        if (!label || !label->activeInHierarchy()) return std::string("<no cap>");
+        const auto* t = label->getComponent<engine::Text>();
+        return t->visible() ? t->text : std::string("<hidden>");
+    };
+    const std::string attack = hit->name();
+    const struct {
+        std::string control, key, pad;
+    } cases[] = {
+        {"Stick", "WASD", "L stick"},
+        {"Jump", "Space", "A"},
+        {"Fire", "F", "X"},
+        {"Sprint", "Shift", "LB"},
+        {"Up", "E", "Y"},
+        {attack, "Q", "RB"},
+        {"PauseButton", "Esc", "B"},
+        {"CameraButton", "C", "Back"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cap(c.control), c.key) << c.control;
+
+    auto& in = engine.require<engine::Input>();
+    in.bindings().clear("Fire");
+    in.bindings().bindButton("Fire", Key::G);
+    seconds(0.05f);
+    EXPECT_EQ(cap("Fire"), "G") << "the caps follow the bindings";
+    in.bindings().clear("Fire");
+    in.bindings().bindButton("Fire", Key::F);
+    in.bindings().bindButton("Fire", PadButton::West);
+
+    tap(PadButton::DPadLeft);
+    for (const auto& c : cases) EXPECT_EQ(cap(c.control), c.pad) << c.control;
+    tap(Key::W);
+    EXPECT_EQ(cap("Jump"), "Space") << "back to the keys";
+
+    int hits = 0, cameraClicks = 0;
+    hit->getComponent<engine::Button>()->onClick.addListener([&hits] { ++hits; });
+    engine.find("CameraButton")
+        ->getComponent<engine::Button>()
+        ->onClick.addListener([&cameraClicks] { ++cameraClicks; });
+    auto& hitButton = *hit->getComponent<engine::Button>();
+    tap(Key::Q);
+    EXPECT_EQ(hits, 1);
+    // An attack holds the button back until it is over.
+    for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
+    ASSERT_TRUE(hitButton.usable());
+    tap(PadButton::RightShoulder);
+    tap(Key::C);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(cameraClicks, 1);
+    // Paused, the keys do not reach the controls.
+    for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
+    tap(Key::Escape);
+    ASSERT_TRUE(Game_Dailogue::instance->PausePanel->activeInHierarchy());
+    tap(Key::Q);
+    EXPECT_EQ(hits, 2);
+}
+
 }  // namespace
 }  // namespace game::test
