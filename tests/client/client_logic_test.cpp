@@ -134,9 +134,18 @@ TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
     feeder.handle(key);  // playing by keyboard: the keys answer though the stick is on screen
     scene.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(input.getAxis("Vertical"), 1.0f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Keyboard);
     feeder.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));  // a touch hands the names back
     scene.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(input.getAxis("Vertical"), 0.5f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Touch) << "the key caps step aside";
+    // The mouse is the desktop player's pointer: the caps stay on the keys.
+    feeder.handle(key);
+    scene.engine.frame(1.0f / 60.0f);
+    feeder.handle(mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+    feeder.handle(mouse(SDL_MOUSEBUTTONUP, 20, 20));
+    scene.engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Keyboard);
 }
 
 // A menu of two buttons side by side with its navigator, on a 1280 x 720 window.
