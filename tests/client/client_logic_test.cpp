@@ -140,6 +140,9 @@ TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
     EXPECT_EQ(input.getAxis("Vertical"), 0.5f);
     EXPECT_EQ(input.lastDevice(), engine::InputDevice::Touch) << "the key caps step aside";
     // The mouse is the desktop player's pointer: the caps stay on the keys.
+    SDL_Event release = key;
+    release.type = SDL_KEYUP;
+    feeder.handle(release);
     feeder.handle(key);
     scene.engine.frame(1.0f / 60.0f);
     feeder.handle(mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
