@@ -32,6 +32,7 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.window.fullscreen = o.fullscreen;
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
+    ao.renderScale = o.renderScale;
     // The first start picks the preset for the machine from its renderer and saves it;
     // --quality still decides for this run.
     ao.onRenderer = [&engine, quality = o.quality](const std::string& renderer) {

@@ -26,6 +26,9 @@ struct AppOptions {
     bool overlay = false;
     // The interface over the world; off for pictures of the world alone.
     bool drawUi = true;
+    // The 3D view at this share of the window (0.5 to 1); unset: adapted to the frame time in
+    // play, the full window in automated runs.
+    std::optional<float> renderScale;
     // Called before each frame's events are read, with the number of frames run so far
     // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;

@@ -2,10 +2,14 @@
 // button looks, row flipping. No window needed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "app/command_line.hpp"
 #include "client/event_feeder.hpp"
 #include "client/font_atlas.hpp"
 #include "client/key_map.hpp"
+#include "client/render_scale.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/text_layout.hpp"
@@ -450,3 +454,38 @@ TEST(ClientCommandLine, WindowOptionsAreParsedAndTheHeadlessDefaultsStay) {
 
 }  // namespace
 }  // namespace app
+
+namespace client {
+namespace {
+
+TEST(RenderScale, LongFramesLowerThe3DViewAndSpareTimeRaisesItAgain) {
+    RenderScale adaptive(std::nullopt, true);
+    const auto run = [&](double seconds, int frames) {
+        for (int i = 0; i < frames; ++i) adaptive.frame(seconds);
+        return adaptive.scale();
+    };
+    EXPECT_FLOAT_EQ(adaptive.scale(), 1.0f);
+    EXPECT_FLOAT_EQ(run(0.08, RenderScale::kFramesJudged - 1), 1.0f) << "judged by groups";
+    EXPECT_FLOAT_EQ(run(0.08, 1), 0.9f);
+    EXPECT_FLOAT_EQ(run(0.08, RenderScale::kFramesJudged * 10), RenderScale::kLowest);
+    EXPECT_FLOAT_EQ(run(0.028, RenderScale::kFramesJudged * 3), RenderScale::kLowest)
+        << "between 30 and 45 frames a second it holds";
+    EXPECT_FLOAT_EQ(run(0.01, RenderScale::kFramesJudged), 0.6f);
+    EXPECT_FLOAT_EQ(run(0.01, RenderScale::kFramesJudged * 10), 1.0f) << "back to the full size";
+    EXPECT_FLOAT_EQ(run(std::nan(""), RenderScale::kFramesJudged * 2), 1.0f);
+
+    const struct {
+        std::optional<float> fixed;
+        bool adapt;
+        float scale;
+    } fixedCases[] = {
+        {0.7f, true, 0.7f}, {0.2f, true, 0.5f}, {3.0f, false, 1.0f}, {std::nullopt, false, 1.0f}};
+    for (const auto& c : fixedCases) {
+        RenderScale r(c.fixed, c.adapt);
+        for (int i = 0; i < RenderScale::kFramesJudged * 5; ++i) r.frame(0.1);
+        EXPECT_FLOAT_EQ(r.scale(), c.scale) << c.fixed.value_or(-1) << c.adapt;
+    }
+}
+
+}  // namespace
+}  // namespace client
