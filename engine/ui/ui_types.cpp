@@ -20,6 +20,7 @@ void registerUiTypes(TypeRegistry& r) {
     r.add<ButtonShortcut>("ButtonShortcut");
     r.add<Minimap>("Minimap");
     r.add<MinimapMarker>("MinimapMarker");
+    r.add<EdgeArrow>("EdgeArrow");
 }
 
 }  // namespace engine
