@@ -360,7 +360,9 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     const auto script = dir.path() / "start.txt";
     {
         std::ofstream out(script);
-        out << "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
+        // The first press closes the controls card of a first start.
+        out << "2.2 button Submit 1\n2.3 button Submit 0\n"
+               "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
                "2.9 button Submit 0\n";
     }
     LevelPictures p;
