@@ -59,7 +59,6 @@ void addHudKeyCaps(engine::Scene& s, const engine::LoadedNodes& hud) {
     };
     for (const auto& c : caps)
         if (engine::GameObject* control = hud.find(c.path)) addKeyCap(s, *control, c.spec);
-    if (engine::GameObject* camera = hud.find("Canvas/CameraButton")) shortcut(*camera, "Camera");
 }
 
 void addAttackKey(engine::Scene& s, engine::GameObject& attackButton) {

@@ -1,7 +1,7 @@
 #pragma once
 // Key caps on the in-level screen's controls: each on-screen button, the stick and the pause
-// and camera buttons name their key (or pad button, once a pad is used); the camera button and
-// the attack buttons also answer their keys.
+// and camera buttons name their key (or pad button, once a pad is used); the attack buttons
+// also answer theirs (the follow view reads the camera key itself).
 #include <string>
 #include <utility>
 
@@ -43,7 +43,7 @@ struct KeyCapSpec {
 engine::GameObject& addKeyCap(engine::Scene& scene, engine::GameObject& parent,
                               const KeyCapSpec& spec);
 
-// The caps of the controls in scenes/hud.toml, and the camera button's key.
+// The caps of the controls in scenes/hud.toml.
 void addHudKeyCaps(engine::Scene& scene, const engine::LoadedNodes& hud);
 
 // One attack button's cap and key.

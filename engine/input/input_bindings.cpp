@@ -22,7 +22,7 @@ InputBindings InputBindings::defaults() {
     b.bindButton("Attack", Key::Q);
     b.bindButton("Attack", PadButton::RightShoulder);
     b.bindButton("Camera", Key::C);
-    b.bindButton("Camera", PadButton::Back);
+    b.bindButton("Camera", PadButton::RightStick);
     return b;
 }
 

@@ -57,6 +57,7 @@ const std::array<std::string_view, 25>& fixedKeys() {
                                                       MyDailyReward,
                                                       dayno,
                                                       Sound,
+                                                      Music,
                                                       quality_check,
                                                       QualityLevel,
                                                       ControlsCardSeen,

@@ -7,6 +7,7 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
+#include "content/level/follow_view.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -194,7 +195,7 @@ TEST_F(KeysOnly, TheCompletionDialogLeadsToTheMainMenuByKeys) {
 }
 
 // The caps on the in-level controls name their keys, follow the bindings and switch to the pad
-// buttons once a pad is used; Q hits and C presses the camera button.
+// buttons once a pad is used; Q (pad RB) hits.
 TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
     openSandbox();
     seconds(0.1f);
@@ -221,7 +222,7 @@ TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
         {"Up", "E", "Y"},
         {attack, "Q", "RB"},
         {"PauseButton", "Esc", "B"},
-        {"CameraButton", "C", "Back"},
+        {"CameraButton", "C", "R3"},
     };
     for (const auto& c : cases) EXPECT_EQ(cap(c.control), c.key) << c.control;
 
@@ -239,11 +240,14 @@ TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
     tap(Key::W);
     EXPECT_EQ(cap("Jump"), "Space") << "back to the keys";
 
-    int hits = 0, cameraClicks = 0;
+    int hits = 0;
     hit->getComponent<engine::Button>()->onClick.addListener([&hits] { ++hits; });
-    engine.find("CameraButton")
-        ->getComponent<engine::Button>()
-        ->onClick.addListener([&cameraClicks] { ++cameraClicks; });
+    // C switches the view once (the cap names the key; the follow view reads it).
+    auto* view = engine.activeScene().findComponent<content::FollowView>();
+    ASSERT_NE(view, nullptr);
+    const bool far = view->far();
+    tap(Key::C);
+    EXPECT_NE(view->far(), far);
     auto& hitButton = *hit->getComponent<engine::Button>();
     tap(Key::Q);
     EXPECT_EQ(hits, 1);
@@ -251,9 +255,7 @@ TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
     for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
     ASSERT_TRUE(hitButton.usable());
     tap(PadButton::RightShoulder);
-    tap(Key::C);
     EXPECT_EQ(hits, 2);
-    EXPECT_EQ(cameraClicks, 1);
     // Paused, the keys do not reach the controls.
     for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
     tap(Key::Escape);

@@ -16,9 +16,8 @@ TEST(ControlLabels, TheDefaultControlsNameTheirFirstKeyAndPadButton) {
         const char* pad;
     };
     const Case cases[] = {
-        {"Jump", "Space", "A"}, {"Fire", "F", "X"},    {"Sprint", "Shift", "LB"},
-        {"Up", "E", "Y"},       {"Attack", "Q", "RB"}, {"Camera", "C", "Back"},
-        {"Nothing", "", ""},
+        {"Jump", "Space", "A"}, {"Fire", "F", "X"},    {"Sprint", "Shift", "LB"}, {"Up", "E", "Y"},
+        {"Attack", "Q", "RB"},  {"Camera", "C", "R3"}, {"Nothing", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(buttonLabel(b, c.name, InputDevice::Keyboard), c.key) << c.name;
