@@ -72,7 +72,7 @@ struct FamilyKeys {
 const FamilyKeys& forFamily(Family f);
 
 // Every fixed key and stem above, for checks over the whole catalogue.
-const std::array<std::string_view, 25>& fixedKeys();
+const std::array<std::string_view, 26>& fixedKeys();
 
 // Names that other components keep in the same store; no key of ours may take one.
 const std::array<std::string_view, 13>& reservedKeys();
