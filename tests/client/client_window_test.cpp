@@ -355,9 +355,11 @@ TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
 
 TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
-              (dir.path() / "data").string());
+    // A small window at the lowest preset: the same clicks, at a fraction of the frame cost.
+    const Output run = shell(kEnv +
+                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
+                             " --window 640x360 --quality 0 --data-dir " +
+                             (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     // Every screen of the way was clicked through, in order, and the first city started.
     std::size_t at = 0;
