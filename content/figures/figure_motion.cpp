@@ -20,17 +20,6 @@ constexpr float kNearMetres = 30.0f;
 constexpr float kFigureRadius = 6.0f;
 // The screen's width / height when no window says (headless), a little wider than most.
 constexpr float kUnknownAspect = 2.0f;
-// Camera::main without scanning the scene: the enabled cameras are few.
-const engine::Camera* mainCamera(const engine::RenderWorld& world) {
-    const engine::Camera* first = nullptr;
-    for (const engine::Camera* c : world.cameras()) {
-        const engine::GameObject& o = c->gameObject();
-        if (!c->isActiveAndEnabled() || !o.compareTag("MainCamera")) continue;
-        if (!first || o.creationOrder() < first->gameObject().creationOrder()) first = c;
-    }
-    return first;
-}
-
 // Whether a sphere may show in the camera's view on a screen of that width / height.
 bool inView(const engine::Camera& camera, float aspect, const engine::Vec3& at, float radius) {
     const engine::Transform& eye = camera.transform();
@@ -62,20 +51,22 @@ bool WalkCycle::mayBeSeen(const engine::Vec3& at) {
     // Services stay for the engine's life once added; looked up until found.
     if (!renderWorld_) renderWorld_ = engine().service<engine::RenderWorld>();
     if (!ui_) ui_ = engine().service<engine::UiRegistry>();
-    const engine::Camera* camera = renderWorld_ ? mainCamera(*renderWorld_) : nullptr;
-    // With no main camera, whatever draws the scene is not known: pose.
-    if (!camera) return true;
-    const float nearSquared = kNearMetres * kNearMetres;
-    const engine::Vec3 eye = camera->transform().position();
-    if (glm::dot(at - eye, at - eye) < nearSquared) return true;
-    if (camera->subject && glm::dot(at - *camera->subject, at - *camera->subject) < nearSquared)
-        return true;
-    const engine::UiRegistry* ui = ui_;
+    // With no camera, whatever shows the scene is not known: pose.
+    if (!renderWorld_ || renderWorld_->cameras().empty()) return true;
     const float aspect =
-        ui && ui->hasScreenSize() && ui->screenHeight() > 0
-            ? static_cast<float>(ui->screenWidth()) / static_cast<float>(ui->screenHeight())
+        ui_ && ui_->hasScreenSize() && ui_->screenHeight() > 0
+            ? static_cast<float>(ui_->screenWidth()) / static_cast<float>(ui_->screenHeight())
             : kUnknownAspect;
-    return inView(*camera, aspect, at, kFigureRadius);
+    const float nearSquared = kNearMetres * kNearMetres;
+    // Any enabled camera may draw the scene (the completion camera, when the player's is off).
+    for (const engine::Camera* camera : renderWorld_->cameras()) {
+        const engine::Vec3 eye = camera->transform().position();
+        if (glm::dot(at - eye, at - eye) < nearSquared) return true;
+        if (camera->subject && glm::dot(at - *camera->subject, at - *camera->subject) < nearSquared)
+            return true;
+        if (inView(*camera, aspect, at, kFigureRadius)) return true;
+    }
+    return false;
 }
 
 void WalkCycle::turn(Limb limb, const engine::Vec3& degrees, const engine::Vec3& offset) {

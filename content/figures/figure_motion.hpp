@@ -34,7 +34,7 @@ class WalkCycle : public engine::Behaviour {
     float speed() const { return speed_; }
     float phase() const { return phase_; }
     // Whether the last frame set the limbs' pose. Posing is most of a figure's cost, so a
-    // figure the main camera cannot show, far from the camera and from what it follows, only
+    // figure no enabled camera can show, far from each camera and from what it follows, only
     // steps its cycle; the frame it may show it is posed from the cycle as it stands.
     bool posed() const { return posed_; }
 

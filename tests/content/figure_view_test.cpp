@@ -1,5 +1,5 @@
-// A walking figure is posed only while the main camera may show it or it is near the camera or
-// what the camera follows; out of view its cycle goes on, so the frame it comes into view it
+// A walking figure is posed only while a camera may show it or it is near a camera or what one
+// follows; out of view its cycle goes on, so the frame it comes into view it
 // stands exactly as a figure that was watched all along.
 #include <gtest/gtest.h>
 
@@ -108,6 +108,22 @@ TEST(FigureView, NearWhatTheCameraFollowsIsPosedOutOfView) {
     w.camera->subject = Vec3(0, 1, 0);
     w.frames(1);
     EXPECT_FALSE(w.walk->posed());
+}
+
+TEST(FigureView, AnyEnabledCameraCounts) {
+    WatchedWalker w({0, 0, -200}, 0.0f);
+    engine::GameObject& other = w.engine.activeScene().createObject("CompletionCamera");
+    other.transform().setEulerAngles({0, 180.0f, 0});
+    auto& second = other.addComponent<engine::Camera>();
+    w.frames(2);
+    EXPECT_TRUE(w.walk->posed()) << "the second camera looks at it";
+    second.setEnabled(false);
+    w.frames(1);
+    EXPECT_FALSE(w.walk->posed());
+    // No camera at all: nothing tells what is shown, so everything is posed.
+    w.camera->setEnabled(false);
+    w.frames(1);
+    EXPECT_TRUE(w.walk->posed());
 }
 
 TEST(FigureView, AFigureComingIntoViewStandsAsOneWatchedAllAlong) {
