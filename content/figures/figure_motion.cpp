@@ -18,23 +18,6 @@ constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr float kNearMetres = 30.0f;
 // Room round a figure's origin for its size and for the camera's turn within a frame.
 constexpr float kFigureRadius = 6.0f;
-// The screen's width / height when no window says (headless), a little wider than most.
-constexpr float kUnknownAspect = 2.0f;
-// Whether a sphere may show in the camera's view on a screen of that width / height.
-bool inView(const engine::Camera& camera, float aspect, const engine::Vec3& at, float radius) {
-    const engine::Transform& eye = camera.transform();
-    const engine::Quat r = eye.rotation();
-    const engine::Vec3 d = at - eye.position();
-    const float z = glm::dot(d, r * engine::kForward);
-    if (z < camera.nearClipPlane - radius || z > camera.farClipPlane + radius) return false;
-    const float tanUp = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
-    // Distance past a side plane through the eye: (offset - z tan) cos, with cos = 1/sqrt(1+tan^2).
-    const auto within = [&](float offset, float tanHalf) {
-        return (std::abs(offset) - z * tanHalf) <= radius * std::sqrt(1.0f + tanHalf * tanHalf);
-    };
-    return within(glm::dot(d, r * engine::kUp), tanUp) &&
-           within(glm::dot(d, r * engine::kRight), tanUp * aspect);
-}
 }  // namespace
 
 void WalkCycle::setLimb(Limb limb, engine::GameObject& joint) {
@@ -56,7 +39,7 @@ bool WalkCycle::mayBeSeen(const engine::Vec3& at) {
     const float aspect =
         ui_ && ui_->hasScreenSize() && ui_->screenHeight() > 0
             ? static_cast<float>(ui_->screenWidth()) / static_cast<float>(ui_->screenHeight())
-            : kUnknownAspect;
+            : 0.0f;
     const float nearSquared = kNearMetres * kNearMetres;
     // Any enabled camera may draw the scene (the completion camera, when the player's is off).
     for (const engine::Camera* camera : renderWorld_->cameras()) {
@@ -64,7 +47,7 @@ bool WalkCycle::mayBeSeen(const engine::Vec3& at) {
         if (glm::dot(at - eye, at - eye) < nearSquared) return true;
         if (camera->subject && glm::dot(at - *camera->subject, at - *camera->subject) < nearSquared)
             return true;
-        if (inView(*camera, aspect, at, kFigureRadius)) return true;
+        if (camera->mayShow(at, kFigureRadius, aspect)) return true;
     }
     return false;
 }
