@@ -66,10 +66,14 @@ Image loadPng(const std::filesystem::path& file) {
 TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     game::test::TempDir dir("client-shot");
     const auto png = dir.path() / "sandbox.png";
-    const Output run = shell(
-        kEnv +
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --scene sandbox --screenshot " +
-        png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
+    // At High, whatever preset a first start would pick on this machine's renderer: the
+    // thresholds below were measured with its shadows and full view distance.
+    const Output run =
+        shell(kEnv +
+              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+              " --scene sandbox --quality 2 "
+              "--screenshot " +
+              png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
     ASSERT_EQ(img.width, 1280) << run.text;
@@ -379,7 +383,9 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     const auto script = dir.path() / "start.txt";
     {
         std::ofstream out(script);
-        out << "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
+        // The first press closes the controls card of a first start.
+        out << "2.2 button Submit 1\n2.3 button Submit 0\n"
+               "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
                "2.9 button Submit 0\n";
     }
     LevelPictures p;
