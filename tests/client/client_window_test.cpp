@@ -501,8 +501,8 @@ TEST(ClientWindow, AnOpenGlEsContextDrawsTheSamePictureAsTheCoreProfile) {
         const auto png = dir.path() / (std::string(flavours[i]) + ".png");
         const Output run =
             shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --gl " +
-                  flavours[i] + " --scene sandbox --window 640x360 --screenshot " + png.string() +
-                  " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
+                  flavours[i] + " --scene sandbox --quality 2 --window 640x360 --screenshot " +
+                  png.string() + " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
         ASSERT_EQ(run.code, 0) << flavours[i] << ": " << run.text;
         shots[i] = loadPng(png);
         ASSERT_EQ(shots[i].width, 640) << flavours[i] << ": " << run.text;
