@@ -172,9 +172,9 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
-    if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
-    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
-    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    if (targetFramebuffer_) glDeleteFramebuffers(1, &targetFramebuffer_);
+    if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+    if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
     glDeleteBuffers(1, &matrixBuffer_);
     glDeleteBuffers(1, &opacityBuffer_);
     glDeleteBuffers(1, &tintBuffer_);
@@ -349,41 +349,44 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
                  frameTints_.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::prepareTarget(int width, int height, int samples) {
+void SceneRenderer::prepareTarget(int width, int height, int samples, bool scaled) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     samples = std::min(samples, static_cast<int>(most));
-    if (samples < 2) {
-        msaaSamples_ = 0;
+    if (samples < 2) samples = 0;
+    offscreen_ = samples > 0 || scaled;
+    if (!offscreen_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    if (samples != msaaSamples_ || width != msaaWidth_ || height != msaaHeight_) {
-        if (!msaaFramebuffer_) {
-            glGenFramebuffers(1, &msaaFramebuffer_);
-            glGenRenderbuffers(1, &msaaColor_);
-            glGenRenderbuffers(1, &msaaDepth_);
+    if (samples != targetSamples_ || width != targetWidth_ || height != targetHeight_) {
+        if (!targetFramebuffer_) {
+            glGenFramebuffers(1, &targetFramebuffer_);
+            glGenRenderbuffers(1, &targetColor_);
+            glGenRenderbuffers(1, &targetDepth_);
         }
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  msaaColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-        msaaSamples_ = samples;
-        msaaWidth_ = width;
-        msaaHeight_ = height;
+                                  targetColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  targetDepth_);
+        targetSamples_ = samples;
+        targetWidth_ = width;
+        targetHeight_ = height;
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            // Drawn without anti-aliasing rather than not at all.
-            msaaSamples_ = 0;
+            // Drawn straight to the window rather than not at all; tried again on a change.
+            offscreen_ = false;
+            targetSamples_ = -1;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
 }
 
 int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
@@ -396,7 +399,14 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return 0;
     }
-    prepareTarget(width, height, quality.samples);
+    // Fewer pixels shaded, stretched to the viewport: multisampled targets cannot be.
+    const float scale = std::clamp(quality.resolution, 0.25f, 1.0f);
+    const int drawWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int drawHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    const bool scaled = drawWidth != width || drawHeight != height;
+    prepareTarget(drawWidth, drawHeight, scaled ? 0 : quality.samples, scaled);
+    // Without a target of its own (it could not be made) the view fills the window.
+    const int w = offscreen_ ? drawWidth : width, h = offscreen_ ? drawHeight : height;
     int calls = 0;
     // Later views draw over the first, into the same target; one that clears to its sky hides
     // all drawn before it, so those are not drawn at all (the level's end camera over the
@@ -405,13 +415,13 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
     for (std::size_t i = 0; i < frame.views.size(); ++i)
         if (frame.views[i].clear == engine::CameraClear::SolidColor) first = i;
     for (std::size_t i = first; i < frame.views.size(); ++i)
-        calls += drawView(frame, frame.views[i], quality, width, height);
+        calls += drawView(frame, frame.views[i], quality, w, h);
     merged_.forgetUnused();
-    if (msaaSamples_ > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
+    if (offscreen_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -464,7 +474,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         calls += drawSunDepth(frame, sunViewProjection, view.eye, quality.viewDistance);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaSamples_ > 0 ? msaaFramebuffer_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? targetFramebuffer_ : 0);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     const engine::Color sky = view.sky;

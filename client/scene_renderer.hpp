@@ -28,6 +28,9 @@ struct RenderQuality {
     float shadowDistance = 120.0f;
     int shadowTaps = 4;
     float viewDistance = 1.0f;  // share of the camera's far plane
+    // Share of the viewport's width and height drawn, then stretched to fill it; below 1 it
+    // takes the place of multisampling.
+    float resolution = 1.0f;
 };
 
 class SceneRenderer {
@@ -77,7 +80,9 @@ class SceneRenderer {
     void bindInstances(const GpuMesh& g, GLintptr first);
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection,
                      const engine::Vec3& eye, float detailScale);
-    void prepareTarget(int width, int height, int samples);
+    // Binds where the views draw: the default framebuffer, or a target of its own when drawn
+    // multisampled or at fewer pixels than the viewport.
+    void prepareTarget(int width, int height, int samples, bool scaled);
 
     // The lit meshes with the sun's shadow map and without (fewer values per vertex).
     GLuint meshProgram_ = 0, unshadedMeshProgram_ = 0, depthProgram_ = 0;
@@ -94,9 +99,10 @@ class SceneRenderer {
     ShadowMap shadowMap_;
     ParticleRenderer particles_;
     MergedDraws merged_;
-    // The multisampled target, when anti-aliasing is on.
-    GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
+    // The target of its own, when anti-aliasing is on or the view is drawn smaller.
+    GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
+    bool offscreen_ = false;
 };
 
 // The six planes of a camera's view (normals pointing inwards), to skip what is out of sight.
