@@ -155,7 +155,8 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 }
 
 SceneRenderer::SceneRenderer() {
-    const std::string shadows = "#define SHADOWS 1\n", none = "#define SHADOWS 0\n";
+    const std::string shadows = "#define SHADOWS 1\n#define CHEAP 0\n",
+                      none = "#define SHADOWS 0\n#define CHEAP 1\n";
     meshProgram_ =
         buildProgram("mesh", shadows + shaders::kMeshVertex, shadows + shaders::kMeshFragment);
     unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
