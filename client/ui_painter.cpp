@@ -379,24 +379,45 @@ int UiPainter::paint(engine::Engine& engine, int width, int height) {
     return end();
 }
 
+float UiPainter::lineWidth(const std::string& line, float size) const {
+    float w = 0;
+    for (char32_t c : decodeUtf8(line)) w += font_.glyph(c).advance * size / FontAtlas::kBakeSize;
+    return w;
+}
+
+float UiPainter::lineHeight(float size) const {
+    return size * (font_.ascent() - font_.descent() + font_.lineGap()) / FontAtlas::kBakeSize;
+}
+
 int UiPainter::paintOverlay(const std::vector<std::string>& lines, int width, int height) {
     begin(width, height);
     const float size = 20.0f;
-    const float lineHeight =
-        size * (font_.ascent() - font_.descent() + font_.lineGap()) / FontAtlas::kBakeSize;
+    const float lh = lineHeight(size);
     float w = 0;
-    for (const std::string& l : lines) {
-        float lw = 0;
-        for (char32_t c : decodeUtf8(l)) lw += font_.glyph(c).advance * size / FontAtlas::kBakeSize;
-        w = std::max(w, lw);
-    }
-    const engine::Rect plate{8, 8, w + 16, lineHeight * static_cast<float>(lines.size()) + 12};
+    for (const std::string& l : lines) w = std::max(w, lineWidth(l, size));
+    const engine::Rect plate{8, 8, w + 16, lh * static_cast<float>(lines.size()) + 12};
     quad(plate, {0, 0, 0, 0.6f});
     float y = plate.y + 6;
     for (const std::string& l : lines) {
-        text({{l, size}}, 1.0f, {plate.x + 8, y, w + 4, lineHeight}, 0, {1, 1, 0.6f, 1});
-        y += lineHeight;
+        text({{l, size}}, 1.0f, {plate.x + 8, y, w + 4, lh}, 0, {1, 1, 0.6f, 1});
+        y += lh;
     }
+    return end();
+}
+
+int UiPainter::paintNotice(const std::string& line, int width, int height) {
+    begin(width, height);
+    const float size = std::clamp(static_cast<float>(height) * 0.03f, 14.0f, 40.0f);
+    const float pad = size * 0.5f;
+    // Narrow windows shrink the line rather than cut it.
+    const float fit = std::min(
+        1.0f, (static_cast<float>(width) - 4 * pad) / std::max(lineWidth(line, size), 1.0f));
+    const float w = lineWidth(line, size * fit), lh = lineHeight(size * fit);
+    const engine::Rect plate{(static_cast<float>(width) - w) * 0.5f - pad,
+                             static_cast<float>(height) - lh - 3 * pad, w + 2 * pad, lh + pad};
+    quad(plate, {0.35f, 0.05f, 0.05f, 0.85f});
+    text({{line, size * fit}}, 1.0f, {plate.x + pad, plate.y + pad * 0.5f, w + 4, lh}, 0,
+         {1, 0.95f, 0.85f, 1});
     return end();
 }
 

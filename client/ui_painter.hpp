@@ -42,6 +42,9 @@ class UiPainter {
     int paint(engine::Engine& engine, int width, int height);
     // Lines of text in the top-left corner on a dark plate (the F3 overlay).
     int paintOverlay(const std::vector<std::string>& lines, int width, int height);
+    // One line at the bottom centre on a dark plate, over every scene (a lasting notice such
+    // as saves that cannot be written); its size follows the window's height.
+    int paintNotice(const std::string& line, int width, int height);
 
     const FontAtlas& font() const { return font_; }
 
@@ -68,6 +71,8 @@ class UiPainter {
     void text(const std::vector<engine::TextRun>& runs, float scale, const engine::Rect& r,
               int alignment, const engine::Color& c);
     void paintNode(const engine::UiNode& node, engine::Vec2 offset);
+    float lineWidth(const std::string& line, float size) const;
+    float lineHeight(float size) const;
 
     FontAtlas font_;
     GLuint program_ = 0, vao_ = 0, buffer_ = 0, fontTexture_ = 0;

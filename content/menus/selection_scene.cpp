@@ -135,16 +135,16 @@ void buildSelection(engine::Scene& s) {
     envScreen.modeSelection = mode;
     title(s, mode, "CHOOSE YOUR FAMILY", "Three kinds of giant, ten creatures each");
     family.coinsText = coinBadge(s, mode);
-    Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Stomp and breathe fire", {-620, 20},
-                           {0.55f, 0.78f, 0.95f, 1},
+    Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Head-butt and breathe fire",
+                           {-620, 20}, {0.55f, 0.78f, 0.95f, 1},
                            {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
                             {150, 60, 220, 110, {0.3f, 0.6f, 0.3f, 1}},
                             {340, 130, 110, 80, {0.8f, 0.4f, 0.2f, 1}},
                             {80, 90, 80, 40, {0.3f, 0.6f, 0.3f, 1}},
                             {170, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}},
                             {300, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}}});
-    Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Smash with a hammer punch", {0, 20},
-                              {0.55f, 0.78f, 0.95f, 1},
+    Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Hammer punch and breathe fire",
+                              {0, 20}, {0.55f, 0.78f, 0.95f, 1},
                               {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
                                {190, 60, 160, 150, {0.32f, 0.27f, 0.27f, 1}},
                                {225, 200, 90, 70, {0.25f, 0.2f, 0.2f, 1}},
@@ -152,7 +152,7 @@ void buildSelection(engine::Scene& s) {
                                {350, 70, 60, 120, {0.32f, 0.27f, 0.27f, 1}},
                                {200, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}},
                                {290, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}}});
-    Card snake = choiceCard(s, mode, "Snakes", "SNAKES", "Fast, long and hungry", {620, 20},
+    Card snake = choiceCard(s, mode, "Snakes", "SNAKES", "Rear up, strike, breathe fire", {620, 20},
                             {0.55f, 0.78f, 0.95f, 1},
                             {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
                              {60, 40, 300, 36, {0.3f, 0.65f, 0.25f, 1}},

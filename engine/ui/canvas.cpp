@@ -44,8 +44,8 @@ void Canvas::onDisable() {
 const CallTable& Canvas::callTable() const {
     static const CallTable table =
         CallTable::of<Canvas>(Behaviour::callTable(), {},
-                              {{"referenceResolution", &Canvas::referenceResolution},
-                               {"matchWidthOrHeight", &Canvas::matchWidthOrHeight},
+                              {{"referenceResolution", &Canvas::referenceResolution, {1, 100000}},
+                               {"matchWidthOrHeight", &Canvas::matchWidthOrHeight, {0, 1}},
                                {"sortingOrder", &Canvas::sortingOrder}});
     return table;
 }

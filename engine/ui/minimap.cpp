@@ -146,7 +146,7 @@ Vec2 Minimap::screenPosition(const Vec2& mapPosition) const {
 const CallTable& Minimap::callTable() const {
     static const CallTable table = CallTable::of<Minimap>(
         Behaviour::callTable(), {},
-        {{"unitsPerMeter", &Minimap::unitsPerMeter},
+        {{"unitsPerMeter", &Minimap::unitsPerMeter, {0.001, 100000}},
          {"rotateWithTarget", &Minimap::rotateWithTarget},
          {"playerIcon", &Minimap::playerIcon},
          {"playerColor", &Minimap::playerColor},

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -36,8 +37,11 @@ void PricedSelection::onEnable() {
     showChosenCity(store, toonCity, UrbanCity);
     index = 0;
     setLabelActive(showMesssage, false);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
+    // A video watched here, or any other change, shows at once; enough coins for the creature
+    // shown take the not-enough message away.
+    MainScript_ZR::followBalance(*this, coinsText, [this](int balance) {
+        if (balance >= remainingPrice(index)) setLabelActive(showMesssage, false);
+    });
 
     std::vector<int>& prices = cost();
     for (std::size_t i = 0; i < prices.size(); ++i) {
@@ -98,14 +102,14 @@ void PricedSelection::show(int i) {
 void PricedSelection::ClickLeft() {
     playClick(*this, buttonSound);
     setLabelActive(showMesssage, false);
-    engine::log().info("left");
+    engine::log().debug("left");
     show(index - 1);
 }
 
 void PricedSelection::ClickRight() {
     playClick(*this, buttonSound);
     setLabelActive(showMesssage, false);
-    engine::log().info("right");
+    engine::log().debug("right");
     show(index + 1);
 }
 
@@ -130,13 +134,11 @@ void PricedSelection::buyButton() {
         setLabelActive(showMesssage, true);
         return;
     }
-    MainScript_ZR::score = balance - price;
-    engine::log().info("purchase{}", price);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
-    engine::log().info("cash{}", MainScript_ZR::score);
-    store.setInt(keys::Score, MainScript_ZR::score);
+    engine::log().debug("purchase{}", price);
+    CoinBalance::add(store, -static_cast<long long>(price));
+    engine::log().debug("cash{}", MainScript_ZR::score);
     store.setInt(priceKey(i), 0);
-    engine::log().info("{}: {}", logName(), store.getInt(priceKey(i)));
+    engine::log().debug("{}: {}", logName(), store.getInt(priceKey(i)));
     std::vector<int>& prices = cost();
     if (static_cast<std::size_t>(i) < prices.size())
         prices[static_cast<std::size_t>(i)] = store.getInt(priceKey(i));
@@ -148,7 +150,7 @@ void PricedSelection::buyButton() {
 void PricedSelection::SelectButton() {
     setAllActive(models(), false);
     if (!owned(index)) {
-        engine::log().info("creature {} is locked; going on with {}", index, lastOwned_);
+        engine::log().debug("creature {} is locked; going on with {}", index, lastOwned_);
         index = lastOwned_;
         shownStatic() = lastOwned_;
         selectionIndex() = lastOwned_;

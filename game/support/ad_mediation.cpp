@@ -1,13 +1,10 @@
 #include "game/support/ad_mediation.hpp"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
-#include "game/state/saved_keys.hpp"
 #include "game/support/mediated_network.hpp"
 
 namespace game {
@@ -26,7 +23,7 @@ std::string_view toString(AdBreak reason) {
 
 void AdMediation::awake() {
     if (AdMediation* other = instance.get(); other && other != this) {
-        engine::log().info("a second ad mediation layer removes itself");
+        engine::log().debug("a second ad mediation layer removes itself");
         engine().destroy(gameObject());
         return;
     }
@@ -70,7 +67,7 @@ bool AdMediation::requestInterstitial(AdBreak reason) {
         net->showInterstitial();
         ++interstitialsShown;
         lastInterstitial_ = static_cast<double>(engine().unscaledTime());
-        engine::log().info("interstitial shown at {}", toString(reason));
+        engine::log().debug("interstitial shown at {}", toString(reason));
         return true;
     }
     net->loadInterstitial();
@@ -82,7 +79,7 @@ bool AdMediation::requestRewardedVideo(std::function<void()> onReward) {
     MediatedNetwork* net = network();
     if (!net) return false;
     if (net->adShowing() || videoOnScreen_) {
-        engine::log().info("a video was asked for while an ad is on screen; ignored");
+        engine::log().debug("a video was asked for while an ad is on screen; ignored");
         return false;
     }
     if (net->rewardedVideoAvailable()) {
@@ -99,17 +96,14 @@ bool AdMediation::requestRewardedVideo(std::function<void()> onReward) {
 }
 
 void AdMediation::give_Reward() {
-    engine::log().info("Manager Controller Give Reward.");
+    engine::log().debug("Manager Controller Give Reward.");
     if (!videoOnScreen_ || videoPaid_) {
-        engine::log().info("the reward of this video was already paid (or no video shows)");
+        engine::log().debug("the reward of this video was already paid (or no video shows)");
         return;
     }
     videoPaid_ = true;
     ++rewardsPaid;
-    engine::PrefsStore& store = prefs(*this);
-    const long long balance =
-        static_cast<long long>(store.getInt(keys::Score)) + static_cast<long long>(videoReward);
-    store.setInt(keys::Score, static_cast<int>(std::min<long long>(balance, INT_MAX)));
+    CoinBalance::add(prefs(*this), videoReward);
     // Moved out first: the subscriber may ask for the next video.
     std::function<void()> pay = std::move(onReward_);
     onReward_ = nullptr;
@@ -119,7 +113,7 @@ void AdMediation::give_Reward() {
 
 void AdMediation::videoClosed() {
     if (videoOnScreen_ && !videoPaid_)
-        engine::log().info("the video was closed before its end: no reward");
+        engine::log().debug("the video was closed before its end: no reward");
     videoOnScreen_ = false;
     videoPaid_ = false;
     onReward_ = nullptr;
