@@ -128,6 +128,39 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     }
 }
 
+// At the lowest quality the 3D view is drawn smaller and stretched: it still fills the whole
+// window (the sky along the top from edge to edge, the creature in the middle), and a smaller
+// window than the screen is filled the same way.
+TEST(ClientWindow, TheLowestQualitysSmallerViewFillsTheWindow) {
+    game::test::TempDir dir("client-low");
+    for (const char* size : {"1280x720", "800x600"}) {
+        SCOPED_TRACE(size);
+        const auto png = dir.path() / (std::string(size) + ".png");
+        const Output run = shell(kEnv +
+                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+                                 " --scene sandbox --quality 0 --no-ui --window " +
+                                 size + " --screenshot " + png.string() +
+                                 " --frames 30 --data-dir " + (dir.path() / size).string());
+        ASSERT_EQ(run.code, 0) << run.text;
+        const Image img = loadPng(png);
+        ASSERT_GT(img.width, 0) << run.text;
+        auto near = [](int v, int want) { return std::abs(v - want) <= 24; };
+        auto sky = [&](int r, int g, int b) {
+            return near(r, 135) && near(g, 184) && near(b, 230);
+        };
+        // The top rows of each tenth of the width, the corners too.
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            const float x0 = static_cast<float>(tenth) / 10.0f;
+            EXPECT_GT(img.count(x0, 0.0f, x0 + 0.1f, 0.03f, sky), img.width / 10 * 3)
+                << "sky in the top rows from " << x0;
+        }
+        const int creature = img.count(0.35f, 0.35f, 0.65f, 0.8f, [](int r, int g, int b) {
+            return g > 30 && g * 100 > r * 138 && b * 100 < g * 57;
+        });
+        EXPECT_GT(creature, 300) << "creature pixels near the middle";
+    }
+}
+
 // Bounds in pixels of what passes a test within a part of the picture (fractions).
 struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
