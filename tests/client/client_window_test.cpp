@@ -184,13 +184,15 @@ Box boundsOf(const Image& img, float fx0, float fx1,
     return b;
 }
 
+// The models are measured at full resolution (a first start on llvmpipe picks Low, whose view
+// is drawn smaller and stretched).
 TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
     game::test::TempDir dir("client-portrait");
     const auto png = dir.path() / "portrait.png";
     const Output run =
         shell(kEnv +
               "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene portrait --screenshot " +
+              " --scene portrait --quality 2 --screenshot " +
               png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
