@@ -5,6 +5,7 @@
 #include "content/menus/menu_backdrop.hpp"
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/menu_widgets.hpp"
+#include "content/menus/showroom_models.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/frontend/level_selection.hpp"
@@ -145,6 +146,7 @@ void buildLevelSelection(engine::Scene& s) {
             chosen |= store->getInt(game::keys::forFamily(f).mode) == 1;
         if (!chosen) store->setInt(game::keys::dino_Mode, 1);
     }
+    rememberChosenFamily(s);
     Backdrop backdrop = buildBackdrop(s);
     backdrop.toonCity->setActive(false);
     backdrop.camera->transform().setLocalPosition({-45, 22, 0});

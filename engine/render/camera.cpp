@@ -61,7 +61,9 @@ const CallTable& Camera::callTable() const {
                                {"farClipPlane", &Camera::farClipPlane},
                                {"backgroundColor", &Camera::backgroundColor},
                                {"clearFlags", &Camera::clearFlags},
-                               {"depth", &Camera::depth}});
+                               {"depth", &Camera::depth},
+                               {"viewportPosition", &Camera::viewportPosition},
+                               {"viewportSize", &Camera::viewportSize}});
     return table;
 }
 
