@@ -64,7 +64,8 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
         screen.pos.push_back({x, 22.0f + 2.0f * static_cast<float>(i % 3), 0.0f});
         screen.rot.push_back({32.0f, 8.0f * static_cast<float>(i % 4) - 12.0f, 0.0f});
     }
-    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 170}, palette::kBackdrop);
+    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {0, 170}, palette::kBackdrop);
+    top.getComponent<engine::RectTransform>()->setAnchors({0, 1}, {1, 1});
     text(s, top, "Title", familyHeading(family), 64, kCentre, {0, 10}, {1100, 90});
     screen.scoretext = coinBadge(s, panel);
 
