@@ -135,11 +135,13 @@ void ChosenCityInView::update() {
     GameObject* urban = urbanCity.get();
     if (!store || !toon || !urban) return;
     const bool urbanChosen = store->getInt(game::keys::ENV2) == 1;
+    // Both stay up: the one aside is out of the main camera's reach, and its card's camera
+    // still needs it when the city screen shows again.
+    if (!toon->activeSelf()) toon->setActive(true);
+    if (!urban->activeSelf()) urban->setActive(true);
     // Moving a whole street touches every object in it: only when the choice changes.
     if (shown_ == static_cast<int>(urbanChosen)) return;
     shown_ = static_cast<int>(urbanChosen);
-    toon->setActive(true);
-    urban->setActive(true);
     toon->transform().setLocalPosition(urbanChosen ? kAside : Vec3(0.0f));
     urban->transform().setLocalPosition(urbanChosen ? Vec3(0.0f) : kAside);
 }

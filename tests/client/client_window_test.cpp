@@ -353,25 +353,23 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
 // A screen of the game at a window size; on the main menu the first run's reward dialog is
 // closed by Escape (elsewhere Escape would go back).
 Image menuShot(const game::test::TempDir& dir, const std::string& scene, int w, int h) {
-    const auto png = dir.path() / (scene + "-" + std::to_string(w) + "x" + std::to_string(h) +
-                                   ".png");
+    const auto png =
+        dir.path() / (scene + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     const auto input = dir.path() / "close.txt";
     std::ofstream(input) << (scene == "1" ? "0.30 button Cancel 1\n0.40 button Cancel 0\n" : "");
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const Output run = shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE
-                                    " --scene " +
-                             scene + " --window " + size + " --quality 0 --screenshot " +
-                             png.string() + " --frames 60 --input " + input.string() +
-                             " --data-dir " + (dir.path() / ("data-" + scene + size)).string());
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE " --scene " +
+              scene + " --window " + size + " --quality 0 --screenshot " + png.string() +
+              " --frames 60 --input " + input.string() + " --data-dir " +
+              (dir.path() / ("data-" + scene + size)).string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
 
 TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
     game::test::TempDir dir("client-menu-sizes");
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 400}, {2560, 1440}};
+    const struct { int w, h; } sizes[] = {{1280, 400}, {2560, 1440}};
     for (const auto& size : sizes) {
         const Image img = menuShot(dir, "1", size.w, size.h);
         ASSERT_EQ(img.width, size.w);

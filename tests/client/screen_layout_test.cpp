@@ -85,10 +85,9 @@ class ScreenLayout : public GameTest {
                 if (!t) continue;
                 for (const client::GlyphQuad& q :
                      client::layoutText(font, t->runs(), n.scale.y, r, t->alignment)) {
-                    const bool inside = q.rect.x >= r.x - tolerance &&
-                                        q.rect.xMax() <= r.xMax() + tolerance &&
-                                        q.rect.y >= r.y - tolerance &&
-                                        q.rect.yMax() <= r.yMax() + tolerance;
+                    const bool inside =
+                        q.rect.x >= r.x - tolerance && q.rect.xMax() <= r.xMax() + tolerance &&
+                        q.rect.y >= r.y - tolerance && q.rect.yMax() <= r.yMax() + tolerance;
                     if (!inside) {
                         ADD_FAILURE() << what << ": \"" << t->plainText() << "\" is cut";
                         break;
@@ -114,27 +113,30 @@ TEST_F(ScreenLayout, TheInLevelScreenFitsAndNothingOnItOverlaps) {
     for (Size size : kSizes) {
         openAt(content::sandbox::kName, size);
         expectNothingCut("in level", size);
-        // The HUD's elements: the outermost drawn objects on its canvas (a label inside a
-        // button goes with the button).
-        engine::GameObject* hud = engine.activeScene().find("Canvas");
-        ASSERT_NE(hud, nullptr);
-        std::vector<engine::UiNode> nodes;
-        engine::layoutCanvas(*hud->getComponent<engine::Canvas>(), nodes);
+        // The screen's elements: the outermost drawn objects on its canvases (a label inside a
+        // button goes with the button); a modal cover over most of the window (the mission
+        // panel's dim) is left out with all it holds.
+        std::vector<engine::UiNode> nodes, all;
+        for (engine::Canvas* canvas : engine.require<engine::UiRegistry>().canvases()) {
+            engine::layoutCanvas(*canvas, nodes);
+            all.insert(all.end(), nodes.begin(), nodes.end());
+        }
+        const float window = static_cast<float>(size.w) * static_cast<float>(size.h);
         std::vector<const engine::UiNode*> elements;
-        for (const engine::UiNode& n : nodes) {
+        for (const engine::UiNode& n : all) {
             if (!drawn(*n.object)) continue;
             bool inDrawn = false;
             for (const engine::Transform* p = n.object->transform().parent(); p; p = p->parent())
                 inDrawn = inDrawn || drawn(p->gameObject());
-            if (!inDrawn) elements.push_back(&n);
+            if (!inDrawn && n.rect.width * n.rect.height < 0.4f * window) elements.push_back(&n);
         }
         ASSERT_GE(elements.size(), 6u) << "the stick, the buttons, the bars and the map";
         for (std::size_t i = 0; i < elements.size(); ++i)
             for (std::size_t j = i + 1; j < elements.size(); ++j)
                 EXPECT_FALSE(overlap(elements[i]->rect, elements[j]->rect))
                     << size.w << "x" << size.h << ": '" << elements[i]->object->name() << "' "
-                    << describe(elements[i]->rect) << " overlaps '"
-                    << elements[j]->object->name() << "' " << describe(elements[j]->rect);
+                    << describe(elements[i]->rect) << " overlaps '" << elements[j]->object->name()
+                    << "' " << describe(elements[j]->rect);
     }
 }
 

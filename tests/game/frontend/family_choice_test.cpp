@@ -55,11 +55,19 @@ TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
         EXPECT_NEAR(camera->viewportSize.y, r.height / kHeight, 1e-4f) << card;
     }
     // Each camera stands over its own city's street.
-    EXPECT_EQ(must("ToonCityCardPicture").getComponent<content::menus::LiveView>()
-                  ->camera->transform().parent()->gameObject().name(),
+    EXPECT_EQ(must("ToonCityCardPicture")
+                  .getComponent<content::menus::LiveView>()
+                  ->camera->transform()
+                  .parent()
+                  ->gameObject()
+                  .name(),
               "ToonCity");
-    EXPECT_EQ(must("UrbanCityCardPicture").getComponent<content::menus::LiveView>()
-                  ->camera->transform().parent()->gameObject().name(),
+    EXPECT_EQ(must("UrbanCityCardPicture")
+                  .getComponent<content::menus::LiveView>()
+                  ->camera->transform()
+                  .parent()
+                  ->gameObject()
+                  .name(),
               "UrbanCity");
     // Off the city screen the cameras stop drawing.
     engine::Camera* toonCamera =
