@@ -81,12 +81,12 @@ GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
     return root;
 }
 
+}  // namespace
+
 engine::Color skyOf(bool brightTown) {
     return brightTown ? engine::Color{0.56f, 0.78f, 0.97f, 1.0f}
                       : engine::Color{0.66f, 0.72f, 0.80f, 1.0f};
 }
-
-}  // namespace
 
 Backdrop buildBackdrop(engine::Scene& s) {
     Backdrop b;
@@ -114,19 +114,24 @@ Backdrop buildBackdrop(engine::Scene& s) {
     return b;
 }
 
-engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) {
-    GameObject& o = s.createObject(city.name() + "CardCamera", &city);
-    // High over the near pavement, looking along the street and over the far side.
-    o.transform().setLocalPosition({-34.0f, 16.0f, -2.0f});
-    o.transform().setLocalEulerAngles({20.0f, 42.0f, 0.0f});
+engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& position,
+                           const Vec3& euler, const engine::Color& sky) {
+    GameObject& o = s.createObject(parent.name() + "CardCamera", &parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalEulerAngles(euler);
     auto& camera = o.addComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
     camera.farClipPlane = 300.0f;
     camera.depth = 1.0f;
-    camera.backgroundColor = skyOf(brightTown);
+    camera.backgroundColor = sky;
     camera.viewportSize = engine::Vec2(0.0f);
     camera.setEnabled(false);
     return camera;
+}
+
+engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) {
+    // High over the near pavement, looking along the street and over the far side.
+    return liveCamera(s, city, {-34.0f, 16.0f, -2.0f}, {20.0f, 42.0f, 0.0f}, skyOf(brightTown));
 }
 
 void ChosenCityInView::update() {

@@ -56,8 +56,14 @@ class KeepSceneWidth : public engine::Behaviour {
     void lateUpdate() override;
 };
 
-// A camera under `city` for a card's live view, drawn after the main one; disabled until a
+// A camera under `parent` for a card's live view, drawn after the main one; disabled until a
 // LiveView shows it.
+engine::Camera& liveCamera(engine::Scene& scene, engine::GameObject& parent,
+                           const engine::Vec3& position, const engine::Vec3& euler,
+                           const engine::Color& sky);
+// The one over a city's street.
 engine::Camera& cardCamera(engine::Scene& scene, engine::GameObject& city, bool brightTown);
+// The sky behind each city.
+engine::Color skyOf(bool brightTown);
 
 }  // namespace content::menus

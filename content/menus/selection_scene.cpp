@@ -1,11 +1,16 @@
 // The selection scene: the city screen, the family screen and the three creature screens, and
 // the skip straight to a chosen family's creatures when the scene opens with one.
+#include <algorithm>
+
 #include "content/ads/ad_scenes.hpp"
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/selection_screens.hpp"
+#include "content/menus/showroom_models.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/frontend/env_selection_zr.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/frontend/load_scene.hpp"
 #include "game/frontend/selection_mode.hpp"
 #include "game/state/saved_keys.hpp"
@@ -19,12 +24,6 @@ struct Card {
     engine::Button* button = nullptr;
     GameObject* glow = nullptr;
     GameObject* picture = nullptr;
-};
-
-// A flat picture on a card: rectangles given as (x, y, w, h) from the picture's lower left.
-struct Shape {
-    float x, y, w, h;
-    Color color;
 };
 
 constexpr Vec2 kCardSize{580, 480}, kPictureSize{540, 290};
@@ -56,8 +55,7 @@ GameObject& glowFrame(engine::Scene& s, GameObject& parent, const std::string& n
 
 // The card's body drawn round its picture, which stays clear: a live view shows through it.
 Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
-                const std::string& heading, const std::string& line, Vec2 offset, Color swatch,
-                std::initializer_list<Shape> picture) {
+                const std::string& heading, const std::string& line, Vec2 offset) {
     Card c;
     c.glow = &glowFrame(s, parent, name + "Glow", offset);
     engine::Button& b = button(s, parent, name, "", kCentre, offset, {kCardSize, {0, 0, 0, 0}, 10});
@@ -72,12 +70,8 @@ Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
         box(s, card, name + "Body", part.anchor, {0, 0}, part.size, palette::kCard)
             .getComponent<engine::Image>()
             ->raycastTarget = false;
-    GameObject& pic = box(s, card, name + "Picture", kTop, {0, -kFrame}, kPictureSize, swatch);
-    pic.getComponent<engine::Image>()->raycastTarget = false;
-    for (const Shape& sh : picture)
-        box(s, pic, name + "Shape", kBottomLeft, {sh.x, sh.y}, {sh.w, sh.h}, sh.color)
-            .getComponent<engine::Image>()
-            ->raycastTarget = false;
+    GameObject& pic =
+        uiElement(s, card, name + "Picture", kTop, {0, -kFrame}, kPictureSize).gameObject();
     text(s, card, name + "Heading", heading, 52, kBottom, {0, 90}, {560, 70});
     text(s, card, name + "Line", line, 28, kBottom, {0, 40}, {560, 44}, palette::kMuted);
     c.button = &b;
@@ -89,9 +83,33 @@ Card choiceCard(engine::Scene& s, GameObject& parent, const std::string& name,
 Card cityCard(engine::Scene& s, GameObject& parent, const std::string& name,
               const std::string& heading, const std::string& line, Vec2 offset, GameObject& city,
               bool brightTown) {
-    Card c = choiceCard(s, parent, name, heading, line, offset, {0, 0, 0, 0}, {});
-    c.picture->getComponent<engine::Image>()->setEnabled(false);
+    Card c = choiceCard(s, parent, name, heading, line, offset);
     c.picture->addComponent<LiveView>().camera = cardCamera(s, city, brightTown);
+    return c;
+}
+
+// A family card whose picture is one of its creatures (the one chosen last), seen live on a
+// patch of lawn of its own, aside from the streets.
+Card familyCard(engine::Scene& s, GameObject& parent, GameObject& stages, game::Family family,
+                const std::string& name, const std::string& heading, const std::string& line,
+                Vec2 offset, float at) {
+    Card c = choiceCard(s, parent, name, heading, line, offset);
+    GameObject& stage = s.createObject(name + "Stage", &stages);
+    stage.transform().setLocalPosition({at, 0, 0});
+    GameObject& lawn = s.createObject(name + "Lawn", &stage);
+    lawn.transform().setLocalPosition({0, -0.1f, 4});
+    lawn.transform().setLocalScale({40, 0.2f, 40});
+    lawn.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
+                                            Color{0.42f, 0.72f, 0.34f, 1});
+    const int index = std::clamp(game::selectionIndexOf(family), 0, kCreaturesPerFamily - 1);
+    GameObject& model = showroomModel(s, family, index);
+    model.transform().setParent(&stage.transform(), false);
+    model.transform().setLocalPosition({0, 0, 0});
+    model.transform().setLocalEulerAngles({0, 215, 0});
+    model.transform().setLocalScale(engine::Vec3(2.0f));
+    model.setActive(true);
+    c.picture->addComponent<LiveView>().camera =
+        liveCamera(s, stage, {0.0f, 2.8f, -9.5f}, {9.0f, 0.0f, 0.0f}, skyOf(true));
     return c;
 }
 
@@ -216,30 +234,15 @@ void buildSelection(engine::Scene& s) {
     topBar(s, mode);
     title(s, mode, "CHOOSE YOUR FAMILY", "Three kinds of giant, ten creatures each");
     family.coinsText = coinBadge(s, mode);
-    Card dino = choiceCard(s, mode, "Dinosaurs", "DINOSAURS", "Stomp and breathe fire", {-620, 20},
-                           {0.55f, 0.78f, 0.95f, 1},
-                           {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
-                            {150, 60, 220, 110, {0.3f, 0.6f, 0.3f, 1}},
-                            {340, 130, 110, 80, {0.8f, 0.4f, 0.2f, 1}},
-                            {80, 90, 80, 40, {0.3f, 0.6f, 0.3f, 1}},
-                            {170, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}},
-                            {300, 40, 40, 30, {0.25f, 0.5f, 0.25f, 1}}});
-    Card gorilla = choiceCard(s, mode, "Gorillas", "GORILLAS", "Smash with a hammer punch", {0, 20},
-                              {0.55f, 0.78f, 0.95f, 1},
-                              {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
-                               {190, 60, 160, 150, {0.32f, 0.27f, 0.27f, 1}},
-                               {225, 200, 90, 70, {0.25f, 0.2f, 0.2f, 1}},
-                               {130, 70, 60, 120, {0.32f, 0.27f, 0.27f, 1}},
-                               {350, 70, 60, 120, {0.32f, 0.27f, 0.27f, 1}},
-                               {200, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}},
-                               {290, 40, 50, 30, {0.25f, 0.2f, 0.2f, 1}}});
-    Card snake = choiceCard(s, mode, "Snakes", "SNAKES", "Fast, long and hungry", {620, 20},
-                            {0.55f, 0.78f, 0.95f, 1},
-                            {{0, 0, 540, 40, {0.45f, 0.7f, 0.35f, 1}},
-                             {60, 40, 300, 36, {0.3f, 0.65f, 0.25f, 1}},
-                             {330, 40, 40, 110, {0.3f, 0.65f, 0.25f, 1}},
-                             {330, 140, 120, 50, {0.9f, 0.8f, 0.2f, 1}},
-                             {20, 40, 60, 20, {0.3f, 0.65f, 0.25f, 1}}});
+    // The families' creatures stand on lawns of their own, far aside, for their cards.
+    GameObject& stages = s.createObject("FamilyStages");
+    stages.transform().setLocalPosition({-kAside.x, 0, 0});
+    Card dino = familyCard(s, mode, stages, game::Family::Dino, "Dinosaurs", "DINOSAURS",
+                           "Stomp and breathe fire", {-620, 20}, 0.0f);
+    Card gorilla = familyCard(s, mode, stages, game::Family::Gorilla, "Gorillas", "GORILLAS",
+                              "Smash with a hammer punch", {0, 20}, 60.0f);
+    Card snake = familyCard(s, mode, stages, game::Family::Snake, "Snakes", "SNAKES",
+                            "Fast, long and hungry", {620, 20}, 120.0f);
     calls(*dino.button, family, "Dino_Selection_ZR");
     calls(*gorilla.button, family, "Gorilla_Selection_ZR");
     calls(*snake.button, family, "Snake_Selection_ZR");
