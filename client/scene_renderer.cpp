@@ -464,7 +464,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     const engine::Mat4 viewProjection = projectionOf(view, aspect, far) * view.view;
 
     engine::Mat4 sunViewProjection(1.0f);
-    const bool shadows = quality.shadows && quality.shadowMapSize > 0;
+    const bool shadows = quality.shadows && quality.shadowMapSize > 0 && view.shadows;
     if (shadows) {
         const int size = std::clamp(quality.shadowMapSize, 256, 4096);
         sunViewProjection =

@@ -149,7 +149,12 @@ void buildLevelSelection(engine::Scene& s) {
     }
     rememberChosenFamily(s);
     Backdrop backdrop = buildBackdrop(s);
-    backdrop.toonCity->setActive(false);
+    // The saved city's street shows (set up by Level_Selection_Mode_ZR); opened with none
+    // saved, the toon town stands in rather than an empty sky.
+    bool citySaved = false;
+    if (const auto* store = s.engine().service<engine::PrefsStore>())
+        citySaved = store->getInt(game::keys::ENV1) == 1 || store->getInt(game::keys::ENV2) == 1;
+    backdrop.toonCity->setActive(!citySaved);
     backdrop.camera->transform().setLocalPosition({-45, 22, 0});
     backdrop.camera->transform().setLocalEulerAngles({32, 0, 0});
     MenuSounds sounds = addMenuSounds(s);

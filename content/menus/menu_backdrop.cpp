@@ -29,8 +29,8 @@ using engine::Vec3;
 
 // What of the city is cut out, around the street (in the street's own frame): its far side
 // deep enough for a skyline, its near side only beyond the showroom.
-constexpr float kHalfWidth = 110.0f;
-constexpr float kNearest = 7.0f, kFarthest = 120.0f;
+constexpr float kHalfWidth = 80.0f;
+constexpr float kNearest = 7.0f, kFarthest = 85.0f;
 
 // The street along x nearest the city's middle: the one the menus show.
 float shownStreetZ(const CityPlan& plan) {
@@ -121,8 +121,10 @@ engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& pos
     o.transform().setLocalEulerAngles(euler);
     auto& camera = o.addComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
-    camera.farClipPlane = 300.0f;
+    camera.farClipPlane = 200.0f;
     camera.depth = 1.0f;
+    // Pictures on cards: no shadow pass of their own.
+    camera.shadows = false;
     camera.backgroundColor = sky;
     camera.viewportSize = engine::Vec2(0.0f);
     camera.setEnabled(false);

@@ -63,7 +63,8 @@ const CallTable& Camera::callTable() const {
                                {"clearFlags", &Camera::clearFlags},
                                {"depth", &Camera::depth},
                                {"viewportPosition", &Camera::viewportPosition},
-                               {"viewportSize", &Camera::viewportSize}});
+                               {"viewportSize", &Camera::viewportSize},
+                               {"shadows", &Camera::shadows}});
     return table;
 }
 

@@ -42,6 +42,7 @@ void DrawSnapshot::build(RenderWorld& world, const ParticleWorld* effects, float
         if (!(hi.x > lo.x) || !(hi.y > lo.y)) continue;
         v.viewportPosition = lo;
         v.viewportSize = hi - lo;
+        v.shadows = c->shadows;
         views.push_back(v);
     }
     sun = Sun{};

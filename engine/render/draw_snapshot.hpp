@@ -31,6 +31,7 @@ struct DrawSnapshot {
         // Fractions of the window from its lower-left corner.
         Vec2 viewportPosition{0.0f};
         Vec2 viewportSize{1.0f};
+        bool shadows = true;
         bool fullWindow() const {
             return viewportPosition == Vec2(0.0f) && viewportSize == Vec2(1.0f);
         }
