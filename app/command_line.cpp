@@ -77,7 +77,9 @@ std::optional<std::pair<int, int>> windowSizeOf(const std::string& text) {
     if (x == std::string::npos) return std::nullopt;
     auto w = sceneNumber(text.substr(0, x));
     auto h = sceneNumber(text.substr(x + 1));
-    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return std::nullopt;
+    if (!w || !h || *w < kMinWindowSide || *h < kMinWindowSide || *w > kMaxWindowSide ||
+        *h > kMaxWindowSide)
+        return std::nullopt;
     return std::pair{*w, *h};
 }
 
@@ -138,17 +140,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
                fmt::format("Frames per simulated second, 1 to {} (headless; default 60)", kMaxFps))
             ->type_name("N");
     auto* windowOpt =
-        cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)")
+        cli.add_option("--window", window,
+                       fmt::format("Window size in pixels, WxH, each {} to {} (default 1280x720; "
+                                   "the window only, not with --headless)",
+                                   kMinWindowSide, kMaxWindowSide))
             ->type_name("WxH");
     auto* inputOpt = cli.add_option("--input", input,
                                     "Scripted input: lines of '<seconds> axis|button <name> "
                                     "<value>'")
                          ->type_name("FILE");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
-    auto* screenshotOpt =
-        cli.add_option("--screenshot", screenshot,
-                       "Save the last frame as a PNG and exit (after --frames, default 30)")
-            ->type_name("FILE");
+    auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
+                                         "Save the last frame as a PNG and exit (after --frames, "
+                                         "default 30; the window only)")
+                              ->type_name("FILE");
 
     auto refuse = [&](const std::string& why) {
         r.exitCode = kBadArguments;
@@ -164,6 +169,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
         ->check(CLI::Range(0, 2));
     cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
+    cli.add_flag("-v,--verbose", o.verbose,
+                 "Show the game's working lines (debug) in the terminal too; they always go to "
+                 "stomptown.log in the data folder");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -209,11 +217,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     }
     if (windowOpt->count() > 0) {
         auto size = windowSizeOf(window);
-        if (!size) return refuse("--window needs a size like 1280x720");
+        if (!size)
+            return refuse(fmt::format("--window needs a size like 1280x720, each side {} to {}",
+                                      kMinWindowSide, kMaxWindowSide));
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
     if (screenshotOpt->count() > 0) {
+        // The headless runner draws nothing to save.
+        if (o.headless)
+            return refuse("--screenshot needs the window; it cannot go with --headless");
         // Refused now rather than after the frames have been rendered.
         if (std::string why = screenshotProblem(screenshot); !why.empty())
             return refuse("cannot write the screenshot to '" + screenshot + "': " + why);

@@ -20,6 +20,8 @@ inline constexpr const char* kHeadlessStartScene = "Startup";
 inline constexpr double kMinSeconds = 0.001;
 inline constexpr double kMaxSeconds = 86400.0;
 inline constexpr int kMaxFps = 1000;
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 16384;
 // A day of frames at the highest rate.
 inline constexpr long long kMaxFrames = 86400LL * kMaxFps;
 
@@ -47,6 +49,8 @@ struct Options {
     std::optional<int> quality;
     // Draw the scene without the interface (pictures of the world).
     bool noUi = false;
+    // The terminal shows the debug lines too (they always go to the log file).
+    bool verbose = false;
 };
 
 struct ParseResult {
@@ -64,7 +68,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const engine:
 // one. Within kMaxFrames for any options that parsed.
 long long framesToRun(const Options& options);
 
-// "WxH" as a width and a height in pixels (each 64 to 16384).
+// "WxH" as a width and a height in pixels (each kMinWindowSide to kMaxWindowSide).
 std::optional<std::pair<int, int>> windowSizeOf(const std::string& text);
 
 // The scene option as a build-list number, if it is one.

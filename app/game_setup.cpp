@@ -4,14 +4,17 @@
 
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
+#include "engine/core/log.hpp"
 #include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/prefs/save_retry.hpp"
 #include "game/frontend/setting_panel.hpp"
 
 namespace app {
 
 std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std::string& sceneName,
                              GameSetup& setup, std::ostream& err) {
+    engine::setLogVerbose(o.verbose);
     content::registerScenes(engine.sceneList());
     try {
         content::installEngineServices(engine);
@@ -36,11 +39,16 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
     }
     try {
         setup.dataDir = engine::resolveDataDir(o.dataDir);
-        engine.addService<engine::PrefsStore>(engine::PrefsStore::open(setup.dataDir));
+        auto& store =
+            engine.addService<engine::PrefsStore>(engine::PrefsStore::open(setup.dataDir));
+        engine.addService<engine::SaveRetry>(engine, store);
     } catch (const engine::PrefsError& e) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    // After the store took the folder's lock: one copy of the game writes this log.
+    if (std::string why; !engine::setLogFile(setup.dataDir / kLogFileName, why))
+        engine::log().warn("no log file: {}", why);
     // The saved sound-off choice and quality preset hold from the first frame.
     game::SettingPanel::applySavedSettings(engine);
     setup.seed = o.seed ? *o.seed : std::random_device{}();

@@ -12,6 +12,9 @@
 
 namespace app {
 
+// In the data folder: every log line from debug up.
+inline constexpr const char* kLogFileName = "stomptown.log";
+
 struct GameSetup {
     const engine::SceneList::Entry* startScene = nullptr;
     std::filesystem::path dataDir;

@@ -4,7 +4,8 @@
 //   <seconds> axis <Name> <value>      e.g.  0.5 axis Vertical 1
 //   <seconds> button <Name> <0|1>      e.g.  3   button Jump 1
 //
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. Names are those the game reads
+// (axes Horizontal and Vertical, -1 to 1; buttons such as Jump, Fire, Submit, Cancel, 0 or 1).
 #include <filesystem>
 #include <optional>
 #include <ostream>

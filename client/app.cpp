@@ -16,6 +16,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/draw_snapshot.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
@@ -145,7 +146,13 @@ int App::run(std::ostream& out, std::ostream& err) {
             glClearColor(0.2f, 0.22f, 0.25f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        if (options_.drawUi) calls += painter->paint(engine_, dw, dh);
+        if (options_.drawUi) {
+            calls += painter->paint(engine_, dw, dh);
+            // Over every scene until a write succeeds again (the store retries by itself).
+            if (const auto* store = engine_.service<engine::PrefsStore>();
+                store && !store->allSaved())
+                calls += painter->paintNotice(store->unsavedNotice(), dw, dh);
+        }
         if (overlay) {
             const int shown = stats.drawCalls();
             calls += painter->paintOverlay(

@@ -16,9 +16,9 @@ void QualityApplier::apply(const engine::Platform* platform) {
     const engine::QualityPreset& preset = q.current();
     const int interval = syncAllowed_ && q.vSyncCount() > 0 ? 1 : 0;
     if (SDL_GL_SetSwapInterval(interval) != 0)
-        engine::log().info("the swap interval cannot be set ({})", SDL_GetError());
-    engine::log().info("graphics quality '{}': vsync {}, anti-aliasing {}x, shadows {}",
-                       preset.name, interval, preset.antiAliasing, preset.shadows ? "on" : "off");
+        engine::log().debug("the swap interval cannot be set ({})", SDL_GetError());
+    engine::log().debug("graphics quality '{}': vsync {}, anti-aliasing {}x, shadows {}",
+                        preset.name, interval, preset.antiAliasing, preset.shadows ? "on" : "off");
 }
 
 }  // namespace client

@@ -193,6 +193,97 @@ void UiPainter::disc(engine::Vec2 centre, float radius, const engine::Color& c) 
     }
 }
 
+void UiPainter::pointer(engine::Vec2 tip, engine::Vec2 direction, float length,
+                        const engine::Color& c) {
+    const engine::Vec2 d =
+        glm::length(direction) > 1e-6f ? glm::normalize(direction) : engine::Vec2{0.0f, 1.0f};
+    const engine::Vec2 side{-d.y, d.x};
+    const engine::Vec2 back = tip - d * length;
+    // An arrowhead with a notch in its back: two triangles from the tip.
+    const engine::Vec2 notch = tip - d * (length * 0.7f);
+    const engine::Vec2 left = back + side * (length * 0.5f), right = back - side * (length * 0.5f);
+    for (const engine::Vec2& p : {tip, left, notch, tip, notch, right}) vertex(p, {0, 0}, c, 0);
+}
+
+void UiPainter::paintBlip(const engine::MinimapBlip& blip, engine::Vec2 at, float dot) {
+    const engine::MinimapMarker& m = *blip.marker;
+    const float r = dot * m.size;
+    const engine::Color rim{0.02f, 0.03f, 0.05f, 0.9f * m.color.a};
+    switch (m.shape) {
+        case engine::MarkerShape::Dot:
+            disc(at, r + 1.5f, rim);
+            disc(at, r, m.color);
+            break;
+        case engine::MarkerShape::Diamond:
+            for (const auto& [grow, c] : {std::pair{r * 1.35f + 2.0f, rim}, {r * 1.35f, m.color}}) {
+                const engine::Vec2 n{at.x, at.y - grow}, e{at.x + grow, at.y},
+                    so{at.x, at.y + grow}, w{at.x - grow, at.y};
+                for (const engine::Vec2& p : {n, e, so, n, so, w}) vertex(p, {0, 0}, c, 0);
+            }
+            break;
+        case engine::MarkerShape::Triangle: {
+            const float a = glm::radians(blip.heading);
+            const engine::Vec2 d{std::sin(a), -std::cos(a)};
+            pointer(at + d * (r * 1.3f + 1.5f), d, r * 2.6f + 3.0f, rim);
+            pointer(at + d * (r * 1.3f), d, r * 2.6f, m.color);
+            break;
+        }
+    }
+}
+
+void UiPainter::paintMap(const engine::Minimap& map, const engine::UiNode& node,
+                         engine::Vec2 offset) {
+    const engine::Vec2 half = map.halfSize();
+    auto screen = [&](engine::Vec2 mapPosition) {
+        return map.screenPosition(mapPosition) + offset;
+    };
+    const float rimWidth = 4.0f * node.scale.y;
+    const engine::Color rimColor{0.04f, 0.05f, 0.08f, 0.9f};
+    const engine::Vec2 centre = screen(engine::Vec2{0.0f});
+    // The outline of the map as map positions around its edge, counter-clockwise.
+    std::vector<engine::Vec2> edge;
+    if (map.round) {
+        constexpr int kSegments = 48;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+            edge.push_back({half.x * std::cos(a), half.y * std::sin(a)});
+        }
+    } else {
+        edge = {{half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
+    }
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        const engine::Vec2 a = edge[i], b = edge[(i + 1) % edge.size()];
+        const engine::Vec2 ga = screen(a), gb = screen(b);
+        const engine::Vec2 oa =
+            centre + (ga - centre) * (1.0f + rimWidth / glm::length(ga - centre));
+        const engine::Vec2 ob =
+            centre + (gb - centre) * (1.0f + rimWidth / glm::length(gb - centre));
+        for (const engine::Vec2& p : {ga, oa, ob, ga, ob, gb}) vertex(p, {0, 0}, rimColor, 0);
+    }
+    // The ground, sampled through the map's own turn and scale: exact at every corner.
+    usePicture(map.groundPicture);
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        const engine::Vec2 a = edge[i], b = edge[(i + 1) % edge.size()];
+        vertex(centre, map.groundUv(engine::Vec2{0.0f}), white, 2.0f);
+        vertex(screen(a), map.groundUv(a), white, 2.0f);
+        vertex(screen(b), map.groundUv(b), white, 2.0f);
+    }
+    const float dot = 6.0f * node.scale.y;
+    const std::vector<engine::MinimapBlip> blips = map.blips();
+    // Markers of what the level asks for are drawn last, over the rest.
+    for (const bool onTop : {false, true})
+        for (const engine::MinimapBlip& b : blips) {
+            if (!b.marker || b.marker->keepOnEdge != onTop) continue;
+            if (!b.inside && !b.marker->keepOnEdge) continue;
+            paintBlip(b, screen(b.edgePosition), dot);
+        }
+    const float a = glm::radians(map.playerHeading());
+    const engine::Vec2 d{std::sin(a), -std::cos(a)};
+    pointer(centre + d * (dot * 1.7f + 2.0f), d, dot * 3.4f + 4.0f, rimColor);
+    pointer(centre + d * (dot * 1.7f), d, dot * 3.4f, map.playerColor);
+}
+
 void UiPainter::text(const std::vector<engine::TextRun>& runs, float scale, const engine::Rect& r,
                      int alignment, const engine::Color& c) {
     for (const GlyphQuad& q :
@@ -206,7 +297,10 @@ void UiPainter::paintNode(const engine::UiNode& node, engine::Vec2 offset) {
     r.x += offset.x;
     r.y += offset.y;
 
-    if (auto* image = o.getComponent<engine::Image>(); image && image->visible()) {
+    auto* map = o.getComponent<engine::Minimap>();
+    const bool drawnMap = map && map->isActiveAndEnabled() && map->groundPicture &&
+                          map->groundPicture->width > 0 && map->groundPicture->height > 0;
+    if (auto* image = o.getComponent<engine::Image>(); image && image->visible() && !drawnMap) {
         engine::Color c = image->color;
         if (auto* button = o.getComponent<engine::Button>())
             c = buttonTint(c, button->pressed(), button->usable());
@@ -220,9 +314,7 @@ void UiPainter::paintNode(const engine::UiNode& node, engine::Vec2 offset) {
         const float kind = picture ? 2.0f : 0.0f;
         // A map picture that turns with the player turns counter-clockwise about its centre.
         float turn = 0.0f;
-        if (auto* map = o.getComponent<engine::Minimap>();
-            picture && map && map->isActiveAndEnabled())
-            turn = glm::radians(map->mapRotation());
+        if (picture && map && map->isActiveAndEnabled()) turn = glm::radians(map->mapRotation());
         const float cs = std::cos(turn), sn = std::sin(turn);
         const engine::Vec2 mid = r.center();
         auto place = [&](const engine::Vec2& u) {
@@ -238,13 +330,21 @@ void UiPainter::paintNode(const engine::UiNode& node, engine::Vec2 offset) {
     if (auto* slider = o.getComponent<engine::Slider>();
         slider && slider->isActiveAndEnabled() && !slider->fillRect())
         quad(slider->fillArea(r), {1, 1, 1, 0.85f});
-    if (auto* map = o.getComponent<engine::Minimap>(); map && map->isActiveAndEnabled()) {
+    if (drawnMap) {
+        paintMap(*map, node, offset);
+    } else if (map && map->isActiveAndEnabled()) {
         const float dot = 6.0f * node.scale.y;
         for (const engine::MinimapBlip& b : map->blips()) {
             if (!b.inside || !b.marker) continue;
             disc(map->screenPosition(b.mapPosition) + offset, dot, b.marker->color);
         }
         disc(r.center(), dot * 1.4f, map->playerColor);
+    }
+    if (auto* arrow = o.getComponent<engine::EdgeArrow>(); arrow && arrow->shown()) {
+        const float length = arrow->size * node.scale.y;
+        const engine::Vec2 d = arrow->direction();
+        pointer(arrow->tip() + d * 2.5f, d, length + 5.0f, {0.02f, 0.03f, 0.05f, 0.85f});
+        pointer(arrow->tip(), d, length, arrow->color);
     }
     if (auto* label = o.getComponent<engine::Text>(); label && label->visible())
         text(label->runs(), node.scale.y, r, static_cast<int>(label->alignment), label->color);
@@ -279,24 +379,45 @@ int UiPainter::paint(engine::Engine& engine, int width, int height) {
     return end();
 }
 
+float UiPainter::lineWidth(const std::string& line, float size) const {
+    float w = 0;
+    for (char32_t c : decodeUtf8(line)) w += font_.glyph(c).advance * size / FontAtlas::kBakeSize;
+    return w;
+}
+
+float UiPainter::lineHeight(float size) const {
+    return size * (font_.ascent() - font_.descent() + font_.lineGap()) / FontAtlas::kBakeSize;
+}
+
 int UiPainter::paintOverlay(const std::vector<std::string>& lines, int width, int height) {
     begin(width, height);
     const float size = 20.0f;
-    const float lineHeight =
-        size * (font_.ascent() - font_.descent() + font_.lineGap()) / FontAtlas::kBakeSize;
+    const float lh = lineHeight(size);
     float w = 0;
-    for (const std::string& l : lines) {
-        float lw = 0;
-        for (char32_t c : decodeUtf8(l)) lw += font_.glyph(c).advance * size / FontAtlas::kBakeSize;
-        w = std::max(w, lw);
-    }
-    const engine::Rect plate{8, 8, w + 16, lineHeight * static_cast<float>(lines.size()) + 12};
+    for (const std::string& l : lines) w = std::max(w, lineWidth(l, size));
+    const engine::Rect plate{8, 8, w + 16, lh * static_cast<float>(lines.size()) + 12};
     quad(plate, {0, 0, 0, 0.6f});
     float y = plate.y + 6;
     for (const std::string& l : lines) {
-        text({{l, size}}, 1.0f, {plate.x + 8, y, w + 4, lineHeight}, 0, {1, 1, 0.6f, 1});
-        y += lineHeight;
+        text({{l, size}}, 1.0f, {plate.x + 8, y, w + 4, lh}, 0, {1, 1, 0.6f, 1});
+        y += lh;
     }
+    return end();
+}
+
+int UiPainter::paintNotice(const std::string& line, int width, int height) {
+    begin(width, height);
+    const float size = std::clamp(static_cast<float>(height) * 0.03f, 14.0f, 40.0f);
+    const float pad = size * 0.5f;
+    // Narrow windows shrink the line rather than cut it.
+    const float fit = std::min(
+        1.0f, (static_cast<float>(width) - 4 * pad) / std::max(lineWidth(line, size), 1.0f));
+    const float w = lineWidth(line, size * fit), lh = lineHeight(size * fit);
+    const engine::Rect plate{(static_cast<float>(width) - w) * 0.5f - pad,
+                             static_cast<float>(height) - lh - 3 * pad, w + 2 * pad, lh + pad};
+    quad(plate, {0.35f, 0.05f, 0.05f, 0.85f});
+    text({{line, size * fit}}, 1.0f, {plate.x + pad, plate.y + pad * 0.5f, w + 4, lh}, 0,
+         {1, 0.95f, 0.85f, 1});
     return end();
 }
 

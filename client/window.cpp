@@ -31,8 +31,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     }
     // Not every driver lets us choose; the game runs either way.
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0)
-        engine::log().info("the swap interval cannot be set ({}); running without it",
-                           SDL_GetError());
+        engine::log().debug("the swap interval cannot be set ({}); running without it",
+                            SDL_GetError());
     return w;
 }
 

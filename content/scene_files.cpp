@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "content/effects/effect_library.hpp"
+#include "content/hud/hud_builder.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/asset_library.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_types.hpp"
@@ -23,10 +25,25 @@ namespace {
 
 // Any scene file marks a folder as the content folder.
 constexpr const char* kMarker = "scenes/hud.toml";
+// The files a folder named by the player must hold.
+constexpr const char* kNeeded[] = {kHudFile, kDialogsFile, kFailPanelFile, kAttackButtonFile};
 
 bool holdsFiles(const std::filesystem::path& dir) {
     std::error_code ec;
     return std::filesystem::is_regular_file(dir / kMarker, ec);
+}
+
+// What keeps the folder from serving as the content folder; empty when nothing does.
+std::string folderProblem(const std::filesystem::path& dir) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (!std::filesystem::exists(status)) return "the folder does not exist";
+    if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    std::string missing;
+    for (const char* file : kNeeded)
+        if (!std::filesystem::is_regular_file(dir / file, ec))
+            missing += (missing.empty() ? "" : ", ") + std::string(file);
+    return missing.empty() ? "" : "the scene files " + missing + " are missing";
 }
 
 std::filesystem::path executableDir() {
@@ -39,8 +56,12 @@ std::filesystem::path executableDir() {
 
 std::optional<std::filesystem::path> findContentFolder(std::string* looked) {
     std::vector<std::filesystem::path> places;
-    if (const char* env = std::getenv("STOMPTOWN_CONTENT_DIR"); env && *env)
-        places.emplace_back(env);
+    if (const char* env = std::getenv(kContentDirVariable); env && *env) {
+        // A folder the player named is the only place looked at.
+        if (folderProblem(env).empty()) return std::filesystem::path(env);
+        if (looked) *looked = env;
+        return std::nullopt;
+    }
     if (const auto exe = executableDir(); !exe.empty()) {
         places.push_back(exe / "content");
         places.push_back(exe.parent_path() / "share" / "stomptown" / "content");
@@ -77,6 +98,11 @@ void installSceneFiles(engine::Engine& e) {
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
     }
     if (!e.service<engine::ContentFolder>()) {
+        if (const char* env = std::getenv(kContentDirVariable); env && *env) {
+            if (std::string why = folderProblem(env); !why.empty())
+                throw std::runtime_error(std::string(kContentDirVariable) + " names " +
+                                         engine::printable(env) + ": " + why);
+        }
         std::string looked;
         const auto folder = findContentFolder(&looked);
         if (!folder)

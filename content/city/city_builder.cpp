@@ -6,10 +6,12 @@
 
 #include "content/city/city_kit.hpp"
 #include "content/city/city_light.hpp"
+#include "content/city/minimap_picture.hpp"
 #include "content/city/prop_factory.hpp"
 #include "content/city/prop_looks.hpp"
 #include "content/inhabitants/city_paths.hpp"
 #include "content/inhabitants/population.hpp"
+#include "content/inhabitants/way_markers.hpp"
 #include "content/layers.hpp"
 #include "content/level/level_rig.hpp"
 #include "content/missions/mission_targets.hpp"
@@ -22,6 +24,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/minimap.hpp"
 #include "game/missions/game_dailogue.hpp"
 
 namespace content::city {
@@ -150,6 +153,9 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     }
     LevelRig rig = buildLevelRig(s, spawns);
     lightCity(rig, plan.brightTown);
+    if (GameObject* map = rig.hud.screen->miniMap.get())
+        if (auto* minimap = map->getComponent<engine::Minimap>())
+            giveMinimapPicture(*minimap, plan);
     missionTargets(s, *rig.hud.screen, plan.sites);
     co_yield 0.9f;
 
@@ -164,6 +170,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     inhabitants::Population people =
         inhabitants::populateCity(s, inhabitants::pathsOf(plan, fauna), plan.seed);
     inhabitants::attachEaters(s, {rig.dinos, rig.gorillas, rig.snakes}, people);
+    inhabitants::markTheWay(s, rig.hud, people);
 }
 
 }  // namespace content::city

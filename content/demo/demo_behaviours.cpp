@@ -44,10 +44,10 @@ void Countdown::start() {
 
 engine::Sequence Countdown::count() {
     for (int i = from; i > 0; --i) {
-        engine::log().info("countdown {}", i);
+        engine::log().debug("countdown {}", i);
         co_await engine::seconds(1.0f);
     }
-    engine::log().info("countdown done");
+    engine::log().debug("countdown done");
 }
 
 }  // namespace content::demo

@@ -43,7 +43,7 @@ std::string personKey(const PersonLook& l) {
     // Separated, so that one colour's digits never run into the next one's.
     return colorKey(l.skin) + "|" + colorKey(l.hair) + "|" + colorKey(l.top) + "|" +
            colorKey(l.bottom) + "|" + colorKey(l.shoes) + (l.woman ? "w" : "") +
-           (l.skirt ? "s" : "") + (l.hat ? "h" + colorKey(l.hatColor) : "");
+           (l.skirt ? "s" : "") + (l.hat ? std::string("h").append(colorKey(l.hatColor)) : "");
 }
 
 MeshPtr personTorso(const PersonLook& l) {

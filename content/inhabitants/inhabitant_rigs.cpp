@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/inhabitants/inhabitant_animators.hpp"
+#include "content/inhabitants/way_markers.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
@@ -199,6 +200,7 @@ GameObject& buildEnemyUnit(engine::Scene& s, const std::string& name,
     cam.setActive(false);
     auto& ai = o.addComponent<game::EnemyAI>();
     ai.camera = cam;
+    givePatrolAlert(o);
     return o;
 }
 

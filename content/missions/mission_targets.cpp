@@ -77,6 +77,9 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
     wobble.setEnabled(false);
     auto& marker = o.addComponent<engine::MinimapMarker>();
     marker.color = kSignal;
+    marker.shape = engine::MarkerShape::Diamond;
+    marker.size = 1.3f;
+    marker.keepOnEdge = true;
 
     // The radiation beacon on the roof: its head (sign, core and halo) swells and shrinks.
     GameObject& signal = s.createObject(name + "Signal", &o);

@@ -347,6 +347,25 @@ Buffer barrelHit(int take) {
     return finish(b);
 }
 
+Buffer alarm(int take) {
+    Noise n(seedOf(22, take));
+    const float low = n.range(620.0f, 700.0f), high = low * 1.6f;
+    constexpr float kSweep = 0.32f;
+    constexpr int kSweeps = 2;
+    Buffer b = silence(kSweep * kSweeps + 0.08f);
+    Oscillator a, c;
+    LowPass lp;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float phase = std::min(std::fmod(t, kSweep) / kSweep, 1.0f);
+        const float f = glide(low, high, phase);
+        // A bright square under a sine an octave up: heard over the crashes of the street.
+        b[i] = lp.run(0.6f * a.square(f) + 0.4f * c.sine(2.0f * f), 3200.0f) *
+               envelope(t, 0.01f, kSweep * kSweeps - 0.06f, 0.05f);
+    }
+    return finish(b, 0.7f);
+}
+
 Buffer loadingLoop() {
     // Two seconds: a soft pad and a rising three-note chime each half second, all notes dying
     // out before the loop starts over.

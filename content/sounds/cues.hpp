@@ -21,6 +21,8 @@ Buffer cry(bool woman, int take);
 Buffer buttonClick(int take);
 Buffer carHorn(int take);
 Buffer barrelHit(int take);
+// A patrol's alarm when it notices the creature: two quick rising sweeps of a siren.
+Buffer alarm(int take);
 // A loop for the loading screen: seamless when played on repeat.
 Buffer loadingLoop();
 // Short jingles for a level won and a level lost.

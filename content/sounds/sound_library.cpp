@@ -49,20 +49,21 @@ Effects makeEffects() {
     job(e.buttonClick, "click", buttonClick);
     job(e.carHorn, "horn", carHorn);
     job(e.barrelHit, "barrel", barrelHit);
+    job(e.alarm, "alarm", alarm);
     e.loadingLoop = engine::sampledClip("loading", loadingLoop());
     e.success = engine::sampledClip("success", successJingle());
     e.fail = engine::sampledClip("fail", failJingle());
     for (auto& [into, result] : jobs) *into = result.get();
     e.synthesisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    engine::log().info("sounds: effects made in {:.0f} ms", e.synthesisSeconds * 1000.0);
+    engine::log().debug("sounds: effects made in {:.0f} ms", e.synthesisSeconds * 1000.0);
     return e;
 }
 
 Clip timed(const char* name, const std::function<Buffer()>& make) {
     const auto started = std::chrono::steady_clock::now();
     Clip c = engine::sampledClip(name, make());
-    engine::log().info(
+    engine::log().debug(
         "sounds: {} made in {:.0f} ms", name,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0);
     return c;

@@ -16,7 +16,7 @@ struct Effects {
     Clip roar[3];  // by family
     Clip woodCrash, metalCrash, treeCreak, glassBreak, brickCrumble, carExplosion, gasExplosion,
         buildingRumble, maleCry, femaleCry, buttonClick, carHorn, barrelHit, loadingLoop, success,
-        fail;
+        fail, alarm;
     // Wall-clock seconds the synthesis took, for the start-up log.
     double synthesisSeconds = 0.0;
 };

@@ -3,6 +3,7 @@
 // name, and the kinds of fields a scene file can set.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -84,10 +85,22 @@ struct MethodBinding {
     void operator()(Component& c, const CallArgument& a) const { call(c, a); }
 };
 
+// The range every number of a field must lie in (each part of a vector or colour, each item
+// of a list), both ends included. A number field without its own limits has kDefaultLimits:
+// finite, and far from where a float loses whole units.
+struct FieldLimits {
+    double low;
+    double high;
+    bool contains(double x) const { return x >= low && x <= high; }
+};
+inline constexpr FieldLimits kDefaultLimits{-1e9, 1e9};
+
 struct FieldBinding {
     std::string name;
     FieldKind kind = FieldKind::Int;
     bool list = false;
+    // Number fields (int, float, vectors, colours): the limits the table gives, if any.
+    std::optional<FieldLimits> limits;
     // Enums: their names.
     const EnumNames* enumNames = nullptr;
     // Component references and assets: the C++ type they point at.

@@ -15,7 +15,9 @@
 // and setter pair (member functions or lambdas); their kind follows from the C++ type (see
 // field_traits.hpp): int, float, bool, std::string, Vec2, Vec3, Color, enums (with a name
 // table found by enumNames(E)), Handle<GameObject>, Handle<T> of a component, Prefab,
-// std::shared_ptr<const T> assets, Event, and std::vector of each value kind.
+// std::shared_ptr<const T> assets, Event, and std::vector of each value kind. A number field
+// may name the range a scene file can set it in: {"fontSize", &Text::fontSize, {1, 1000}};
+// without one a float must lie within kDefaultLimits (binding_value.hpp).
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -82,10 +84,22 @@ class CallTable {
             FieldEntry(const char* n, M B::*member) {
             binding = detail::memberField<C, M, B>(n, member);
         }
+        // A number member with the range a scene file may set it in.
+        template <class M, class B>
+        requires(!std::is_function_v<M> && std::is_base_of_v<B, C>)
+            FieldEntry(const char* n, M B::*member, FieldLimits limits) {
+            binding = detail::memberField<C, M, B>(n, member);
+            binding.limits = limits;
+        }
         // A getter and a setter: member functions of C (or a base) or lambdas taking C.
         template <class G, class S>
-        FieldEntry(const char* n, G getter, S setter) {
+        requires(!std::is_same_v<S, FieldLimits>) FieldEntry(const char* n, G getter, S setter) {
             binding = detail::accessorField<C>(n, std::move(getter), std::move(setter));
+        }
+        template <class G, class S>
+        FieldEntry(const char* n, G getter, S setter, FieldLimits limits) {
+            binding = detail::accessorField<C>(n, std::move(getter), std::move(setter));
+            binding.limits = limits;
         }
     };
 

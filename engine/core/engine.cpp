@@ -467,6 +467,8 @@ std::unique_ptr<Scene> Engine::buildNow(const SceneList::Entry& entry) {
 
 void Engine::activate(Scene& scene) {
     scene.loaded_ = true;
+    // The one line a tester follows a run by.
+    log().info("scene '{}'", scene.name());
     const std::vector<GameObject*> all = scene.objects_.items();
     for (GameObject* o : all) o->held_ = false;
     // Every object exists before the first awake runs, so awake may look the others up.

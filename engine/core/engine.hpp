@@ -20,7 +20,8 @@
 // frame starts before its first fixedUpdate, update or lateUpdate. Hooks run in creation order.
 // Activation is immediate: setActive and setEnabled run awake/onEnable/onDisable at once.
 // Frame services run in steps 3 and 7 in the order each declares (kServiceOrder, service.hpp:
-// input, physics, animation, tweens, navigation, audio, platform), not the order of adding.
+// input, physics, animation, tweens, navigation, audio, platform, save retries, ads), not the
+// order of adding.
 #include <algorithm>
 #include <array>
 #include <cstdint>

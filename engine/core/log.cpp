@@ -4,6 +4,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace engine {
@@ -16,6 +17,7 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::sink> console =
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> file;
     bool consoleOn = true;
 
     LogState() {
@@ -26,6 +28,8 @@ struct LogState {
         logger = std::make_shared<spdlog::logger>("engine", fanout);
         logger->set_level(spdlog::level::debug);
         logger->flush_on(spdlog::level::warn);
+        // A sink that cannot write (the log file on a full disk) must not fill the terminal.
+        logger->set_error_handler([](const std::string&) {});
     }
 };
 
@@ -69,6 +73,28 @@ void setLogToStderr(bool on) {
         s.fanout->add_sink(s.console);
     else
         s.fanout->remove_sink(s.console);
+}
+
+void setLogVerbose(bool on) {
+    state().console->set_level(on ? spdlog::level::debug : spdlog::level::info);
+}
+
+bool setLogFile(const std::filesystem::path& file, std::string& error) {
+    auto& s = state();
+    constexpr std::size_t kMaxBytes = 1 << 20;
+    std::shared_ptr<spdlog::sinks::sink> sink;
+    try {
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kMaxBytes, 1);
+    } catch (const spdlog::spdlog_ex& e) {
+        error = e.what();
+        return false;
+    }
+    sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    sink->set_level(spdlog::level::debug);
+    if (s.file) s.fanout->remove_sink(s.file);
+    s.file = std::move(sink);
+    s.fanout->add_sink(s.file);
+    return true;
 }
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {

@@ -19,6 +19,8 @@ inline constexpr int kParticles = 450;
 inline constexpr int kNavigation = 500;
 inline constexpr int kAudio = 600;
 inline constexpr int kPlatform = 700;
+// Writes again the saved progress a failed disk write left in memory.
+inline constexpr int kSaveRetry = 750;
 // Delivers the ad network's notifications once the frame's other services have run.
 inline constexpr int kAds = 800;
 }  // namespace serviceOrder

@@ -210,7 +210,7 @@ NavMeshCache::Result NavMeshCache::read(const NavMeshCacheKey& key,
     }
     const std::vector<unsigned char> wanted = keyBytes(key, settings);
     if (keySize != wanted.size() || std::memcmp(keyAt, wanted.data(), keySize) != 0) {
-        log().info(
+        log().debug(
             "navigation cache {}: made for another city version, seed or settings; "
             "baking again",
             path.string());

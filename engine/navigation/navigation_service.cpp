@@ -110,8 +110,8 @@ bool NavigationService::bake(const Scene& scene, const NavMeshSettings& settings
     bakedSettings_ = settings;
     install(NavMesh::bake(scene, settings));
     if (hasNavMesh())
-        log().info("navigation: baked scene '{}': {} polygons in {} tiles", scene.name(),
-                   mesh_->polygonCount(), mesh_->tileCount());
+        log().debug("navigation: baked scene '{}': {} polygons in {} tiles", scene.name(),
+                    mesh_->polygonCount(), mesh_->tileCount());
     return hasNavMesh();
 }
 
@@ -123,9 +123,9 @@ NavMeshCache::Outcome NavigationService::bake(const Scene& scene, const NavMeshC
     NavMeshCache::Result r = cache.obtain(scene, key, settings);
     install(std::move(r.mesh));
     if (hasNavMesh())
-        log().info("navigation: scene '{}' {}: {} polygons in {} tiles", scene.name(),
-                   r.outcome == NavMeshCache::Outcome::Hit ? "read from the cache" : "baked",
-                   mesh_->polygonCount(), mesh_->tileCount());
+        log().debug("navigation: scene '{}' {}: {} polygons in {} tiles", scene.name(),
+                    r.outcome == NavMeshCache::Outcome::Hit ? "read from the cache" : "baked",
+                    mesh_->polygonCount(), mesh_->tileCount());
     return r.outcome;
 }
 
@@ -258,7 +258,7 @@ bool NavigationService::place(NavMeshAgent& a, const Vec3& position) {
     a.written_ = t.position();
     a.writtenVersion_ = t.worldVersion();
     if (placed_ >= capacity_) {
-        log().info("navigation: the crowd grows past {} agents", capacity_);
+        log().debug("navigation: the crowd grows past {} agents", capacity_);
         rebuildCrowd(capacity_ * 2);
         return a.crowdIndex_ >= 0;
     }

@@ -26,7 +26,8 @@ detail::BuiltShape BoxCollider::buildShape(const Vec3& scale) const {
 
 const CallTable& BoxCollider::callTable() const {
     static const CallTable table = CallTable::of<BoxCollider>(
-        Collider::callTable(), {}, {{"size", &BoxCollider::size, &BoxCollider::setSize}});
+        Collider::callTable(), {},
+        {{"size", &BoxCollider::size, &BoxCollider::setSize, {0, 10000}}});
     return table;
 }
 

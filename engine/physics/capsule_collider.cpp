@@ -60,8 +60,8 @@ const EnumNames& enumNames(CapsuleCollider::Axis) {
 const CallTable& CapsuleCollider::callTable() const {
     static const CallTable table = CallTable::of<CapsuleCollider>(
         Collider::callTable(), {},
-        {{"radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius},
-         {"height", &CapsuleCollider::height, &CapsuleCollider::setHeight},
+        {{"radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius, {0, 10000}},
+         {"height", &CapsuleCollider::height, &CapsuleCollider::setHeight, {0, 10000}},
          {"direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection}});
     return table;
 }

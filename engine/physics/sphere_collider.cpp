@@ -27,7 +27,7 @@ detail::BuiltShape SphereCollider::buildShape(const Vec3& scale) const {
 const CallTable& SphereCollider::callTable() const {
     static const CallTable table = CallTable::of<SphereCollider>(
         Collider::callTable(), {},
-        {{"radius", &SphereCollider::radius, &SphereCollider::setRadius}});
+        {{"radius", &SphereCollider::radius, &SphereCollider::setRadius, {0, 10000}}});
     return table;
 }
 

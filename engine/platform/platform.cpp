@@ -34,7 +34,7 @@ bool Platform::openURL(std::string_view url) {
     // The link starts with "http", so the launcher cannot take it for one of its options.
     std::string link(url);
     if (!launcher_->launch(link)) return false;
-    log().info("openURL {}", link);
+    log().debug("openURL {}", link);
     opened_.push_back(std::move(link));
     return true;
 }
@@ -44,7 +44,7 @@ NetworkReachability Platform::internetReachability() const {
 }
 
 void Platform::quit(int exitCode) {
-    if (!quitRequested_) log().info("quit requested (exit code {})", exitCode);
+    if (!quitRequested_) log().debug("quit requested (exit code {})", exitCode);
     quitRequested_ = true;
     exitCode_ = exitCode;
 }

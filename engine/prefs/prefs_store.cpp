@@ -230,6 +230,21 @@ Values examineAndPrepare(sqlite3* db, const fs::path& file) {
     }
 }
 
+// What the player is told while changes wait in memory.
+std::string reasonForScreen(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds the file";
+        case SQLITE_READONLY:
+            return "the file is read-only";
+        default:
+            return "the disk refuses the write";
+    }
+}
+
 }  // namespace
 
 struct PrefsStore::Db {
@@ -323,8 +338,28 @@ PrefsStore::PrefsStore(fs::path file, std::unique_ptr<Db> db, Values values)
     : file_(std::move(file)), db_(std::move(db)), values_(std::move(values)) {}
 
 PrefsStore::PrefsStore(PrefsStore&&) noexcept = default;
-PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
-PrefsStore::~PrefsStore() = default;
+
+PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept {
+    if (this == &other) return *this;
+    // The store replaced gets its last chance to write, as when it is destroyed.
+    PrefsStore old(std::move(*this));
+    file_ = std::move(other.file_);
+    db_ = std::move(other.db_);
+    values_ = std::move(other.values_);
+    unsaved_ = std::move(other.unsaved_);
+    unsavedReason_ = std::move(other.unsavedReason_);
+    sinceRetry_ = other.sinceRetry_;
+    fullDisk_ = other.fullDisk_;
+    return *this;
+}
+PrefsStore::~PrefsStore() {
+    if (!db_ || unsaved_.empty()) return;
+    // The last chance for what a full disk held back.
+    retry();
+    if (!unsaved_.empty())
+        log().error("saved progress {}: {} change(s) could not be written and are lost ({})",
+                    file_.string(), unsaved_.size(), unsavedReason_);
+}
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
@@ -344,31 +379,60 @@ void PrefsStore::setInt(std::string_view key, int value) {
         it->second = value;
     if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
 
+    const bool wasSaved = unsavedReason_.empty();
     std::string error;
     if (writeUnsaved(error)) return;
-    std::string waiting;
-    if (unsaved_.size() > 1) waiting = " (" + std::to_string(unsaved_.size()) + " changes waiting)";
+    if (!wasSaved) {
+        log().debug("still cannot save '{}' = {}: {}", std::string(key), value, error);
+        return;
+    }
     log().error(
-        "could not save '{}' = {} to {}: {}; keeping it in memory and trying again with the "
-        "next change{}",
-        std::string(key), value, file_.string(), error, waiting);
+        "could not save '{}' = {} to {}: {}; keeping it in memory and trying again with each "
+        "change and every {:g} s",
+        std::string(key), value, file_.string(), error, kRetrySeconds);
+}
+
+void PrefsStore::advance(float seconds) {
+    if (unsaved_.empty()) {
+        sinceRetry_ = 0.0f;
+        return;
+    }
+    sinceRetry_ += seconds;
+    if (sinceRetry_ < kRetrySeconds) return;
+    retry();
+}
+
+void PrefsStore::retry() {
+    std::string error;
+    if (!writeUnsaved(error)) log().debug("still cannot save progress: {}", error);
 }
 
 // Writes every value still waiting in one transaction; on failure leaves them all waiting.
 bool PrefsStore::writeUnsaved(std::string& error) {
+    sinceRetry_ = 0.0f;
     sqlite3* h = db_->handle.get();
+    int failedCode = SQLITE_OK;
     auto step = [&](sqlite3_stmt* stmt) {
         bool done = sqlite3_step(stmt) == SQLITE_DONE;
-        if (!done && error.empty()) error = describe(h);
+        if (!done && error.empty()) {
+            error = describe(h);
+            failedCode = sqlite3_extended_errcode(h);
+        }
         sqlite3_reset(stmt);
         return done;
     };
     auto giveUp = [&] {
         if (!sqlite3_get_autocommit(h)) step(db_->rollback.get());
         sqlite3_clear_bindings(db_->upsert.get());
+        unsavedReason_ = reasonForScreen(failedCode);
         return false;
     };
 
+    if (fullDisk_) {
+        error = sqlite3_errstr(SQLITE_FULL);
+        failedCode = SQLITE_FULL;
+        return giveUp();
+    }
     if (!step(db_->begin.get())) return giveUp();
     sqlite3_stmt* upsert = db_->upsert.get();
     for (const std::string& key : unsaved_) {
@@ -377,7 +441,11 @@ bool PrefsStore::writeUnsaved(std::string& error) {
     }
     if (!step(db_->commit.get())) return giveUp();
     sqlite3_clear_bindings(upsert);
+    if (!unsavedReason_.empty())
+        log().info("saved progress {}: written again ({} change(s) that had waited)",
+                   file_.string(), unsaved_.size());
     unsaved_.clear();
+    unsavedReason_.clear();
     return true;
 }
 

@@ -60,13 +60,31 @@ class PrefsStore {
     // key already holds does not touch the disk.
     //
     // When the disk write fails (disk full, the file locked by another process for too long,
-    // an I/O error) the game goes on: an error naming the key is logged, the new value stays
-    // in memory and is read back by getInt, and it is written again with the next setInt of
-    // any key. allSaved() tells whether anything is still waiting.
+    // an I/O error) the game goes on: the new value stays in memory and is read back by getInt,
+    // and every value waiting is written again with the next setInt of any key, every
+    // kRetrySeconds of advance(), and when the store closes. The first failure of a run of them
+    // is logged as an error naming the key; the write that succeeds again is logged too.
+    // allSaved() and unsavedReason() tell the screen whether anything is still waiting.
     void setInt(std::string_view key, int value);
 
     // False while some value in memory failed to reach the disk.
     bool allSaved() const { return unsaved_.empty(); }
+    // Why the waiting values cannot be written, in words for the screen ("the disk is full");
+    // empty while everything is saved.
+    const std::string& unsavedReason() const { return unsavedReason_; }
+    // The lasting notice the window shows meanwhile ("progress cannot be saved: the disk is
+    // full"); empty while everything is saved.
+    std::string unsavedNotice() const {
+        return unsaved_.empty() ? std::string() : "progress cannot be saved: " + unsavedReason_;
+    }
+
+    // Counts `seconds` of play; while values wait, tries them again each kRetrySeconds.
+    // The engine calls it every frame through SaveRetry.
+    void advance(float seconds);
+    static constexpr float kRetrySeconds = 5.0f;
+
+    // A seam for tests: while on, every write fails as it does on a full disk.
+    void simulateFullDisk(bool on) { fullDisk_ = on; }
 
     // <folder>/progress.db, made absolute.
     const std::filesystem::path& file() const { return file_; }
@@ -76,11 +94,15 @@ class PrefsStore {
     PrefsStore(std::filesystem::path file, std::unique_ptr<Db> db,
                std::map<std::string, int, std::less<>> values);
     bool writeUnsaved(std::string& error);
+    void retry();
 
     std::filesystem::path file_;
     std::unique_ptr<Db> db_;
     std::map<std::string, int, std::less<>> values_;
     std::set<std::string, std::less<>> unsaved_;
+    std::string unsavedReason_;
+    float sinceRetry_ = 0.0f;
+    bool fullDisk_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The first step of reading a scene file: TOML syntax, the node list, paths and parents,
 // flags, poses, rect transforms and component types.
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -11,6 +12,11 @@
 namespace engine {
 
 namespace {
+
+// A user interface element is at most this many units across (the reference canvases are
+// about 2000); a stretched one is at most this much smaller or larger than its parent.
+constexpr FieldLimits kRectSize{0, 100000};
+constexpr FieldLimits kRectMargin{-100000, 100000};
 
 using toml_util::describe;
 using toml_util::lineOf;
@@ -90,15 +96,23 @@ void Parser::rect(PlanNode& n, std::vector<const toml::table*>& tables, const to
         c.fields.push_back({f, {std::move(v)}, false});
     };
     bool stretched = false;
+    // The element's own size along an axis whose anchors meet is its width (or height), which
+    // cannot be negative; along a stretched axis it is the difference to the parent's.
+    Vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    std::optional<Vec2> size;
+    int sizeLine = line;
     for (auto&& [key, value] : *t) {
         // Named again: lambdas may not capture structured bindings (clang 14).
         const toml::node& v = value;
         const std::string_view k = key.str();
         const int at = lineOf(v);
-        auto vec2 = [&] {
+        // The size is checked once the anchors are known.
+        auto vec2 = [&](bool check = true) {
             Vec2 out;
             std::string error;
             if (!readVec2(v, out, error)) fail(at, "rect." + std::string(k) + ": " + error);
+            if (check && !checkLimits("rect." + std::string(k), kDefaultLimits, out, error))
+                fail(at, error);
             return out;
         };
         if (k == "anchor") {
@@ -106,21 +120,38 @@ void Parser::rect(PlanNode& n, std::vector<const toml::table*>& tables, const to
             set("anchorMin", a);
             set("anchorMax", a);
             set("pivot", a);
+            anchorMin = anchorMax = a;
         } else if (k == "anchorMin" || k == "anchorMax" || k == "pivot") {
-            set(std::string(k).c_str(), vec2());
+            const Vec2 a = vec2();
+            set(std::string(k).c_str(), a);
+            if (k == "anchorMin") anchorMin = a;
+            if (k == "anchorMax") anchorMax = a;
         } else if (k == "size") {
-            set("sizeDelta", vec2());
+            size = vec2(false);
+            sizeLine = at;
+            set("sizeDelta", *size);
         } else if (k == "stretch") {
             float margin = 0;
             std::string error;
             if (!readFloat(v, margin, error)) fail(at, "rect.stretch: " + error);
+            if (!checkLimits("rect.stretch", kRectMargin, margin, error)) fail(at, error);
             set("anchorMin", Vec2(0.0f));
             set("anchorMax", Vec2(1.0f));
             set("sizeDelta", Vec2(-2.0f * margin));
             stretched = true;
+            anchorMin = Vec2(0.0f);
+            anchorMax = Vec2(1.0f);
         } else {
             fail(at, "rect has no key '" + std::string(k) +
                          "' (anchor, anchorMin, anchorMax, pivot, size, stretch)");
+        }
+    }
+    if (size) {
+        std::string error;
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool fixed = anchorMin[axis] == anchorMax[axis];
+            if (!checkLimits("rect.size", fixed ? kRectSize : kRectMargin, (*size)[axis], error))
+                fail(sizeLine, error + (fixed ? "" : " along a stretched side"));
         }
     }
     // Stretched elements sit centred in their parent unless the node moves them.
@@ -176,10 +207,12 @@ void Parser::node(const toml::table& t, int fallbackLine) {
             Vec3 p;
             if (!readVec2or3(v, p, k == "scale" ? 1.0f : 0.0f, error))
                 fail(line, std::string(k) + ": " + error);
+            if (!checkLimits(k, kDefaultLimits, p, error)) fail(line, error);
             (k == "position" ? n.position : n.scale) = p;
         } else if (k == "rotation") {
             Vec3 r;
             if (!readVec3(v, r, error)) fail(line, "rotation: " + error);
+            if (!checkLimits(k, kDefaultLimits, r, error)) fail(line, error);
             n.rotation = r;
         } else if (k == "rect") {
             rect(n, tables, v);

@@ -90,6 +90,16 @@ struct Resolver {
     }
 
     PlanItem scalar(const FieldBinding& f, const toml::node& n) const {
+        PlanItem item = unchecked(f, n);
+        const auto limits = limitsOf(f);
+        std::string error;
+        if (const FieldScalar* v = std::get_if<FieldScalar>(&item);
+            v && limits && !checkLimits(f.name, *limits, *v, error))
+            fail(lineOf(n), error);
+        return item;
+    }
+
+    PlanItem unchecked(const FieldBinding& f, const toml::node& n) const {
         const int line = lineOf(n);
         std::string error;
         const auto expect = [&](std::string_view what) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/scene.hpp"
@@ -43,7 +44,43 @@ bool readNumbers(const toml::node& n, std::size_t minCount, std::size_t maxCount
     return true;
 }
 
+// Whole limits as plain digits ("between 0 and 1000"), others as few digits as they need.
+std::string limitText(double x) {
+    if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", x);
+    return buf;
+}
+
 }  // namespace
+
+std::optional<FieldLimits> limitsOf(const FieldBinding& f) {
+    if (f.limits) return f.limits;
+    switch (f.kind) {
+        case FieldKind::Float:
+        case FieldKind::Vec2:
+        case FieldKind::Vec3:
+        case FieldKind::Color:
+            return kDefaultLimits;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool checkLimits(std::string_view name, const FieldLimits& limits, const FieldScalar& v,
+                 std::string& error) {
+    bool inside = true;
+    const auto check = [&](double x) { inside = inside && limits.contains(x); };
+    if (const int* i = std::get_if<int>(&v)) check(*i);
+    if (const float* f = std::get_if<float>(&v)) check(*f);
+    if (const Vec2* p = std::get_if<Vec2>(&v)) check(p->x), check(p->y);
+    if (const Vec3* p = std::get_if<Vec3>(&v)) check(p->x), check(p->y), check(p->z);
+    if (const Color* c = std::get_if<Color>(&v)) check(c->r), check(c->g), check(c->b), check(c->a);
+    if (inside) return true;
+    error = std::string(name) + " must be between " + limitText(limits.low) + " and " +
+            limitText(limits.high);
+    return false;
+}
 
 bool splitPath(std::string_view path, std::vector<std::string>& names, std::string& error) {
     names.clear();
@@ -104,7 +141,14 @@ bool readFloat(const toml::node& n, float& out, std::string& error) {
         return true;
     }
     if (const auto* f = n.as_floating_point()) {
-        out = static_cast<float>(f->get());
+        // Out of a float's range stays out of every field's limits (a plain cast is undefined).
+        const double d = f->get();
+        constexpr double kMax = std::numeric_limits<float>::max();
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        out = std::isnan(d) ? std::numeric_limits<float>::quiet_NaN()
+              : d > kMax    ? kInf
+              : d < -kMax   ? -kInf
+                            : static_cast<float>(d);
         return true;
     }
     error = "expected a number, not " + toml_util::describe(n);

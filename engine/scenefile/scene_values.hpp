@@ -28,6 +28,14 @@ bool readVec2or3(const toml::node& n, Vec3& out, float z, std::string& error);
 // Three numbers (alpha 1) or four.
 bool readColor(const toml::node& n, Color& out, std::string& error);
 
+// The limits that hold for a field: its table's, else kDefaultLimits for the float kinds;
+// none for the others.
+std::optional<FieldLimits> limitsOf(const FieldBinding& f);
+// False, with "<name> must be between A and B" in `error`, when a number of `v` lies outside
+// `limits` (NaN lies outside every range).
+bool checkLimits(std::string_view name, const FieldLimits& limits, const FieldScalar& v,
+                 std::string& error);
+
 // A reference: "@path" or "@path#Type".
 struct ReferenceText {
     std::string path;

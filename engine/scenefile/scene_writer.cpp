@@ -75,9 +75,19 @@ struct Writer {
         return p;
     }
 
+    // "@path"; built by appending, which GCC's overlap check (-Wrestrict) does not misread
+    // as it does a literal put in front of a string.
+    std::string at(const GameObject& o) const {
+        std::string text = "@";
+        text += path(o);
+        return text;
+    }
+
     std::string reference(const Component& c) const {
-        const TypeRegistry::Type* type = types.find(typeid(c));
-        return "@" + path(c.gameObject()) + (type ? "#" + type->name : "");
+        std::string text = at(c.gameObject());
+        if (const TypeRegistry::Type* type = types.find(typeid(c)))
+            text.append("#").append(type->name);
+        return text;
     }
 
     std::string scalar(const FieldBinding& f, const FieldScalar& v, std::string& skipped) const {
@@ -109,7 +119,7 @@ struct Writer {
                 return {};
             case FieldKind::Object: {
                 const GameObject* o = std::get<ObjectRef>(v).handle.get();
-                return quote(o ? "@" + path(*o) : "");
+                return quote(o ? at(*o) : "");
             }
             case FieldKind::Component: {
                 const Component* c = std::get<ComponentRef>(v).handle.get();
@@ -142,7 +152,7 @@ struct Writer {
         if (const int* i = std::get_if<int>(&c.argument)) arg = std::to_string(*i);
         if (const float* f = std::get_if<float>(&c.argument)) arg = number(*f);
         if (const std::string* s = std::get_if<std::string>(&c.argument)) {
-            arg = "\"";
+            arg = '"';
             for (char ch : *s) {
                 if (ch == '"' || ch == '\\') arg += '\\';
                 arg += ch;
@@ -173,7 +183,7 @@ struct Writer {
             } else {
                 const FieldValue v = f.get(c);
                 if (f.list) {
-                    text = "[";
+                    text = '[';
                     for (const FieldScalar& item : v) {
                         const std::string one = scalar(f, item, skipped);
                         if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;

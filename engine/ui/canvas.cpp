@@ -52,9 +52,9 @@ const EnumNames& enumNames(ScreenMatchMode) {
 const CallTable& Canvas::callTable() const {
     static const CallTable table =
         CallTable::of<Canvas>(Behaviour::callTable(), {},
-                              {{"referenceResolution", &Canvas::referenceResolution},
+                              {{"referenceResolution", &Canvas::referenceResolution, {1, 100000}},
                                {"screenMatchMode", &Canvas::screenMatchMode},
-                               {"matchWidthOrHeight", &Canvas::matchWidthOrHeight},
+                               {"matchWidthOrHeight", &Canvas::matchWidthOrHeight, {0, 1}},
                                {"sortingOrder", &Canvas::sortingOrder}});
     return table;
 }

@@ -5,7 +5,7 @@ namespace engine {
 const CallTable& Graphic::callTable() const {
     static const CallTable table = CallTable::of<Graphic>(
         Behaviour::callTable(), {},
-        {{"color", &Graphic::color}, {"raycastTarget", &Graphic::raycastTarget}});
+        {{"color", &Graphic::color, {0, 1}}, {"raycastTarget", &Graphic::raycastTarget}});
     return table;
 }
 

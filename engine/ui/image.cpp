@@ -117,7 +117,7 @@ const CallTable& Image::callTable() const {
                               {"fillMethod", &Image::fillMethod},
                               {"fillOrigin", &Image::fillOrigin},
                               {"fillClockwise", &Image::fillClockwise},
-                              {"fillAmount", &Image::fillAmount, &Image::setFillAmount}});
+                              {"fillAmount", &Image::fillAmount, &Image::setFillAmount, {0, 1}}});
     return table;
 }
 

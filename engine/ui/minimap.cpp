@@ -1,5 +1,6 @@
 #include "engine/ui/minimap.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,13 @@ Vec2 rotateCcw(const Vec2& v, float degrees) {
 }
 
 }  // namespace
+
+const EnumNames& enumNames(MarkerShape) {
+    static const EnumNames names{{"Dot", static_cast<int>(MarkerShape::Dot)},
+                                 {"Diamond", static_cast<int>(MarkerShape::Diamond)},
+                                 {"Triangle", static_cast<int>(MarkerShape::Triangle)}};
+    return names;
+}
 
 void MinimapMarker::setTarget(Transform* target) {
     target_ = target ? Handle<GameObject>(target->gameObject()) : Handle<GameObject>();
@@ -73,10 +81,30 @@ Vec2 Minimap::mapPosition(const Vec3& world) const {
     return rotateWithTarget ? rotateCcw(offset, heading_) : offset;
 }
 
+Vec2 Minimap::worldPoint(const Vec2& mapPosition) const {
+    const Vec2 turned = rotateWithTarget ? rotateCcw(mapPosition, -heading_) : mapPosition;
+    const float scale = unitsPerMeter > 0.0f ? unitsPerMeter : 1.0f;
+    return center_ + turned / scale;
+}
+
+Vec2 Minimap::groundUv(const Vec2& mapPosition) const {
+    const Vec2 span = groundMax - groundMin;
+    if (!groundPicture || span.x <= 0.0f || span.y <= 0.0f) return Vec2{0.0f};
+    const Vec2 w = worldPoint(mapPosition);
+    return {(w.x - groundMin.x) / span.x, (groundMax.y - w.y) / span.y};
+}
+
+Vec2 Minimap::halfSize() const {
+    const RectTransform* rt = getComponent<RectTransform>();
+    if (!rt) return Vec2{0.0f};
+    const Vec2 half = rt->size() * 0.5f;
+    return round ? Vec2{std::min(half.x, half.y)} : half;
+}
+
 std::vector<MinimapBlip> Minimap::blips() const {
     std::vector<MinimapBlip> out;
-    const RectTransform* rt = getComponent<RectTransform>();
-    const Vec2 half = rt ? rt->size() * 0.5f : Vec2{0.0f};
+    const bool bounded = getComponent<RectTransform>() != nullptr;
+    const Vec2 half = halfSize();
     const UiRegistry* ui = engine().service<UiRegistry>();
     if (!ui) return out;
     for (const MinimapMarker* m : ui->markers()) {
@@ -85,8 +113,23 @@ std::vector<MinimapBlip> Minimap::blips() const {
         b.marker = m;
         b.mapPosition = mapPosition(t.position());
         b.heading = std::fmod(headingOf(t, 0.0f) - mapRotation() + 360.0f, 360.0f);
-        b.inside =
-            !rt || (std::abs(b.mapPosition.x) <= half.x && std::abs(b.mapPosition.y) <= half.y);
+        const Vec2 p = b.mapPosition;
+        b.edgePosition = p;
+        if (!bounded) {
+            b.inside = true;
+        } else if (round) {
+            const float length = glm::length(p);
+            b.inside = length <= half.x;
+            if (!b.inside) b.edgePosition = p * (half.x / length);
+        } else {
+            b.inside = std::abs(p.x) <= half.x && std::abs(p.y) <= half.y;
+            if (!b.inside) {
+                // Along the line from the centre: the side it crosses first.
+                const float reach = std::min(p.x != 0.0f ? half.x / std::abs(p.x) : 1e9f,
+                                             p.y != 0.0f ? half.y / std::abs(p.y) : 1e9f);
+                b.edgePosition = p * reach;
+            }
+        }
         out.push_back(b);
     }
     return out;
@@ -103,10 +146,11 @@ Vec2 Minimap::screenPosition(const Vec2& mapPosition) const {
 const CallTable& Minimap::callTable() const {
     static const CallTable table = CallTable::of<Minimap>(
         Behaviour::callTable(), {},
-        {{"unitsPerMeter", &Minimap::unitsPerMeter},
+        {{"unitsPerMeter", &Minimap::unitsPerMeter, {0.001, 100000}},
          {"rotateWithTarget", &Minimap::rotateWithTarget},
          {"playerIcon", &Minimap::playerIcon},
          {"playerColor", &Minimap::playerColor},
+         {"round", &Minimap::round},
          {"target",
           [](const Minimap& m) {
               return Handle<GameObject>(m.target() ? &m.target()->gameObject() : nullptr);
@@ -122,6 +166,9 @@ const CallTable& MinimapMarker::callTable() const {
         Behaviour::callTable(), {},
         {{"sprite", &MinimapMarker::sprite},
          {"color", &MinimapMarker::color},
+         {"shape", &MinimapMarker::shape},
+         {"size", &MinimapMarker::size},
+         {"keepOnEdge", &MinimapMarker::keepOnEdge},
          {"target",
           [](const MinimapMarker& m) { return Handle<GameObject>(m.target().gameObject()); },
           [](MinimapMarker& m, const Handle<GameObject>& h) {

@@ -86,7 +86,7 @@ const CallTable& RectTransform::callTable() const {
                                      {{"anchorMin", &RectTransform::anchorMin},
                                       {"anchorMax", &RectTransform::anchorMax},
                                       {"pivot", &RectTransform::pivot},
-                                      {"sizeDelta", &RectTransform::sizeDelta}});
+                                      {"sizeDelta", &RectTransform::sizeDelta, {-100000, 100000}}});
     return table;
 }
 

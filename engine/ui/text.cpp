@@ -39,7 +39,7 @@ const EnumNames& enumNames(TextAlignment) {
 const CallTable& Text::callTable() const {
     static const CallTable table = CallTable::of<Text>(Graphic::callTable(), {},
                                                        {{"text", &Text::text},
-                                                        {"fontSize", &Text::fontSize},
+                                                        {"fontSize", &Text::fontSize, {0, 1000}},
                                                         {"alignment", &Text::alignment},
                                                         {"richText", &Text::richText}});
     return table;

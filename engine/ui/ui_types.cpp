@@ -16,6 +16,7 @@ void registerUiTypes(TypeRegistry& r) {
     r.add<JoystickButton>("JoystickButton");
     r.add<Minimap>("Minimap");
     r.add<MinimapMarker>("MinimapMarker");
+    r.add<EdgeArrow>("EdgeArrow");
 }
 
 }  // namespace engine

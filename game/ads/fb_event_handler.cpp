@@ -12,11 +12,13 @@ namespace game {
 
 void FBEventHandler::awake() {
     if (FBEventHandler* other = instance.get(); other && other != this) {
-        engine::log().info("a second ad event handler removes itself");
+        engine::log().debug("a second ad event handler removes itself");
         engine().destroy(gameObject());
         return;
     }
     instance = engine::Handle<FBEventHandler>(*this);
+    service_ = engine().service<engine::AdService>();
+    if (!service_) engine::log().error("no ad service: ads stay off for this run");
     if (!gameObject().transform().parent()) engine().dontDestroyOnLoad(gameObject());
 }
 
@@ -43,7 +45,7 @@ void FBEventHandler::onDestroy() {
     if (!isTheInstance()) return;
     if (interstitialAd) interstitialAd->dispose();
     if (rewardedVideoAd) rewardedVideoAd->dispose();
-    engine::log().info("InterstitialAdTest was destroyed!");
+    engine::log().debug("InterstitialAdTest was destroyed!");
     instance.reset();
 }
 
@@ -64,23 +66,25 @@ bool FBEventHandler::adShowing() const {
 
 void FBEventHandler::LoadInterstitial() {
     if (busy(interstitialAd)) {
-        engine::log().info("an interstitial is already {}; no second load",
-                           toString(interstitialAd->state()));
+        engine::log().debug("an interstitial is already {}; no second load",
+                            toString(interstitialAd->state()));
         return;
     }
+
+    if (!service_) return;
     if (interstitialAd) interstitialAd->dispose();
-    interstitialAd = engine().require<engine::AdService>().createInterstitial(fbid());
+    interstitialAd = service_->createInterstitial(fbid());
     interstitialAd->registerWith(gameObject());
     engine::AdNotifications n;
     n.didLoad = [this] {
-        engine::log().info("Interstitial ad fb loaded.");
+        engine::log().debug("Interstitial ad fb loaded.");
         didClose = false;
         is_Available_Interest = true;
         firstIDcheck = false;
         secondIDcheck = false;
     };
     n.didFail = [this](const std::string& error) {
-        engine::log().info("Interstitial ad fb failed to load with error: {}", error);
+        engine::log().debug("Interstitial ad fb failed to load with error: {}", error);
         is_Available_Interest = false;
         if (!firstIDcheck) {
             firstIDcheck = true;
@@ -90,10 +94,10 @@ void FBEventHandler::LoadInterstitial() {
             LoadInterstitial();
         }
     };
-    n.willLogImpression = [] { engine::log().info("Interstitial ad fb logged impression."); };
-    n.didClick = [] { engine::log().info("Interstitial ad fb clicked."); };
+    n.willLogImpression = [] { engine::log().debug("Interstitial ad fb logged impression."); };
+    n.didClick = [] { engine::log().debug("Interstitial ad fb clicked."); };
     n.didClose = [this] {
-        engine::log().info("Interstitial ad did close.");
+        engine::log().debug("Interstitial ad did close.");
         didClose = true;
         if (interstitialAd) {
             interstitialAd->dispose();
@@ -107,7 +111,7 @@ void FBEventHandler::LoadInterstitial() {
 void FBEventHandler::ShowInterstitial() {
     if (!is_Available_Interest) return;
     if (adShowing()) {
-        engine::log().info("an ad is on screen; the interstitial waits");
+        engine::log().debug("an ad is on screen; the interstitial waits");
         return;
     }
     if (interstitialAd && interstitialAd->show()) is_Available_Interest = false;
@@ -115,35 +119,36 @@ void FBEventHandler::ShowInterstitial() {
 
 void FBEventHandler::LoadRewardedVideo() {
     if (busy(rewardedVideoAd)) {
-        engine::log().info("a rewarded video is already {}; no second load",
-                           toString(rewardedVideoAd->state()));
+        engine::log().debug("a rewarded video is already {}; no second load",
+                            toString(rewardedVideoAd->state()));
         return;
     }
+    if (!service_) return;
     if (rewardedVideoAd) rewardedVideoAd->dispose();
-    rewardedVideoAd = engine().require<engine::AdService>().createRewardedVideo(ids.FB_VideoId);
+    rewardedVideoAd = service_->createRewardedVideo(ids.FB_VideoId);
     rewardedVideoAd->registerWith(gameObject());
     engine::AdNotifications n;
     n.didLoad = [this] {
-        engine::log().info("RewardedVideo ad loaded.");
+        engine::log().debug("RewardedVideo ad loaded.");
         is_Available_RewardVideo = true;
         didClose_video = false;
     };
     n.didFail = [this](const std::string& error) {
-        engine::log().info("RewardedVideo ad failed to load with error: {}", error);
+        engine::log().debug("RewardedVideo ad failed to load with error: {}", error);
         is_Available_RewardVideo = false;
     };
-    n.willLogImpression = [] { engine::log().info("RewardedVideo ad logged impression."); };
-    n.didClick = [] { engine::log().info("RewardedVideo ad clicked."); };
+    n.willLogImpression = [] { engine::log().debug("RewardedVideo ad logged impression."); };
+    n.didClick = [] { engine::log().debug("RewardedVideo ad clicked."); };
     n.didSucceed = [this] {
-        engine::log().info("Rewarded video ad validated by server");
+        engine::log().debug("Rewarded video ad validated by server");
         giveReward();
     };
     n.didComplete = [this] {
-        engine::log().info("Rewarded video ad Completed by server");
+        engine::log().debug("Rewarded video ad Completed by server");
         giveReward();
     };
     n.didClose = [this] {
-        engine::log().info("Rewarded video ad did close.");
+        engine::log().debug("Rewarded video ad did close.");
         didClose_video = true;
         if (AdMediation* m = AdMediation::instance.get()) m->videoClosed();
         if (rewardedVideoAd) {
@@ -159,7 +164,7 @@ void FBEventHandler::LoadRewardedVideo() {
 void FBEventHandler::ShowRewardedVideo() {
     if (!is_Available_RewardVideo) return;
     if (adShowing()) {
-        engine::log().info("an ad is on screen; a second show is ignored");
+        engine::log().debug("an ad is on screen; a second show is ignored");
         return;
     }
     if (rewardedVideoAd) rewardedVideoAd->show();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ads/ad_object.hpp"
+#include "engine/ads/ad_service.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
@@ -63,6 +64,9 @@ class FBEventHandler : public engine::Behaviour, public MediatedNetwork {
 
   private:
     bool isTheInstance() const { return instance.get() == this; }
+    // Found once in awake (services outlive the scenes); null when the run has no ad service,
+    // and then every load does nothing.
+    engine::AdService* service_ = nullptr;
     static bool busy(const std::shared_ptr<engine::AdObject>& ad);
     void giveReward();
 };

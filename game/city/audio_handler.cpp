@@ -168,7 +168,7 @@ void AudioHandler::PlayFemaleSound() {
 }
 void AudioHandler::PlayFemaleSound(const engine::Vec3& at) {
     playAt(FemalesoundSource, at);
-    engine::log().info("Play");
+    engine::log().debug("Play");
 }
 
 namespace {

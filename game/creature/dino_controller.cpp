@@ -163,7 +163,7 @@ void DinoController::attackWith(const char* trigger, bool logInstance) {
     } else {
         engine::log().error("{}: no attack point set; the attack shows no effect", name());
     }
-    if (logInstance) engine::log().info("Instantiae");
+    if (logInstance) engine::log().debug("Instantiae");
     playCreatureSound();
     invoke("DinoHitCollider", Delay);
 }

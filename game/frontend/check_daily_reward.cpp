@@ -96,7 +96,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (day == 0) setAllActive(DayWiseData.receivedIcon, false);
     if (static_cast<std::size_t>(day) < DayWiseData.receivedIcon.size())
         setActive(DayWiseData.receivedIcon[static_cast<std::size_t>(day)], true);
-    engine::log().info("daily reward: day {} paid {} coins", day + 1, coins);
+    engine::log().debug("daily reward: day {} paid {} coins", day + 1, coins);
 }
 
 void Check_Daily_Reward::messeageFunction() {

@@ -97,7 +97,7 @@ void Dino_Selection_ZR::browse(int target) {
     ShowID(target);
     currentIndex = _currentID;
     checkAnimal = _currentID;
-    engine::log().info("{}", currentIndex);
+    engine::log().debug("{}", currentIndex);
     glideCamera(mCam, pos, rot, _currentID);
 }
 
@@ -139,7 +139,7 @@ void Dino_Selection_ZR::buy(int k) {
     Globalscript::Score -= static_cast<float>(price);
     setText(scoretext, std::to_string(MainScript_ZR::score));
     store.setInt(keys::Score, MainScript_ZR::score);
-    if (k <= 3) engine::log().info("value is:{}", currentValue);
+    if (k <= 3) engine::log().debug("value is:{}", currentValue);
 }
 
 void Dino_Selection_ZR::BuyPlayer(int) {

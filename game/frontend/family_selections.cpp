@@ -28,7 +28,7 @@ engine::CallTable pricedTable(const S& self) {
 void Gorilla_Selection_ZR::moveCamera(int val) {
     playClick(*this, buttonSound);
     setLabelActive(showMesssage, false);
-    engine::log().info("left");
+    engine::log().debug("left");
     show(val);
 }
 

@@ -94,7 +94,7 @@ void LevelSelection::ClickRight() {
 void LevelSelection::unlockSelectButton() {
     playClick(*this, buttonSound1);
     const int target = unlocked() - 1;
-    engine::log().info("{}", target);
+    engine::log().debug("{}", target);
     if (!levelsContent.empty()) {
         // One card: the one browsed before goes.
         setActive(levelsContent[static_cast<std::size_t>(index)], false);

@@ -42,7 +42,7 @@ bool startLoadingBar(engine::Behaviour& owner, int number,
                      const engine::Handle<engine::Image>& filling,
                      std::shared_ptr<engine::SceneLoad>& asyn) {
     if (loadRunning(asyn)) {
-        engine::log().info("scene {} is already loading; the press is ignored", number);
+        engine::log().debug("scene {} is already loading; the press is ignored", number);
         return false;
     }
     engine::Engine& e = owner.engine();

@@ -98,14 +98,14 @@ void PricedSelection::show(int i) {
 void PricedSelection::ClickLeft() {
     playClick(*this, buttonSound);
     setLabelActive(showMesssage, false);
-    engine::log().info("left");
+    engine::log().debug("left");
     show(index - 1);
 }
 
 void PricedSelection::ClickRight() {
     playClick(*this, buttonSound);
     setLabelActive(showMesssage, false);
-    engine::log().info("right");
+    engine::log().debug("right");
     show(index + 1);
 }
 
@@ -131,12 +131,12 @@ void PricedSelection::buyButton() {
         return;
     }
     MainScript_ZR::score = balance - price;
-    engine::log().info("purchase{}", price);
+    engine::log().debug("purchase{}", price);
     setText(coinsText, std::to_string(MainScript_ZR::score));
-    engine::log().info("cash{}", MainScript_ZR::score);
+    engine::log().debug("cash{}", MainScript_ZR::score);
     store.setInt(keys::Score, MainScript_ZR::score);
     store.setInt(priceKey(i), 0);
-    engine::log().info("{}: {}", logName(), store.getInt(priceKey(i)));
+    engine::log().debug("{}: {}", logName(), store.getInt(priceKey(i)));
     std::vector<int>& prices = cost();
     if (static_cast<std::size_t>(i) < prices.size())
         prices[static_cast<std::size_t>(i)] = store.getInt(priceKey(i));
@@ -148,7 +148,7 @@ void PricedSelection::buyButton() {
 void PricedSelection::SelectButton() {
     setAllActive(models(), false);
     if (!owned(index)) {
-        engine::log().info("creature {} is locked; going on with {}", index, lastOwned_);
+        engine::log().debug("creature {} is locked; going on with {}", index, lastOwned_);
         index = lastOwned_;
         shownStatic() = lastOwned_;
         selectionIndex() = lastOwned_;

@@ -76,7 +76,7 @@ void SettingPanel::Musicfun() {
 }
 
 void SettingPanel::QualityFun(int num) {
-    engine::log().info("{}", num);
+    engine::log().debug("{}", num);
     auto* platform = engine().service<engine::Platform>();
     const int level = platform ? platform->quality().setQualityLevel(num) : std::max(num, 0);
     engine::PrefsStore& store = prefs(*this);

@@ -149,7 +149,7 @@ void Attack_on_Pedestrians::push(engine::GameObject& victim) {
             body->addForce(up * pushForce);
             break;
         default:
-            engine::log().info("Direction :{}", static_cast<int>(forcedirection));
+            engine::log().debug("Direction :{}", static_cast<int>(forcedirection));
             break;
     }
 }

@@ -56,6 +56,7 @@ void EnemyAI::catchCreature(GameObject& creature) {
     if (Game_Dailogue::checkTarget) return;
     if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
     catcher = Handle<EnemyAI>(*this);
+    LevelEnding::explain(caughtLine);
     Game_Dailogue* screen = Game_Dailogue::instance.get();
 
     if (Transform* model = creature.transform().getChild(0)) model->gameObject().setActive(false);

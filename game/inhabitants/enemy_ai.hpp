@@ -27,6 +27,8 @@ class EnemyAI : public engine::Behaviour {
     bool rotateCamera = false;
     // Strength of the knock a caught pedestrian's ragdoll gets.
     float knockForce = 300.0f;
+    // What the failure dialog says when this unit catches the creature.
+    std::string caughtLine = "A hunter robot caught you.";
 
     // The unit that caught the creature in this level, if one has (the first catch is the only
     // one that acts: the level's one ending is taken by it).

@@ -17,7 +17,7 @@ constexpr float kNormalAfterSeconds = 8.0f;
 void StairDismount::do_Ragdoll(Transform* getdirection, float impactforce) {
     if (auto* helper = getComponent<RagdollHelper>()) helper->setRagdolled(true);
     impactTarget = spineobj;
-    engine::log().info("what: {}", spineobj ? spineobj->gameObject().name() : "none");
+    engine::log().debug("what: {}", spineobj ? spineobj->gameObject().name() : "none");
     impact = getdirection ? getdirection->forward() * impactforce : engine::Vec3(0.0f);
     impactEndTime = engine().time() + kImpactSeconds;
     invoke("getnormal", kNormalAfterSeconds);

@@ -26,7 +26,7 @@ void FallRescue::update() {
         creature->transform().setPositionAndRotation(home, facing);
     }
     ++rescues_;
-    engine::log().info("{} fell off the world; back on the spawn point", creature->name());
+    engine::log().debug("{} fell off the world; back on the spawn point", creature->name());
 }
 
 const engine::CallTable& FallRescue::callTable() const {

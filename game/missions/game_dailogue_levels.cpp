@@ -164,7 +164,7 @@ void Game_Dailogue::nextButton(Family family) {
     const int next = nextLevel(level, engine().random());
     store.setInt(levelKey, next);
     if (level == 10) {
-        if (family == Family::Gorilla) engine::log().info("new val:{}", next);
+        if (family == Family::Gorilla) engine::log().debug("new val:{}", next);
     } else if (auto creature = suggestedCreature(family, store)) {
         startSequence(LoadScene1());
         shownCreatureOf(family) = *creature;
@@ -205,7 +205,7 @@ engine::Sequence Game_Dailogue::LoadScene1() {
     if (!asyn) co_return;
     asyn->allowSceneActivation = false;
     const std::shared_ptr<engine::SceneLoad> pending = asyn;
-    engine::log().info("Pro :{}", pending->progress());
+    engine::log().debug("Pro :{}", pending->progress());
     // The slider and its percentage show where the scene puts them, from now on.
     if (engine::Slider* slider = loadingSlider.get()) slider->gameObject().setActive(true);
     if (engine::Text* text = loadingText.get()) text->gameObject().setActive(true);

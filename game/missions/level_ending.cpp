@@ -24,12 +24,13 @@ void LevelEnding::reset() {
     outcome_ = LevelOutcome::None;
     shown_ = false;
     credited_ = 0;
+    line_.clear();
 }
 
 bool LevelEnding::tryEnd(LevelOutcome outcome, std::string_view cause) {
     if (outcome == LevelOutcome::None) return false;
     if (ended()) {
-        engine::log().info("{} ignored: the level already ended in {}", cause, toString(outcome_));
+        engine::log().debug("{} ignored: the level already ended in {}", cause, toString(outcome_));
         return false;
     }
     outcome_ = outcome;
@@ -40,7 +41,7 @@ bool LevelEnding::tryShow(LevelOutcome outcome, std::string_view cause) {
     if (outcome == LevelOutcome::None) return false;
     if (!ended()) outcome_ = outcome;
     if (outcome_ != outcome || shown_) {
-        engine::log().info("{} ignored: the level already ended in {}", cause, toString(outcome_));
+        engine::log().debug("{} ignored: the level already ended in {}", cause, toString(outcome_));
         return false;
     }
     shown_ = true;

@@ -11,6 +11,7 @@
 //    already ended, do nothing";
 //  - when the ending's dialog step runs (Complete, Failed): tryShow(outcome, cause); it passes
 //    once per level, for the outcome that took the level (taking it first if none has).
+#include <string>
 #include <string_view>
 
 #include "engine/core/static_reset.hpp"
@@ -34,6 +35,10 @@ class LevelEnding {
     static bool tryShow(LevelOutcome outcome, std::string_view cause);
 
     static LevelOutcome outcome() { return outcome_; }
+    // What happened, in a line for the player ("A hunter robot caught you."), given by whoever
+    // took the ending; empty until then.
+    static void explain(std::string line) { line_ = std::move(line); }
+    static const std::string& line() { return line_; }
     static bool ended() { return outcome_ != LevelOutcome::None; }
 
     // Adds to the saved coin balance the part of `levelScore` not credited yet in this level and
@@ -45,7 +50,8 @@ class LevelEnding {
     static inline LevelOutcome outcome_ = LevelOutcome::None;
     static inline bool shown_ = false;
     static inline int credited_ = 0;
-    static inline engine::StaticReset staticReset{outcome_, shown_, credited_};
+    static inline std::string line_;
+    static inline engine::StaticReset staticReset{outcome_, shown_, credited_, line_};
 };
 
 std::string_view toString(LevelOutcome outcome);

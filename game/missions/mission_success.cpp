@@ -43,7 +43,7 @@ void MissionTarget::collapse() {
             bus ? screen->busesCountText : screen->buildingsCountText;
         if (engine::Text* t = label.get()) t->text = std::to_string(count);
     }
-    engine::log().info("value is:{}", count);
+    engine::log().debug("value is:{}", count);
 
     // Each part is used only if the target has it; a bus without one is a scene fault worth
     // a line in the log, but not a reason to stop the mission.

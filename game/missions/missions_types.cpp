@@ -1,6 +1,8 @@
 #include "game/missions/missions_types.hpp"
 
+#include "game/missions/failure_line.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/objective_finder.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/missions/statement_handler.hpp"
 
@@ -9,6 +11,8 @@ namespace game {
 void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<Game_Dailogue>("Game_Dailogue");
     r.add<StatementHandler>("StatementHandler");
+    r.add<ObjectiveFinder>("ObjectiveFinder");
+    r.add<FailureLine>("FailureLine");
     r.add<ScriptHolder>("ScriptHolder");
     r.add<ScriptHolder_Two>("ScriptHolder_Two");
     r.add<ScriptHolder_Three>("ScriptHolder_Three");

@@ -26,7 +26,7 @@ std::string_view toString(AdBreak reason) {
 
 void AdMediation::awake() {
     if (AdMediation* other = instance.get(); other && other != this) {
-        engine::log().info("a second ad mediation layer removes itself");
+        engine::log().debug("a second ad mediation layer removes itself");
         engine().destroy(gameObject());
         return;
     }
@@ -70,7 +70,7 @@ bool AdMediation::requestInterstitial(AdBreak reason) {
         net->showInterstitial();
         ++interstitialsShown;
         lastInterstitial_ = static_cast<double>(engine().unscaledTime());
-        engine::log().info("interstitial shown at {}", toString(reason));
+        engine::log().debug("interstitial shown at {}", toString(reason));
         return true;
     }
     net->loadInterstitial();
@@ -82,7 +82,7 @@ bool AdMediation::requestRewardedVideo(std::function<void()> onReward) {
     MediatedNetwork* net = network();
     if (!net) return false;
     if (net->adShowing() || videoOnScreen_) {
-        engine::log().info("a video was asked for while an ad is on screen; ignored");
+        engine::log().debug("a video was asked for while an ad is on screen; ignored");
         return false;
     }
     if (net->rewardedVideoAvailable()) {
@@ -99,9 +99,9 @@ bool AdMediation::requestRewardedVideo(std::function<void()> onReward) {
 }
 
 void AdMediation::give_Reward() {
-    engine::log().info("Manager Controller Give Reward.");
+    engine::log().debug("Manager Controller Give Reward.");
     if (!videoOnScreen_ || videoPaid_) {
-        engine::log().info("the reward of this video was already paid (or no video shows)");
+        engine::log().debug("the reward of this video was already paid (or no video shows)");
         return;
     }
     videoPaid_ = true;
@@ -119,7 +119,7 @@ void AdMediation::give_Reward() {
 
 void AdMediation::videoClosed() {
     if (videoOnScreen_ && !videoPaid_)
-        engine::log().info("the video was closed before its end: no reward");
+        engine::log().debug("the video was closed before its end: no reward");
     videoOnScreen_ = false;
     videoPaid_ = false;
     onReward_ = nullptr;

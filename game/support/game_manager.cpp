@@ -12,7 +12,7 @@ void GameManager::awake() {
 
 void GameManager::OnFailAfter(float seconds) {
     if (failed_ || isInvoking("OnFail")) {
-        engine::log().info("the failure was already asked for; it shows once");
+        engine::log().debug("the failure was already asked for; it shows once");
         return;
     }
     invoke("OnFail", seconds);

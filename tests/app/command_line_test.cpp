@@ -140,7 +140,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--scene", "Atlantis"}, "no scene 'Atlantis'"},
         {{"--headless", "--scene", "98"}, "no scene '98'"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
-        {{"--window", "10x10"}, "--window needs a size like 1280x720"},
+        {{"--window", "10x10"}, "--window needs a size like 1280x720, each side 64 to 16384"},
+        {{"--headless", "--screenshot", "/tmp/shot.png"}, "cannot go with --headless"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "cannot write the screenshot"},
         {{"--screenshot", "/tmp"}, "cannot write the screenshot"},
         {{"--screenshot", ""}, "cannot write the screenshot"},
@@ -159,6 +160,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         EXPECT_NE(r.message.find("Usage"), std::string::npos) << r.message;
     }
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
+    EXPECT_NE(parse({"--help"}).message.find("each 64 to 16384"), std::string::npos)
+        << "--window states its limits";
 }
 
 TEST(CommandLine, AScreenshotInAWritableFolderIsAccepted) {

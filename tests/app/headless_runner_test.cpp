@@ -152,5 +152,70 @@ TEST(HeadlessRunner, TheExecutableWarnsOnceAboutADamagedFile) {
     EXPECT_EQ(countLines(text, "moved it to"), 1) << text;
 }
 
+// A content folder the player names must hold the scene files; anything else is refused in one
+// line naming the folder and what is missing, rather than another folder being used.
+TEST(HeadlessRunner, AContentFolderWithoutTheSceneFilesIsRefused) {
+    game::test::TempDir dir("content-dir");
+    const auto partial = dir.path() / "partial";
+    std::filesystem::create_directories(partial / "scenes");
+    std::ofstream(partial / "scenes" / "hud.toml") << "";
+    std::ofstream(dir.path() / "plain-file") << "";
+    struct Case {
+        std::filesystem::path folder;
+        std::string says;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing", "the folder does not exist"},
+        {dir.path() / "plain-file", "it is not a folder"},
+        {partial,
+         "scenes/dialogs.toml, scenes/fail_panel.toml, prefabs/attack_button.toml "
+         "are missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        ::setenv("STOMPTOWN_CONTENT_DIR", c.folder.c_str(), 1);
+        Options o;
+        o.headless = true;
+        o.frames = 1;
+        o.scene = "Startup";
+        o.dataDir = dir.path() / "save";
+        const RunResult r = run(o);
+        ::unsetenv("STOMPTOWN_CONTENT_DIR");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(countLines(r.err, ""), 1) << r.err;
+        EXPECT_NE(r.err.find("STOMPTOWN_CONTENT_DIR names " + c.folder.string() + ": "),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// A first run through the menus into level 1 of the first city: the terminal shows the scene
+// changes and nothing else; -v adds the working lines, which the log file always has.
+TEST(HeadlessRunner, TheTerminalIsQuietUnlessVerbose) {
+    game::test::TempDir dir("exe-quiet");
+    const std::string base = std::string(STOMPTOWN_EXE) +
+                             " --headless --scene 1 --seconds 40 --seed 1 --input " +
+                             STOMPTOWN_INPUT_DIR + "/menus_first_run.txt --data-dir ";
+    // Standard error alone (the shell helper adds 2>&1 at the end).
+    const auto quiet = game::test::shell("(" + base + (dir.path() / "a").string() + " >/dev/null)");
+    ASSERT_EQ(quiet.code, 0) << quiet.text;
+    std::istringstream lines(quiet.text);
+    int scenes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("[info] scene '")) << line;
+        ++scenes;
+    }
+    EXPECT_EQ(scenes, 4) << quiet.text;
+    std::ifstream file(dir.path() / "a" / "stomptown.log");
+    const std::string logged{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_GT(countLines(logged, "[debug]"), 0) << "the log file keeps the working lines";
+
+    const auto verbose =
+        game::test::shell("(" + base + (dir.path() / "b").string() + " -v >/dev/null)");
+    ASSERT_EQ(verbose.code, 0) << verbose.text;
+    EXPECT_EQ(countLines(verbose.text, "[debug]"), countLines(logged, "[debug]"));
+}
+
 }  // namespace
 }  // namespace app

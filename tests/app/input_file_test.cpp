@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -31,15 +32,53 @@ TEST(InputFile, ReadsAxisAndButtonStepsAndSkipsCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ(script->steps()[2].value, 0.0f);
 }
 
+bool allPrintable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7F;
+    });
+}
+
 TEST(InputFile, ABadLineOrAMissingFileIsAClearError) {
     game::test::TempDir dir("input");
-    const char* bad[] = {"1 stick Vertical 1\n", "soon axis Vertical 1\n", "1 axis Vertical\n",
-                         "-1 axis Vertical 1\n", "1 axis Vertical 1 extra\n"};
-    for (const char* text : bad) {
+    struct Bad {
+        std::string text;
+        const char* says;
+    };
+    const std::string expected = "expected '<seconds> axis|button <name> <value>'";
+    const Bad bad[] = {
+        {"1 stick Vertical 1\n", expected.c_str()},
+        {"soon axis Vertical 1\n", expected.c_str()},
+        {"1 axis Vertical\n", expected.c_str()},
+        {"-1 axis Vertical 1\n", "the time must be between 0 and 86400 seconds"},
+        {"1e9 axis Vertical 1\n", "the time must be between 0 and 86400 seconds"},
+        {"1 axis Vertical 1 extra\n", expected.c_str()},
+        {"1 axis Vertical 1.5\n", "an axis value must be between -1 and 1"},
+        {"1 axis Vertical -7\n", "an axis value must be between -1 and 1"},
+        {"1 axis Vertical nan\n", expected.c_str()},
+        {"1 button Jump 0.5\n", "a button value must be 0 or 1"},
+        {"1 axis Sideways 1\n", "no axis named 'Sideways' (axes: Horizontal, Vertical)"},
+        {"1 button Jmup 1\n", "no button named 'Jmup'"},
+        {"1 axis Jump 1\n", "no axis named 'Jump'"},
+        {std::string("1 axis Vert\x1b[2Jical 1\n"), "not a line of text"},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0 axis\n",
+                     15),
+         "not a line of text"},
+        {"1 axis \xff\xfe 1\n", "no axis named '\\xFF\\xFE'"},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.text);
         std::string error;
-        EXPECT_FALSE(readInputScript(write(dir, std::string("0 axis Vertical 1\n") + text), error))
-            << text;
-        EXPECT_NE(error.find("input.txt:2:"), std::string::npos) << error;
+        EXPECT_FALSE(readInputScript(write(dir, "0 axis Vertical 1\n" + c.text), error));
+        EXPECT_NE(error.find("input.txt:2: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(allPrintable(error)) << error;
+    }
+    {
+        std::string error;
+        EXPECT_FALSE(readInputScript(dir.path(), error)) << "a folder";
+        EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     }
     std::string error;
     EXPECT_FALSE(readInputScript(dir.path() / "none.txt", error));

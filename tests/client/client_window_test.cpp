@@ -404,6 +404,106 @@ TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
     EXPECT_LT(img.count(u0, y0, u1, y1, green) * 2, img.count(x0, y0, x1, y1, green));
 }
 
+// Level 1 of the first city a few seconds after START, with its interface and without: the
+// pixels that differ are the interface's.
+struct LevelPictures {
+    Image ui, world;
+};
+
+LevelPictures levelOnePictures(const game::test::TempDir& dir) {
+    const auto script = dir.path() / "start.txt";
+    {
+        std::ofstream out(script);
+        out << "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
+               "2.9 button Submit 0\n";
+    }
+    LevelPictures p;
+    for (const bool ui : {true, false}) {
+        const auto png = dir.path() / (ui ? "level.png" : "world.png");
+        const Output run =
+            shell(kEnv +
+                  "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+                  " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
+                  png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") +
+                  " --data-dir " + (dir.path() / (ui ? "data-ui" : "data-world")).string());
+        EXPECT_EQ(run.code, 0) << run.text;
+        (ui ? p.ui : p.world) = loadPng(png);
+    }
+    return p;
+}
+
+// The minimap is the city's plan (its streets in their own dark grey, drawn by the interface)
+// with the nearest animal's marker on it, and the arrow at the screen's edge points the same
+// way as that marker lies on the map.
+TEST(ClientWindow, LevelOnesMinimapShowsTheStreetsAndTheNearestAnimalTheArrowPointsTo) {
+    game::test::TempDir dir("client-minimap");
+    const LevelPictures p = levelOnePictures(dir);
+    ASSERT_EQ(p.ui.width, 1280);
+    ASSERT_EQ(p.world.width, 1280);
+    auto interface = [&](int x, int y) {
+        const unsigned char *a = p.ui.at(x, y), *b = p.world.at(x, y);
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 40;
+    };
+    auto street = [](const unsigned char* c) {
+        return std::abs(c[0] - 70) <= 6 && std::abs(c[1] - 72) <= 6 && std::abs(c[2] - 81) <= 6;
+    };
+    auto amber = [](const unsigned char* c) {
+        return c[0] > 230 && c[1] > 170 && c[1] < 225 && c[2] < 90;
+    };
+    // Counted in 40-pixel cells: the map's streets fill their cells, while a translucent plate
+    // over the world may match the colour here and there.
+    constexpr int kCell = 40;
+    const int columns = p.ui.width / kCell, rows = p.ui.height / kCell;
+    std::vector<int> cells(static_cast<std::size_t>(columns * rows), 0);
+    for (int y = 0; y < rows * kCell; ++y)
+        for (int x = 0; x < columns * kCell; ++x)
+            if (interface(x, y) && street(p.ui.at(x, y)))
+                ++cells[static_cast<std::size_t>(y / kCell * columns + x / kCell)];
+    Box map;
+    int streets = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int n = cells[static_cast<std::size_t>(r * columns + c)];
+            if (n < 250) continue;
+            streets += n;
+            map.x0 = std::min(map.x0, (c - 1) * kCell);
+            map.x1 = std::max(map.x1, (c + 2) * kCell);
+            map.y0 = std::min(map.y0, (r - 1) * kCell);
+            map.y1 = std::max(map.y1, (r + 2) * kCell);
+        }
+    ASSERT_GT(streets, 2000) << "street pixels of the map";
+    EXPECT_LT(map.width(), p.ui.width / 3) << "the streets lie in one map, not all over";
+    EXPECT_LT(map.height(), p.ui.height / 2);
+
+    // Amber: the animal's marker inside the map, the arrow elsewhere.
+    long markerX = 0, markerCount = 0, arrowX = 0, arrowY = 0, arrowCount = 0;
+    for (int y = 0; y < p.ui.height; ++y)
+        for (int x = 0; x < p.ui.width; ++x) {
+            if (!interface(x, y) || !amber(p.ui.at(x, y))) continue;
+            const bool inMap = x >= map.x0 && x <= map.x1 && y >= map.y0 && y <= map.y1;
+            if (inMap) {
+                markerX += x;
+                ++markerCount;
+            } else {
+                arrowX += x;
+                arrowY += y;
+                ++arrowCount;
+            }
+        }
+    ASSERT_GT(markerCount, 20) << "the animal's marker on the map";
+    ASSERT_GT(arrowCount, 300) << "the arrow toward it";
+    const double ax = static_cast<double>(arrowX) / arrowCount;
+    const double ay = static_cast<double>(arrowY) / arrowCount;
+    const double w = p.ui.width, h = p.ui.height;
+    EXPECT_TRUE(ax < 0.12 * w || ax > 0.88 * w || ay < 0.12 * h || ay > 0.88 * h)
+        << "at the screen's edge: " << ax << ", " << ay;
+    // Heading up on the map is the camera's forward: both lie on the same side.
+    const double mapMiddle = 0.5 * (map.x0 + map.x1);
+    const double mx = static_cast<double>(markerX) / markerCount;
+    EXPECT_EQ(ax < 0.5 * w, mx < mapMiddle)
+        << "arrow at " << ax << ", marker at " << mx << " on a map around " << mapMiddle;
+}
+
 TEST(ClientWindow, WithoutADisplayTheGameSaysSoInOneLine) {
     game::test::TempDir dir("client-nodisplay");
     const Output run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEnv +

@@ -27,7 +27,8 @@ const Cue kCues[] = {
     {"man", &Effects::maleCry, 0.4f, 1.2f},        {"woman", &Effects::femaleCry, 0.4f, 1.2f},
     {"click", &Effects::buttonClick, 0.03f, 0.2f}, {"horn", &Effects::carHorn, 0.2f, 0.8f},
     {"barrel", &Effects::barrelHit, 0.4f, 1.2f},   {"loading", &Effects::loadingLoop, 1.0f, 4.0f},
-    {"success", &Effects::success, 0.5f, 2.0f},    {"fail", &Effects::fail, 0.5f, 2.5f},
+    {"alarm", &Effects::alarm, 0.5f, 1.0f},        {"success", &Effects::success, 0.5f, 2.0f},
+    {"fail", &Effects::fail, 0.5f, 2.5f},
 };
 
 std::vector<Clip> takesOf(const Clip& c) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/prefs/save_retry.hpp"
 #include "prefs_fixture.hpp"
 
 namespace engine {
@@ -337,6 +340,85 @@ TEST_F(PrefsStoreTest, AFailedWriteIsLoggedKeptAndRetried) {
     EXPECT_EQ(store.getInt("coins"), 2);
     EXPECT_EQ(store.getInt("gems"), 5);
     EXPECT_EQ(store.getInt("stars"), 3);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A disk that fills during play and frees up again: every change the game was told about
+// (setInt returned) is read back from memory meanwhile and is on disk once writes succeed,
+// whether a later change, the retry every few seconds or the close writes it.
+TEST_F(PrefsStoreTest, NothingAcknowledgedIsLostWhileTheDiskIsFull) {
+    std::map<std::string, int> told;
+    auto set = [&](PrefsStore& store, const std::string& key, int value) {
+        store.setInt(key, value);
+        told[key] = value;
+    };
+    enum class Freed { ByAChange, ByTheRetry, ByTheClose };
+    for (Freed freed : {Freed::ByAChange, Freed::ByTheRetry, Freed::ByTheClose}) {
+        SCOPED_TRACE(static_cast<int>(freed));
+        fs::remove_all(root_);
+        told.clear();
+        {
+            PrefsStore store = PrefsStore::open(root_);
+            set(store, "coins", 100);
+            set(store, "level", 1);
+            LogCapture capture;
+            store.simulateFullDisk(true);
+            set(store, "coins", 600);  // a reward shown as paid
+            set(store, "level", 2);
+            set(store, "level", 1);  // back to the value on disk: still a change to write
+            set(store, "gems", 5);
+            EXPECT_FALSE(store.allSaved());
+            EXPECT_EQ(store.unsavedNotice(), "progress cannot be saved: the disk is full");
+            for (const auto& [key, value] : told) EXPECT_EQ(store.getInt(key), value) << key;
+            EXPECT_EQ(capture.count("could not save"), 1)
+                << "one error for the run of failures: "
+                << ::testing::PrintToString(capture.lines());
+            store.advance(PrefsStore::kRetrySeconds);  // a retry that fails again
+            EXPECT_FALSE(store.allSaved());
+
+            store.simulateFullDisk(false);
+            switch (freed) {
+                case Freed::ByAChange:
+                    set(store, "stars", 3);
+                    EXPECT_TRUE(store.allSaved());
+                    break;
+                case Freed::ByTheRetry:
+                    store.advance(PrefsStore::kRetrySeconds * 0.9f);
+                    EXPECT_FALSE(store.allSaved()) << "not before the retry is due";
+                    store.advance(PrefsStore::kRetrySeconds * 0.2f);
+                    EXPECT_TRUE(store.allSaved());
+                    break;
+                case Freed::ByTheClose:
+                    break;
+            }
+            if (freed != Freed::ByTheClose) {
+                EXPECT_EQ(store.unsavedNotice(), "");
+                EXPECT_TRUE(capture.contains("written again")) << "the recovery is logged";
+            }
+        }
+        PrefsStore store = PrefsStore::open(root_);
+        for (const auto& [key, value] : told) EXPECT_EQ(store.getInt(key), value) << key;
+    }
+}
+
+TEST_F(PrefsStoreTest, TheEngineRetriesInRealTimeWhileTheGameIsPaused) {
+    Engine engine;
+    auto& store = engine.addService<PrefsStore>(PrefsStore::open(root_));
+    engine.addService<SaveRetry>(engine, store);
+    engine.setTimeScale(0.0f);
+    store.simulateFullDisk(true);
+    store.setInt("coins", 7);
+    store.simulateFullDisk(false);
+    const int framesDue = static_cast<int>(PrefsStore::kRetrySeconds * 60.0f) + 1;
+    for (int f = 0; f < framesDue - 2; ++f) engine.frame(1.0f / 60.0f);
+    EXPECT_FALSE(store.allSaved());
+    for (int f = 0; f < 2; ++f) engine.frame(1.0f / 60.0f);
+    EXPECT_TRUE(store.allSaved());
 }
 
 }  // namespace

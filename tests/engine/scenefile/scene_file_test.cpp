@@ -353,6 +353,57 @@ TEST_F(SceneFileTest, BadFilesFailWithTheFileAndLine) {
     EXPECT_EQ(scene->find("Keep"), &keep);
 }
 
+// Numbers outside a field's limits (sizes from 0 up to a bound, finite numbers everywhere) are
+// refused with the range, rather than loading a part that vanishes.
+TEST_F(SceneFileTest, NumbersOutsideAFieldsLimitsAreRefused) {
+    struct Case {
+        std::string node;
+        const char* message;
+    };
+    const char* rectSize = "rect.size must be between 0 and 100000";
+    const char* anyFloat = " must be between -1000000000 and 1000000000";
+    const Case cases[] = {
+        {"rect = { anchor = [0, 0], size = [1e308, 320] }", rectSize},
+        {"rect = { anchor = [0, 0], size = [inf, 320] }", rectSize},
+        {"rect = { anchor = [0, 0], size = [320, nan] }", rectSize},
+        {"rect = { anchor = [0, 0], size = [-320, 320] }", rectSize},
+        {"rect = { anchor = [0, 0], size = [100001, 320] }", rectSize},
+        {"rect = { anchorMin = [0, 0], anchorMax = [1, 1], size = [-1e6, 0] }",
+         "rect.size must be between -100000 and 100000 along a stretched side"},
+        {"rect = { anchorMin = [0, 0], anchorMax = [1, 0], size = [-20, -1] }", rectSize},
+        {"rect = { stretch = -inf }", "rect.stretch must be between -100000 and 100000"},
+        {"rect = { anchor = [nan, 0] }", "rect.anchor must be between"},
+        {"component = [{ type = \"Text\", fontSize = 1e9 }]",
+         "fontSize must be between 0 and 1000"},
+        {"component = [{ type = \"Text\", fontSize = -1 }]", "fontSize must be between 0 and 1000"},
+        {"component = [{ type = \"Image\", fillAmount = 2 }]",
+         "fillAmount must be between 0 and 1"},
+        {"component = [{ type = \"Image\", color = [1, 1, nan] }]",
+         "color must be between 0 and 1"},
+        {"component = [{ type = \"Probe\", speed = inf }]", anyFloat},
+        {"component = [{ type = \"Probe\", speed = 1e308 }]", anyFloat},
+        {"component = [{ type = \"Probe\", offset = [0, nan, 0] }]", anyFloat},
+        {"component = [{ type = \"Probe\", weights = [1, -inf] }]", anyFloat},
+        {"position = [0, 1e308]", "position must be between"},
+        {"rotation = [0, nan, 0]", "rotation must be between"},
+        {"scale = [inf, 1, 1]", "scale must be between"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        const std::string text = "[[node]]\npath = \"A\"\n" + c.node;
+        const SceneFileError e = errorOf([&] { loadSceneText(*scene, text, "bad.toml"); });
+        EXPECT_EQ(std::string(e.what()).rfind("bad.toml:3: ", 0), 0u) << e.what();
+        EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
+    }
+    // The ends themselves are inside, and a stretched axis may be smaller than its parent.
+    EXPECT_NO_THROW(loadSceneText(*scene,
+                                  "[[node]]\npath = \"Edge\"\nrect = { anchor = [0, 0], size = "
+                                  "[0, 100000] }\ncomponent = [{ type = \"Text\", fontSize = "
+                                  "1000 }]\n[[node]]\npath = \"Wide\"\nrect = { anchorMin = "
+                                  "[0, 0], anchorMax = [1, 0], size = [-20, 30] }",
+                                  "edge.toml"));
+}
+
 TEST_F(SceneFileTest, FileProblemsNameTheFile) {
     const SceneFileError missing = errorOf([&] { loadSceneFile(*scene, "scenes/none.toml"); });
     EXPECT_NE(std::string(missing.what()).find("missing file 'scenes/none.toml'"),

@@ -95,3 +95,61 @@ TEST(Minimap, MarkersTurnOnAndOff) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The ground picture under a turned map: every map position samples the picture where its
+// world point lies, and markers out of reach sit on the map's edge in their direction.
+TEST(Minimap, TheGroundPictureTurnsWithTheTargetAndFarMarkersKeepToTheEdge) {
+    MapScene s;
+    s.map.unitsPerMeter = 2;
+    s.map.rotateWithTarget = true;
+    s.map.groundPicture =
+        std::make_shared<Sprite>(Sprite{"ground", 2, 2, std::vector<std::uint8_t>(16)});
+    s.map.groundMin = {-100, -50};
+    s.map.groundMax = {100, 150};
+    s.creature.transform().setPosition({10, 0, 20});
+    s.creature.transform().setEulerAngles({0, 90, 0});  // facing east
+    s.map.setTarget(&s.creature.transform());
+
+    // Table: map positions and the world points (x, z) under them, facing east.
+    const struct {
+        Vec2 map;
+        Vec2 world;
+    } cases[] = {
+        {{0, 0}, {10, 20}}, {{0, 20}, {20, 20}}, {{20, 0}, {10, 10}}, {{-20, -20}, {0, 30}}};
+    for (const auto& c : cases) {
+        expectNear(s.map.worldPoint(c.map), c.world, "under the map");
+        const Vec3 w{c.world.x, 0, c.world.y};
+        expectNear(s.map.mapPosition(w), c.map, "and back");
+        // Across from the west edge, down from the north edge.
+        expectNear(s.map.groundUv(c.map), {(c.world.x + 100) / 200, (150 - c.world.y) / 200},
+                   "picture");
+    }
+
+    MinimapMarker& near = s.marker("near", {30, 0, 20});  // 40 units ahead
+    MinimapMarker& far = s.marker("far", {10, 0, -180});  // 400 units to the right
+    MinimapMarker& diagonal = s.marker("diag", {210, 0, -180});
+    far.keepOnEdge = true;
+    (void)near;
+    (void)diagonal;
+    const auto square = s.map.blips();
+    ASSERT_EQ(square.size(), 3u);
+    EXPECT_TRUE(square[0].inside);
+    expectNear(square[0].edgePosition, square[0].mapPosition, "inside: where it is");
+    EXPECT_FALSE(square[1].inside);
+    expectNear(square[1].edgePosition, {100, 0}, "on the right side");
+    expectNear(square[2].edgePosition, {100, 100}, "through the corner");
+
+    // Round, the map is the disc in its rectangle: the corner is outside it.
+    s.map.round = true;
+    expectNear(s.map.halfSize(), {100, 100}, "radius");
+    const auto round = s.map.blips();
+    expectNear(round[2].edgePosition, {70.7107f, 70.7107f}, "on the rim");
+    s.marker("corner", {10 + 45, 0, 20 - 45});  // 90 units ahead and to the right
+    EXPECT_FALSE(s.map.blips()[3].inside) << "127 units off a 100-unit disc";
+}
+
+}  // namespace
+}  // namespace engine

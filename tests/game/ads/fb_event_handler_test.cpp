@@ -176,3 +176,33 @@ TEST_F(AdsTest, ASecondCopyRemovesItselfAndTheFirstOutlivesSceneChanges) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A run without an ad service (a build or a tool that has none): the loads a button asks for
+// after start-up say so once and do nothing.
+class NoAdService : public GameTest {};
+
+TEST_F(NoAdService, LoadsAndShowsDoNothingAndTheHandlerSaysWhyOnce) {
+    engine::LogCapture log;
+    auto& mediation = scene().createObject("AdMediation").addComponent<AdMediation>();
+    auto& handler = scene().createObject("FBEventHandler").addComponent<FBEventHandler>();
+    frames(1);
+    EXPECT_EQ(mediation.network(), &handler);
+    EXPECT_NO_THROW({
+        handler.LoadInterstitial();
+        handler.LoadRewardedVideo();
+        handler.ShowInterstitial();
+        handler.ShowRewardedVideo();
+        mediation.requestRewardedVideo([] {});
+        mediation.requestInterstitial(AdBreak::LevelFailed);
+    });
+    frames(2);
+    EXPECT_FALSE(handler.interstitialAd);
+    EXPECT_FALSE(handler.rewardedVideoAd);
+    EXPECT_EQ(log.count("no ad service"), 1);
+}
+
+}  // namespace
+}  // namespace game::test
