@@ -121,7 +121,8 @@ engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& pos
     o.transform().setLocalEulerAngles(euler);
     auto& camera = o.addComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
-    camera.farClipPlane = 200.0f;
+    // Far enough that the lowest preset's shorter view leaves the picture clear of fog.
+    camera.farClipPlane = 300.0f;
     camera.depth = 1.0f;
     // Pictures on cards: no shadow pass of their own.
     camera.shadows = false;
