@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/city/city_edge.hpp"
 #include "content/city/city_kit.hpp"
 #include "content/city/city_light.hpp"
 #include "content/city/minimap_picture.hpp"
@@ -58,33 +59,6 @@ void buildGround(engine::Scene& s, const CityPlan& plan) {
     }
 }
 
-// Unseen walls along the edge of the terrain hold the creature in: with the first city's
-// height lock it would otherwise walk on into the void, in the second fall off the edge. Tall
-// enough that a flying creature does not pass over them.
-void buildEdgeWalls(engine::Scene& s, const CityPlan& plan) {
-    constexpr float kThickness = 2.0f, kHeight = 400.0f;
-    const float inner = plan.halfExtent + kTerrainMargin;
-    const float h = inner + kThickness * 0.5f;
-    const float length = 2.0f * (inner + kThickness);
-    GameObject& root = s.createObject("CityEdge");
-    const struct {
-        const char* name;
-        Vec3 centre;
-        Vec3 size;
-    } walls[] = {
-        {"EdgeNorth", {0, kHeight * 0.5f, h}, {length, kHeight, kThickness}},
-        {"EdgeSouth", {0, kHeight * 0.5f, -h}, {length, kHeight, kThickness}},
-        {"EdgeEast", {h, kHeight * 0.5f, 0}, {kThickness, kHeight, length}},
-        {"EdgeWest", {-h, kHeight * 0.5f, 0}, {kThickness, kHeight, length}},
-    };
-    for (const auto& w : walls) {
-        GameObject& o = s.createObject(w.name, &root);
-        o.transform().setPosition(w.centre);
-        o.transform().setLocalScale(w.size);
-        o.addComponent<engine::BoxCollider>();
-    }
-}
-
 missions::Place placeOf(const Pose& pose) {
     return {pose.position, glm::angleAxis(glm::radians(pose.yaw), engine::kUp)};
 }
@@ -135,7 +109,7 @@ engine::NavMeshSettings cityNavMeshSettings() {
 engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_view cityKey) {
     chooseDefaults(s, cityKey);
     buildGround(s, plan);
-    buildEdgeWalls(s, plan);
+    buildCityEdge(s, plan);
     const float total = static_cast<float>(plan.props.size()) + 2.0f * kPropsPerSlice;
     co_yield 0.05f;
 
@@ -149,6 +123,7 @@ engine::BuildTask buildCity(engine::Scene& s, const CityPlan& plan, std::string_
     for (std::size_t level = 0; level < plan.spawnPoints.size(); ++level) {
         GameObject& p = s.createObject("SpawnPoint" + std::to_string(level + 1));
         p.transform().setPosition(plan.spawnPoints[level]);
+        p.transform().setEulerAngles({0.0f, plan.spawnYaws[level], 0.0f});
         spawns.push_back(&p);
     }
     LevelRig rig = buildLevelRig(s, spawns);

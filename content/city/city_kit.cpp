@@ -109,7 +109,7 @@ int PlanBuilder::row(PropKind kind, const Vec3& a, const Vec3& b, float spacing,
 }
 
 int PlanBuilder::fenceRing(PropKind kind, const Vec3& c, float width, float depth, float score,
-                           float gap, int style) {
+                           float gap, int style, float gapSide) {
     constexpr float kSegment = 2.0f;
     int added = 0;
     auto side = [&](Vec3 from, Vec3 to, float yaw, bool front) {
@@ -124,8 +124,8 @@ int PlanBuilder::fenceRing(PropKind kind, const Vec3& c, float width, float dept
     };
     const float hx = width * 0.5f, hz = depth * 0.5f;
     // Each segment falls outwards, away from the garden.
-    side({c.x - hx, c.y, c.z + hz}, {c.x + hx, c.y, c.z + hz}, 0.0f, true);
-    side({c.x - hx, c.y, c.z - hz}, {c.x + hx, c.y, c.z - hz}, 180.0f, false);
+    side({c.x - hx, c.y, c.z + hz}, {c.x + hx, c.y, c.z + hz}, 0.0f, gapSide >= 0.0f);
+    side({c.x - hx, c.y, c.z - hz}, {c.x + hx, c.y, c.z - hz}, 180.0f, gapSide < 0.0f);
     side({c.x + hx, c.y, c.z - hz}, {c.x + hx, c.y, c.z + hz}, 90.0f, false);
     side({c.x - hx, c.y, c.z - hz}, {c.x - hx, c.y, c.z + hz}, -90.0f, false);
     return added;
@@ -171,6 +171,54 @@ void PlanBuilder::spawnPoints(const StreetGrid& g) {
         plan_.spawnPoints[level] = at;
         reserve(at, g.street * 0.5f);
     }
+}
+
+std::vector<PlanBuilder::Pen> PlanBuilder::pens(const StreetGrid& g,
+                                                const std::function<bool(int, int)>& hosts) {
+    std::vector<Vec3> crossings;
+    for (const Vec3& p : plan_.spawnPoints)
+        if (std::none_of(crossings.begin(), crossings.end(),
+                         [&](const Vec3& q) { return glm::distance(p, q) < 1.0f; }))
+            crossings.push_back(p);
+    const float lot = (g.blockSize - 2.0f * g.sidewalk) * 0.5f;
+    std::vector<Pen> out;
+    for (const Vec3& at : crossings) {
+        // The crossing's grid indices: the blocks round it are i - 1 and i on each axis.
+        const int i = static_cast<int>(std::lround((at.x - g.streetCentre(0)) / g.pitch()));
+        const int j = static_cast<int>(std::lround((at.z - g.streetCentre(0)) / g.pitch()));
+        std::vector<std::pair<int, int>> around;
+        for (int bx : {i - 1, i})
+            for (int bz : {j - 1, j})
+                if (bx >= 0 && bz >= 0 && bx < g.blocks && bz < g.blocks && hosts(bx, bz))
+                    around.emplace_back(bx, bz);
+        if (around.empty()) continue;
+        const auto [bx, bz] =
+            around[static_cast<std::size_t>(random.range(0, static_cast<int>(around.size())))];
+        const Vec3 c = g.blockCentre(bx, bz);
+        // The block's corner lot that faces the crossing.
+        const Vec3 facing{bx == i ? -1.0f : 1.0f, 0.0f, bz == j ? -1.0f : 1.0f};
+        const Vec3 centre{c.x + facing.x * 0.5f * lot, 0.0f, c.z + facing.z * 0.5f * lot};
+        // Inside its rim, where a fence may stand.
+        reserve(centre, 0.5f * lot - 1.0f);
+        out.push_back({centre, facing});
+        const float half = 0.5f * lot - 2.0f;
+        plan_.pastures.push_back({centre, half, half});
+        // The creature starts facing up the street that has the pen ahead on its right, where
+        // the follow camera leaves the most of the view.
+        const Vec3 toPen = -facing;
+        const float yaw = toPen.x * toPen.z > 0.0f ? (toPen.z > 0.0f ? 0.0f : 180.0f)
+                                                   : (toPen.x > 0.0f ? 90.0f : -90.0f);
+        for (std::size_t k = 0; k < plan_.spawnPoints.size(); ++k)
+            if (glm::distance(plan_.spawnPoints[k], at) < 1.0f) plan_.spawnYaws[k] = yaw;
+    }
+    return out;
+}
+
+bool PlanBuilder::isPen(const std::vector<Pen>& pens, const Vec3& lotCentre) {
+    return std::any_of(pens.begin(), pens.end(), [&](const Pen& p) {
+        return std::abs(p.centre.x - lotCentre.x) < 0.1f &&
+               std::abs(p.centre.z - lotCentre.z) < 0.1f;
+    });
 }
 
 }  // namespace content::city

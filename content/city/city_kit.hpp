@@ -3,6 +3,7 @@
 // every platform, the street grid, and a plan under construction that keeps reserved places
 // free of props.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/city/city_plan.hpp"
@@ -14,8 +15,11 @@ namespace content::city {
 inline constexpr float kStreetTop = 0.02f;
 inline constexpr float kSidewalkTop = kStreetTop;
 inline constexpr float kGardenTop = kStreetTop;
-// How far the terrain reaches past the outer streets on every side.
+// How far the terrain reaches past the outer streets on every side: the ground under the hills
+// that close the view.
 inline constexpr float kTerrainMargin = 60.0f;
+// Where the city ends, past the outer streets' kerb: a fence line the creature is held at.
+inline constexpr float kEdgeMargin = 7.0f;
 
 class CityRandom {
   public:
@@ -71,15 +75,28 @@ class PlanBuilder {
     // Props of one kind every `spacing` metres from a to b (yaw given), ends included.
     int row(PropKind kind, const engine::Vec3& a, const engine::Vec3& b, float spacing, float yaw,
             float score, int style = 0);
-    // Fence segments round a rectangle, with a gap centred on its front (+z) side.
+    // Fence segments round a rectangle, with a gap centred on its front side (+z, or -z when
+    // `gapSide` is negative).
     int fenceRing(PropKind kind, const engine::Vec3& centre, float width, float depth, float score,
-                  float gap, int style = 0);
+                  float gap, int style = 0, float gapSide = 1.0f);
 
     // A pavement loop round every block and patrol loops round the outer streets and round
     // pairs of blocks.
     void routes(const StreetGrid& grid);
     // Ten spawn points on distinct inner crossings, reserved.
     void spawnPoints(const StreetGrid& grid);
+
+    struct Pen {
+        engine::Vec3 centre{0.0f};
+        // +1 or -1 on x and z: the side of the pen that faces its spawn crossing.
+        engine::Vec3 facing{0.0f};
+    };
+    // Beside each spawn crossing a pen on the corner lot of one of the four blocks round it
+    // (one `hosts` allows), its lot kept free of props and added to the plan's pastures: the
+    // first animals graze a short walk from where the creature starts. Call after
+    // spawnPoints, before the blocks are furnished.
+    std::vector<Pen> pens(const StreetGrid& grid, const std::function<bool(int bx, int bz)>& hosts);
+    static bool isPen(const std::vector<Pen>& pens, const engine::Vec3& lotCentre);
 
   private:
     struct Reserved {

@@ -13,7 +13,7 @@ namespace content::city {
 
 // Raise it whenever a planner or the builder would make other walkable ground from the same
 // seed: the navigation meshes cached on disk for the old ground are then baked again.
-inline constexpr std::uint32_t kCityGeneratorVersion = 3;
+inline constexpr std::uint32_t kCityGeneratorVersion = 4;
 
 enum class PropKind {
     WoodFence,
@@ -77,6 +77,13 @@ struct CityRoutes {
     std::vector<std::vector<engine::Vec3>> patrolLoops;
 };
 
+// Where animals graze: a rectangle on walkable ground kept free of props.
+struct Pasture {
+    engine::Vec3 centre{0.0f};
+    // Half the size across x and z.
+    float halfX = 5.0f, halfZ = 5.0f;
+};
+
 struct CityPlan {
     std::string name;
     std::uint32_t seed = 0;
@@ -88,8 +95,12 @@ struct CityPlan {
     std::vector<PlacedProp> props;
     // One per level, on open street.
     std::array<engine::Vec3, 10> spawnPoints{};
+    // Degrees about the vertical the creature faces there: up the street past its pen.
+    std::array<float, 10> spawnYaws{};
     MissionSites sites;
     CityRoutes routes;
+    // The pens beside the spawn crossings first, where the first levels' animals are found.
+    std::vector<Pasture> pastures;
 
     int count(PropKind kind) const;
 };

@@ -50,6 +50,18 @@ void houseLot(PlanBuilder& pb, const Vec3& c, float lot, int style) {
                 r.range(0, 3));
 }
 
+// A grazing paddock on a garden lot, its gate towards the spawn crossing it faces.
+void paddock(PlanBuilder& pb, const Vec3& c, float lot, const std::vector<PlanBuilder::Pen>& pens) {
+    const auto pen = std::find_if(pens.begin(), pens.end(), [&](const PlanBuilder::Pen& p) {
+        return glm::distance(p.centre, Vec3(c.x, 0.0f, c.z)) < 0.1f;
+    });
+    pb.slab("Paddock", {c.x, kGardenTop - 0.05f, c.z}, {lot - 0.4f, 0.1f, lot - 0.4f},
+            Slab::Use::Garden);
+    // On the lot's rim, just outside the pen's reserved circle.
+    pb.fenceRing(PropKind::WoodFence, {c.x, kGardenTop, c.z}, lot - 1.2f, lot - 1.2f, kFenceScore,
+                 6.0f, 1, pen == pens.end() ? 1.0f : pen->facing.z);
+}
+
 void farm(PlanBuilder& pb, const Vec3& c, float inner) {
     CityRandom& r = pb.random;
     pb.slab("Field", {c.x, kGardenTop - 0.05f, c.z}, {inner, 0.1f, inner}, Slab::Use::Garden);
@@ -76,6 +88,7 @@ void farm(PlanBuilder& pb, const Vec3& c, float inner) {
 void park(PlanBuilder& pb, const Vec3& c, float inner) {
     CityRandom& r = pb.random;
     pb.slab("Park", {c.x, kGardenTop - 0.05f, c.z}, {inner, 0.1f, inner}, Slab::Use::Garden);
+    pb.plan().pastures.push_back({{c.x, 0.0f, c.z}, 0.4f * inner, 0.4f * inner});
     for (int i = 0; i < 18; ++i)
         pb.prop(PropKind::Tree,
                 {c.x + r.range(-0.42f, 0.42f) * inner, kGardenTop,
@@ -174,6 +187,10 @@ CityPlan planFirstCity(std::uint32_t seed) {
     };
     scatter(Block::Farm, 4);
     scatter(Block::Park, 4);
+    // A fenced paddock of farm animals on a garden lot beside each spawn crossing.
+    const std::vector<PlanBuilder::Pen> pens = pb.pens(g, [&](int bx, int bz) {
+        return blocks[static_cast<std::size_t>(bz * g.blocks + bx)] == Block::Houses;
+    });
 
     // Mission sites first, so nothing is put on them: bus stands on the square's pavements,
     // building lots among the houses.
@@ -194,7 +211,9 @@ CityPlan planFirstCity(std::uint32_t seed) {
                 const Vec3 c = g.blockCentre(bx, bz);
                 for (float sx : {-0.5f, 0.5f})
                     for (float sz : {-0.5f, 0.5f})
-                        lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
+                        if (const Vec3 at{c.x + sx * lot, 0, c.z + sz * lot};
+                            !PlanBuilder::isPen(pens, at))
+                            lots.push_back(at);
             }
     std::vector<Vec3> missionLots;
     for (std::size_t i = 0; i < plan.sites.buildingLots.size(); ++i) {
@@ -232,6 +251,8 @@ CityPlan planFirstCity(std::uint32_t seed) {
                             if (mission)
                                 pb.slab("MissionLot", {at.x, kGardenTop - 0.05f, at.z},
                                         {lot - 0.4f, 0.1f, lot - 0.4f}, Slab::Use::Garden);
+                            else if (PlanBuilder::isPen(pens, at))
+                                paddock(pb, at, lot, pens);
                             else
                                 houseLot(pb, at, lot, style++);
                         }

@@ -49,6 +49,15 @@ void tower(PlanBuilder& pb, const Vec3& c, float lot, int style) {
     }
 }
 
+// A metal-fenced yard on a tower lot, its gate towards the spawn crossing it faces.
+void yardPen(PlanBuilder& pb, const Vec3& c, float lot, const std::vector<PlanBuilder::Pen>& pens) {
+    const auto pen = std::find_if(pens.begin(), pens.end(), [&](const PlanBuilder::Pen& p) {
+        return glm::distance(p.centre, Vec3(c.x, 0.0f, c.z)) < 0.1f;
+    });
+    pb.fenceRing(PropKind::MetalFence, {c.x, kSidewalkTop, c.z}, lot - 1.2f, lot - 1.2f,
+                 kMetalFenceScore, 6.0f, 0, pen == pens.end() ? 1.0f : pen->facing.z);
+}
+
 void works(PlanBuilder& pb, const Vec3& c, float inner) {
     CityRandom& r = pb.random;
     pb.fenceRing(PropKind::MetalFence, {c.x, kSidewalkTop, c.z}, inner - 1.0f, inner - 1.0f,
@@ -73,6 +82,7 @@ void works(PlanBuilder& pb, const Vec3& c, float inner) {
 void plaza(PlanBuilder& pb, const Vec3& c, float inner) {
     CityRandom& r = pb.random;
     pb.slab("Plaza", {c.x, kSidewalkTop - 0.085f, c.z}, {inner, 0.17f, inner}, Slab::Use::Square);
+    pb.plan().pastures.push_back({{c.x, 0.0f, c.z}, 0.4f * inner, 0.4f * inner});
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             pb.prop(PropKind::Tree,
@@ -155,6 +165,10 @@ CityPlan planSecondCity(std::uint32_t seed) {
     scatter(Block::BigTower, 3);
     scatter(Block::Works, 2);
     scatter(Block::Plaza, 2);
+    // A fenced yard of dogs and small dinosaurs on a tower lot beside each spawn crossing.
+    const std::vector<PlanBuilder::Pen> pens = pb.pens(g, [&](int bx, int bz) {
+        return blocks[static_cast<std::size_t>(bz * g.blocks + bx)] == Block::Towers;
+    });
 
     const float half = g.blockSize * 0.5f;
     const float lot = (g.blockSize - 2.0f * g.sidewalk) * 0.5f;
@@ -174,7 +188,9 @@ CityPlan planSecondCity(std::uint32_t seed) {
                 const Vec3 c = g.blockCentre(bx, bz);
                 for (float sx : {-0.5f, 0.5f})
                     for (float sz : {-0.5f, 0.5f})
-                        lots.push_back({c.x + sx * lot, 0, c.z + sz * lot});
+                        if (const Vec3 at{c.x + sx * lot, 0, c.z + sz * lot};
+                            !PlanBuilder::isPen(pens, at))
+                            lots.push_back(at);
             }
     for (std::size_t i = 0; i < plan.sites.buildingLots.size(); ++i) {
         const std::size_t k =
@@ -198,7 +214,11 @@ CityPlan planSecondCity(std::uint32_t seed) {
                 case Block::Towers:
                     for (float sx : {-0.5f, 0.5f})
                         for (float sz : {-0.5f, 0.5f})
-                            tower(pb, {c.x + sx * lot, 0, c.z + sz * lot}, lot, style++);
+                            if (const Vec3 at{c.x + sx * lot, 0, c.z + sz * lot};
+                                PlanBuilder::isPen(pens, at))
+                                yardPen(pb, at, lot, pens);
+                            else
+                                tower(pb, at, lot, style++);
                     break;
                 case Block::BigTower: {
                     const Vec3 size{24.0f, pb.random.range(60.0f, 90.0f), 24.0f};

@@ -17,6 +17,7 @@
 #include "game/creature/destroy_p.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/creature/dino_input.hpp"
+#include "game/creature/slide_past.hpp"
 
 namespace content {
 
@@ -113,6 +114,8 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     if (family == game::Family::Gorilla)
         controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
     body.addComponent<game::DinoInput>();
+    // After the input: it turns the velocity the controller has just written.
+    body.addComponent<game::SlidePast>();
     return body;
 }
 

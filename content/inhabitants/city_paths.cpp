@@ -22,7 +22,12 @@ CityPaths pathsOf(const city::CityPlan& plan, CityPaths::Fauna fauna) {
     p.patrolLoops = plan.routes.patrolLoops;
     p.spawnPoints.assign(plan.spawnPoints.begin(), plan.spawnPoints.end());
     p.fauna = fauna;
-    addAreas(plan, city::Slab::Use::Garden, p);
+    // The planned pastures when the city has them: the animals graze where the player finds
+    // them, not scattered over every lawn and yard (yards round towers among them).
+    for (const city::Pasture& pasture : plan.pastures)
+        p.animalAreas.push_back(
+            {{pasture.centre.x, 0.0f, pasture.centre.z}, pasture.halfX, pasture.halfZ});
+    if (p.animalAreas.empty()) addAreas(plan, city::Slab::Use::Garden, p);
     if (p.animalAreas.empty()) addAreas(plan, city::Slab::Use::Square, p);
     return p;
 }

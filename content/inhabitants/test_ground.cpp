@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_builder.hpp"
 #include "content/layers.hpp"
+#include "content/level/follow_view.hpp"
 #include "content/level/level_rig.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -60,6 +61,8 @@ void buildGround(engine::Scene& s, bool walk) {
     GameObject& spawn = s.createObject("SpawnPoint1");
     spawn.transform().setPosition(paths.spawnPoints.front());
     LevelRig rig = buildLevelRig(s, {&spawn});
+    // The scripted walk's legs are read in a view that keeps its way.
+    if (auto* framing = rig.camera->getComponent<FollowView>()) framing->swingRound = false;
     // Straight into play: the mission panel is left out, the controls show at once.
     rig.hud.dialogs.statement->gameObject().setActive(false);
     if (GameObject* panel = rig.hud.dialogs.statement->statementPanel.get())

@@ -1,6 +1,7 @@
 #include "content/level/level_rig.hpp"
 
 #include "content/creatures/creature_rig.hpp"
+#include "content/level/follow_view.hpp"
 #include "content/level/popup_pool.hpp"
 #include "content/level/sound_clips.hpp"
 #include "engine/audio/audio_listener.hpp"
@@ -138,6 +139,14 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     camera.addComponent<engine::AudioListener>();
     camera.addComponent<FollowChosenCreature>();
     camera.addComponent<game::CameraFollow>();
+    auto& framing = camera.addComponent<FollowView>();
+    if (GameObject* cam = hud.screen->CameraButton.get())
+        if (auto* b = cam->getComponent<engine::Button>()) {
+            engine::Handle<FollowView> h(framing);
+            b->onClick.addListener([h] {
+                if (FollowView* v = h.get()) v->toggle();
+            });
+        }
     rig.camera = &camera;
     return rig;
 }

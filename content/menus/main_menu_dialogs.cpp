@@ -26,13 +26,36 @@ class QualityMarks : public engine::Behaviour {
     }
 };
 
+// A frame round a day's card with a "NEXT" tag above it: the day the next claim pays.
+GameObject& nextClaimMark(engine::Scene& s, GameObject& tile) {
+    GameObject& mark = uiElement(s, tile, "NextClaim", kCentre, {0, 0}, {0, 0}).gameObject();
+    mark.getComponent<engine::RectTransform>()->stretch();
+    const Vec2 size = tile.getComponent<engine::RectTransform>()->sizeDelta;
+    constexpr float kEdge = 8.0f;
+    const struct {
+        Vec2 anchor, offset, size;
+    } edges[] = {{kTop, {0, kEdge}, {size.x + 2 * kEdge, kEdge}},
+                 {kBottom, {0, -kEdge}, {size.x + 2 * kEdge, kEdge}},
+                 {kLeft, {-kEdge, 0}, {kEdge, size.y}},
+                 {kRight, {kEdge, 0}, {kEdge, size.y}}};
+    for (const auto& e : edges)
+        box(s, mark, "Edge", e.anchor, e.offset, e.size, palette::kPrimary)
+            .getComponent<engine::Image>()
+            ->raycastTarget = false;
+    GameObject& tag = box(s, mark, "Tag", kTop, {0, 48}, {140, 40}, palette::kPrimary);
+    tag.getComponent<engine::Image>()->raycastTarget = false;
+    text(s, tag, "TagText", "NEXT", 30, kCentre, {0, 0}, {140, 40});
+    mark.setActive(false);
+    return mark;
+}
+
 }  // namespace
 
 GameObject& buildDailyRewardPanel(engine::Scene& s, GameObject& canvas, const MenuSounds& sounds) {
     GameObject* panel = nullptr;
     GameObject& b = dialog(s, canvas, "DailyRewardPanel", "DAILY REWARD", {1500, 700}, &panel);
     auto& reward = panel->addComponent<game::Check_Daily_Reward>();
-    text(s, b, "RewardHint", "Come back every day: each day in a row pays more.", 32, kTop,
+    text(s, b, "RewardHint", "Come back every day: each day you come back pays more.", 32, kTop,
          {0, -100}, {1400, 50}, palette::kMuted);
     for (int day = 0; day < 7; ++day) {
         const float x = -600.0f + 200.0f * static_cast<float>(day);
@@ -51,6 +74,7 @@ GameObject& buildDailyRewardPanel(engine::Scene& s, GameObject& canvas, const Me
         text(s, got, "ReceivedText", "GOT IT", 34, kCentre, {0, 0}, {180, 60});
         got.setActive(false);
         reward.DayWiseData.receivedIcon.emplace_back(got);
+        reward.DayWiseData.nextClaimMark.emplace_back(nextClaimMark(s, tile));
     }
     engine::Text& message =
         text(s, b, "RewardMessage", "Already collected today: come back tomorrow.", 32, kBottom,
@@ -107,8 +131,9 @@ GameObject& buildSettingsPanel(engine::Scene& s, GameObject& canvas, const MenuS
         marks.buttons.emplace_back(q.gameObject().getComponent<engine::Image>());
     }
     engine::Button& music =
-        button(s, b, "Music", "MUSIC", kBottom, {-200, 40}, {{340, 90}, palette::kNeutral, 38});
+        button(s, b, "Music", "MUSIC: ON", kBottom, {-200, 40}, {{340, 90}, palette::kNeutral, 38});
     clicks(calls(music, settings, "Musicfun"), sounds);
+    settings.musicLabel = *music.gameObject().getComponentInChildren<engine::Text>(true);
     engine::Handle<GameObject> dim(panel);
     engine::Button& close = button(s, b, "CloseSettings", "CLOSE", kBottom, {200, 40},
                                    {{340, 90}, palette::kPrimary, 38});

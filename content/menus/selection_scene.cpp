@@ -238,11 +238,11 @@ void buildSelection(engine::Scene& s) {
     GameObject& stages = s.createObject("FamilyStages");
     stages.transform().setLocalPosition({-kAside.x, 0, 0});
     Card dino = familyCard(s, mode, stages, game::Family::Dino, "Dinosaurs", "DINOSAURS",
-                           "Stomp and breathe fire", {-620, 20}, 0.0f);
+                           "Head-butt and breathe fire", {-620, 20}, 0.0f);
     Card gorilla = familyCard(s, mode, stages, game::Family::Gorilla, "Gorillas", "GORILLAS",
-                              "Smash with a hammer punch", {0, 20}, 60.0f);
+                              "Hammer punch and breathe fire", {0, 20}, 60.0f);
     Card snake = familyCard(s, mode, stages, game::Family::Snake, "Snakes", "SNAKES",
-                            "Fast, long and hungry", {620, 20}, 120.0f);
+                            "Rear up, strike, breathe fire", {620, 20}, 120.0f);
     calls(*dino.button, family, "Dino_Selection_ZR");
     calls(*gorilla.button, family, "Gorilla_Selection_ZR");
     calls(*snake.button, family, "Snake_Selection_ZR");

@@ -1,9 +1,12 @@
 #include "game/city/audio_handler.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace game {
 
@@ -91,6 +94,10 @@ void AudioHandler::awake() {
                                          .minDistance = r.reach.minDistance,
                                          .maxDistance = r.reach.maxDistance});
     }
+    // Music switched off in the settings is muted alone: every cue still plays.
+    if (const auto* store = engine().service<engine::PrefsStore>())
+        if (engine::AudioSource* music = bgMusicAudioSource.get())
+            music->setMute(store->getInt(keys::Music) == keys::SwitchedOff);
     restart(bgMusicAudioSource);
 }
 

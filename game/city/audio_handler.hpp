@@ -1,6 +1,7 @@
 #pragma once
 // The level's sound-cue player. When created it builds one audio source per sound from the
-// clips the scene gives it and starts the music. A cue restarts its own source, so different
+// clips the scene gives it and starts the music (muted when the player switched the music off
+// in the settings; the cues play all the same). A cue restarts its own source, so different
 // sounds overlap while a second trigger of the same sound cuts off the first.
 //
 // Interface sounds (music, clicks, loading, fail, complete) sit on the handler's object and

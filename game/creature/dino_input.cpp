@@ -1,5 +1,7 @@
 #include "game/creature/dino_input.hpp"
 
+#include <cmath>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -7,6 +9,15 @@
 #include "game/creature/dino_controller.hpp"
 
 namespace game {
+
+namespace {
+
+// A stick pushed less than this is let go; turned by more than about 30 degrees it is pushed
+// another way, read in the camera's axes of that moment.
+constexpr float kStickHeld = 0.1f;
+const float kSameWay = std::cos(glm::radians(30.0f));
+
+}  // namespace
 
 void DinoInput::start() {
     sprint = false;
@@ -47,7 +58,21 @@ void DinoInput::fixedUpdate() {
     if (engine::GameObject* cam = m_Cam.get()) {
         // Used as it is: neither flattened onto the ground nor renormalised.
         m_CamForward = cam->transform().forward();
-        move = v * m_CamForward + h * cam->transform().right();
+        const engine::Vec2 stick(h, v);
+        const float held = glm::length(stick);
+        if (held < kStickHeld) {
+            heldStick_ = engine::Vec2(0.0f);
+        } else if (glm::length(heldStick_) < kStickHeld ||
+                   glm::dot(stick / held, glm::normalize(heldStick_)) < kSameWay) {
+            heldStick_ = stick;
+            heldForward_ = m_CamForward;
+            heldRight_ = cam->transform().right();
+        }
+        if (held < kStickHeld) {
+            move = v * m_CamForward + h * cam->transform().right();
+        } else {
+            move = v * heldForward_ + h * heldRight_;
+        }
     } else {
         move = v * engine::kForward + h * engine::kRight;
     }

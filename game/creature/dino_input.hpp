@@ -28,6 +28,10 @@ class DinoInput : public engine::Behaviour {
     engine::Handle<DinoController> m_Character;
     engine::Handle<engine::GameObject> m_Cam;
     engine::Vec3 m_CamForward{0.0f};
+    // The camera's axes the held stick is read in, taken when it was pushed that way: while
+    // it stays so the creature keeps its way, even as the view swings round behind it.
+    engine::Vec3 heldForward_{0.0f}, heldRight_{0.0f};
+    engine::Vec2 heldStick_{0.0f};
     engine::Vec3 m_Move{0.0f};
     // A jump press waiting for the next physics step.
     bool m_Jump = false;

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -31,11 +32,25 @@ void Check_Daily_Reward::awake() {
     checkreward();
 }
 
+int Check_Daily_Reward::lastClaim(engine::PrefsStore& store, int today) {
+    const int last = store.getInt(keys::MyDailyReward);
+    if (last <= today) return last;
+    // A claim after today was made under a clock set wrong (a start in 2100 would otherwise
+    // block the reward for good): the day goes back to today, which pays nothing, so a wrong
+    // clock costs one day at most.
+    engine::log().warn(
+        "daily reward: the last claim ({}) is later than today ({}); it counts "
+        "as today's",
+        last, today);
+    store.setInt(keys::MyDailyReward, today);
+    return today;
+}
+
 void Check_Daily_Reward::checkreward() {
     engine::PrefsStore& store = prefs(*this);
     const int today = todayStamp();
     if (store.hasKey(keys::MyDailyReward)) {
-        OldDayNo = store.getInt(keys::MyDailyReward);
+        OldDayNo = lastClaim(store, today);
         DailyRewardAvailable = OldDayNo < today;
     } else {
         OldDayNo = today - 1;
@@ -66,14 +81,20 @@ void Check_Daily_Reward::refreshIcons() {
     const int marked = RewardDayNo > 0 && RewardDayNo % week == 0 ? week : RewardDayNo % week;
     for (std::size_t i = 0; i < DayWiseData.receivedIcon.size(); ++i)
         setActive(DayWiseData.receivedIcon[i], static_cast<int>(i) < marked);
+    markNextClaim(RewardDayNo);
+}
+
+void Check_Daily_Reward::markNextClaim(int claimsSoFar) {
+    const int next = claimsSoFar < 0 ? 0 : claimsSoFar % static_cast<int>(kLadder.size());
+    for (std::size_t i = 0; i < DayWiseData.nextClaimMark.size(); ++i)
+        setActive(DayWiseData.nextClaimMark[i], static_cast<int>(i) == next);
 }
 
 void Check_Daily_Reward::ClaimReward() {
     engine::PrefsStore& store = prefs(*this);
     // The date of the claim itself: the panel may have stayed open past midnight.
     const int today = todayStamp();
-    const int last = store.getInt(keys::MyDailyReward);
-    DailyRewardAvailable = last < today;
+    DailyRewardAvailable = lastClaim(store, today) < today;
     if (!DailyRewardAvailable) {
         setLabelActive(messaege, true);
         invoke("messeageFunction", 5.0f);
@@ -86,8 +107,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (MainScript_ZR* menu = MainScript_ZR::instance.get()) {
         menu->dailyRewardAddCoins(coins);
     } else {
-        MainScript_ZR::score = store.getInt(keys::Score) + coins;
-        store.setInt(keys::Score, MainScript_ZR::score);
+        MainScript_ZR::score = CoinBalance::add(store, coins);
     }
     store.setInt(keys::MyDailyReward, today);
     store.setInt(keys::dayno, RewardDayNo + 1);
@@ -96,6 +116,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (day == 0) setAllActive(DayWiseData.receivedIcon, false);
     if (static_cast<std::size_t>(day) < DayWiseData.receivedIcon.size())
         setActive(DayWiseData.receivedIcon[static_cast<std::size_t>(day)], true);
+    markNextClaim(RewardDayNo + 1);
     engine::log().debug("daily reward: day {} paid {} coins", day + 1, coins);
 }
 

@@ -2,7 +2,8 @@
 // The daily reward panel: once per calendar day a coin reward from a ladder of seven days.
 //
 // The day of the last claim is kept as year * 1000 + day of the year, and a reward is paid only
-// when today is later: a clock set back pays nothing, a visit a year later pays. Values saved
+// when today is later: a clock set back pays nothing, a visit a year later pays. A saved day
+// after today (the clock was wrong when it was saved) is put back to today. Values saved
 // as a bare day of the year (1 to 366) read as older than any date, so they need no migration.
 // The ladder repeats after the seventh day.
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/platform/calendar.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game {
@@ -21,6 +23,8 @@ using engine::Handle;
 
 struct DailyRewardData {
     std::vector<Handle<GameObject>> receivedIcon;
+    // One per day as well: shown on the day the next claim pays, hidden on the others.
+    std::vector<Handle<GameObject>> nextClaimMark;
 };
 
 class Check_Daily_Reward : public engine::Behaviour {
@@ -57,7 +61,10 @@ class Check_Daily_Reward : public engine::Behaviour {
 
   private:
     int todayStamp() const;
+    // The saved day of the last claim, put back to `today` when it lies after it.
+    static int lastClaim(engine::PrefsStore& store, int today);
     void refreshIcons();
+    void markNextClaim(int claimsSoFar);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -38,8 +39,11 @@ void Dino_Selection_ZR::onEnable() {
     glideCamera(mCam, pos, rot, checkAnimal);
     HorseSelection_ins = *this;
     setActive(PlayerSelectionPanel, true);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(scoretext, std::to_string(MainScript_ZR::score));
+    MainScript_ZR::followBalance(*this, scoretext, [this](int balance) {
+        const int id = _currentID;
+        if (id >= 1 && id <= kLastPriced && balance >= kPrices[static_cast<std::size_t>(id)])
+            setLabelActive(messageBox, false);
+    });
     engine().setTimeScale(1.0f);
     setAllActive(GOList, false);
     ShowID(checkAnimal);
@@ -135,10 +139,8 @@ void Dino_Selection_ZR::buy(int k) {
     playerSelectionIndex = k;
     showOwnedControls();
     store.setInt(keys::SelectedHorse(k), 1);
-    MainScript_ZR::score = balance - price;
     Globalscript::Score -= static_cast<float>(price);
-    setText(scoretext, std::to_string(MainScript_ZR::score));
-    store.setInt(keys::Score, MainScript_ZR::score);
+    CoinBalance::add(store, -static_cast<long long>(price));
     if (k <= 3) engine::log().debug("value is:{}", currentValue);
 }
 

@@ -11,8 +11,7 @@ namespace game {
 
 void Env_Selection_ZR::start() {
     engine::PrefsStore& store = prefs(*this);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
+    MainScript_ZR::followBalance(*this, coinsText);
     store.setInt(keys::ENV1, 0);
     store.setInt(keys::ENV2, 0);
 }

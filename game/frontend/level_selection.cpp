@@ -55,8 +55,7 @@ void LevelSelection::start() {
     index = std::min(index, cards - 1);
     setAllActive(levelsContent, false);
     if (!levelsContent.empty()) setActive(levelsContent[static_cast<std::size_t>(index)], true);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(scoretext, std::to_string(MainScript_ZR::score));
+    MainScript_ZR::followBalance(*this, scoretext);
     const int open_ = unlocked();
     for (std::size_t i = 0; i < levelsContent.size(); ++i)
         setLock(levelsContent[i], static_cast<int>(i) >= open_);

@@ -16,11 +16,15 @@ void hide(const engine::Handle<engine::GameObject>& panel) {
 engine::Sequence follow(std::shared_ptr<engine::SceneLoad> load, int number, std::string from,
                         engine::Handle<engine::GameObject> panel,
                         engine::Handle<engine::Image> filling) {
+    bool drawnFull = false;
     while (!load->isDone()) {
         if (engine::Image* bar = filling.get()) bar->setFillAmount(load->progress());
         if (load->progress() >= 0.9f) {
             if (engine::Image* bar = filling.get()) bar->setFillAmount(1.0f);
-            load->allowSceneActivation = true;
+            // The switch happens at the end of the frame that allows it, before that frame is
+            // drawn: allowed a frame later, the full bar is seen once.
+            if (drawnFull) load->allowSceneActivation = true;
+            drawnFull = true;
         }
         co_await engine::nextFrame();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The loading-bar sequence of every background load to a game-play scene: time scale 1, the
 // loading panel shown, the scene loaded with activation held back while the bar follows the
-// progress, the bar full and the switch allowed from 0.9 on.
+// progress, the bar full from 0.9 on and the switch allowed once the full bar has been drawn.
 //
 // A load that cannot start (a number the build list lacks) or whose builder fails hides the
 // panel again, says why in the log and leaves the game on its scene. A press while a load runs

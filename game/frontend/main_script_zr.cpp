@@ -6,6 +6,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -14,8 +15,18 @@ namespace game {
 void MainScript_ZR::awake() {
     engine().setTimeScale(1.0f);
     instance = *this;
-    score = prefs(*this).getInt(keys::Score);
-    setText(scoretext, std::to_string(score));
+    followBalance(*this, scoretext);
+}
+
+void MainScript_ZR::followBalance(engine::Component& owner, const Handle<engine::Text>& label,
+                                  std::function<void(int)> onChange) {
+    score = CoinBalance::get(prefs(owner));
+    setText(label, std::to_string(score));
+    CoinBalance::watch(owner, [label, onChange = std::move(onChange)](int balance) {
+        score = balance;
+        setText(label, std::to_string(balance));
+        if (onChange) onChange(balance);
+    });
 }
 
 void MainScript_ZR::onEnable() {
@@ -81,10 +92,7 @@ void MainScript_ZR::FeedBack() {
 }
 
 void MainScript_ZR::dailyRewardAddCoins(int coins) {
-    engine::PrefsStore& store = prefs(*this);
-    score = store.getInt(keys::Score) + coins;
-    setText(scoretext, std::to_string(score));
-    store.setInt(keys::Score, score);
+    score = CoinBalance::add(prefs(*this), coins);
 }
 
 const engine::CallTable& MainScript_ZR::callTable() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: the coin balance, play and continue, the exit confirmation, the outside pages
 // and the daily reward's credit. Its static score is the menus' copy of the saved balance.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,11 @@ class MainScript_ZR : public engine::Behaviour {
     void FeedBack();
     // Adds `coins` to the saved balance (not to the copy, which may be stale) and shows it.
     void dailyRewardAddCoins(int coins);
+
+    // Shows the balance on `label` now and after every change while `owner` exists, keeping
+    // the copy in `score` with it; `onChange` (if any) runs after each change as well.
+    static void followBalance(engine::Component& owner, const Handle<engine::Text>& label,
+                              std::function<void(int)> onChange = nullptr);
 
     const engine::CallTable& callTable() const override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -36,8 +37,11 @@ void PricedSelection::onEnable() {
     showChosenCity(store, toonCity, UrbanCity);
     index = 0;
     setLabelActive(showMesssage, false);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
+    // A video watched here, or any other change, shows at once; enough coins for the creature
+    // shown take the not-enough message away.
+    MainScript_ZR::followBalance(*this, coinsText, [this](int balance) {
+        if (balance >= remainingPrice(index)) setLabelActive(showMesssage, false);
+    });
 
     std::vector<int>& prices = cost();
     for (std::size_t i = 0; i < prices.size(); ++i) {
@@ -130,11 +134,9 @@ void PricedSelection::buyButton() {
         setLabelActive(showMesssage, true);
         return;
     }
-    MainScript_ZR::score = balance - price;
     engine::log().debug("purchase{}", price);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
+    CoinBalance::add(store, -static_cast<long long>(price));
     engine::log().debug("cash{}", MainScript_ZR::score);
-    store.setInt(keys::Score, MainScript_ZR::score);
     store.setInt(priceKey(i), 0);
     engine::log().debug("{}: {}", logName(), store.getInt(priceKey(i)));
     std::vector<int>& prices = cost();

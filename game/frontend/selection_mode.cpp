@@ -10,9 +10,7 @@
 namespace game {
 
 void selectionMode::onEnable() {
-    engine::PrefsStore& store = prefs(*this);
-    MainScript_ZR::score = store.getInt(keys::Score);
-    setText(coinsText, std::to_string(MainScript_ZR::score));
+    MainScript_ZR::followBalance(*this, coinsText);
     choose(Family::Dino);
 }
 

@@ -15,8 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr int kSoundOn = 1;
-constexpr int kSoundOff = 2;
+constexpr int kSoundOn = keys::SwitchedOn;
+constexpr int kSoundOff = keys::SwitchedOff;
 
 // The view-distance rule each preset asks of camera_quality_set: low 200, medium a quarter of
 // the scene's distance, high the scene's distance.
@@ -42,6 +42,7 @@ void SettingPanel::applySavedSettings(engine::Engine& e) {
     if (!store) return;
     issound = store->getInt(keys::Sound) == kSoundOff;
     pauseAudio(e, issound);
+    ismusic = store->getInt(keys::Music) == kSoundOff;
     if (store->hasKey(keys::QualityLevel))
         if (auto* platform = e.service<engine::Platform>())
             platform->quality().setQualityLevel(store->getInt(keys::QualityLevel));
@@ -55,12 +56,15 @@ void SettingPanel::start() {
     }
     issound = saved == kSoundOff;
     showSoundState();
+    ismusic = prefs(*this).getInt(keys::Music) == kSoundOff;
+    showMusicState();
 }
 
 void SettingPanel::showSoundState() {
-    // The control that cannot be pressed shows the current state.
-    setInteractable(soundOFF, !issound);
-    setInteractable(soundON, issound);
+    // Read like the graphics row: the lit (pressable) control is the state in force, and
+    // pressing it switches to the other one.
+    setInteractable(soundOFF, issound);
+    setInteractable(soundON, !issound);
 }
 
 void SettingPanel::Soundfun() {
@@ -71,8 +75,14 @@ void SettingPanel::Soundfun() {
     showSoundState();
 }
 
+void SettingPanel::showMusicState() {
+    setText(musicLabel, ismusic ? "MUSIC: OFF" : "MUSIC: ON");
+}
+
 void SettingPanel::Musicfun() {
     ismusic = !ismusic;
+    prefs(*this).setInt(keys::Music, ismusic ? kSoundOff : kSoundOn);
+    showMusicState();
 }
 
 void SettingPanel::QualityFun(int num) {

@@ -3,11 +3,13 @@
 // the camera component that sets the view distance from the saved quality.
 //
 // The sound-off choice and the quality preset are saved and applied when the game starts
-// (applySavedSettings), not only when the panel is opened.
+// (applySavedSettings), not only when the panel is opened. The music control switches the
+// background music alone, saved too; the level's sound-cue player reads it when it starts.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
 class Engine;
@@ -22,9 +24,12 @@ class SettingPanel : public engine::Behaviour {
   public:
     // True while all sound is switched off.
     static inline bool issound = false;
+    // True while the background music is switched off.
     static inline bool ismusic = false;
     static inline engine::StaticReset staticReset{issound, ismusic};
     Handle<GameObject> soundON, soundOFF;
+    // The music control's label, which shows whether the music is on.
+    Handle<engine::Text> musicLabel;
 
     void start() override;
 
@@ -43,6 +48,7 @@ class SettingPanel : public engine::Behaviour {
 
   private:
     void showSoundState();
+    void showMusicState();
 };
 
 class camera_quality_set : public engine::Behaviour {

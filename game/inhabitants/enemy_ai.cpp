@@ -7,7 +7,9 @@
 #include "engine/physics/collider.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
+#include "game/state/prefs_access.hpp"
 
 namespace game {
 
@@ -52,8 +54,9 @@ void EnemyAI::onTriggerEnter(engine::Collider& other) {
 
 void EnemyAI::catchCreature(GameObject& creature) {
     // One ending per level: a second catch, a catch by a second unit, or one after the level
-    // was won (or its target met, the success about to follow) does nothing.
-    if (Game_Dailogue::checkTarget) return;
+    // was won (or, in a challenge level, its target met, the success about to follow) does
+    // nothing. In free play a met target ends nothing, so a catch always does.
+    if (GameHandler::successDue(prefs(*this))) return;
     if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
     catcher = Handle<EnemyAI>(*this);
     LevelEnding::explain(caughtLine);

@@ -25,6 +25,10 @@ int floorOf(float score) {
 
 }  // namespace
 
+bool GameHandler::successDue(const engine::PrefsStore& store) {
+    return checkTarget && store.getInt(keys::ChallengeMode) == 1;
+}
+
 void GameHandler::start() {
     currentscore = 0;
     currentLevelscore = 0;
@@ -43,7 +47,7 @@ void GameHandler::update() {
     currentscore = floorOf(Globalscript::Score);
     if (engine::Text* label = SText.get()) label->text = std::to_string(currentscore);
     currentLevelscore = currentscore;
-    if (checkTarget && prefs(*this).getInt(keys::ChallengeMode) == 1) ScoreChecker();
+    if (successDue(prefs(*this))) ScoreChecker();
 }
 
 void GameHandler::ScoreChecker() {

@@ -5,6 +5,7 @@
 //
 // Every frame it turns the running score into the whole-number level score on screen and, in
 // a challenge level whose eating objective was met (checkTarget), ends the level in success.
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
 
@@ -23,6 +24,10 @@ class GameHandler : public Game_Dailogue {
 
     Handle<engine::Text> SText;
     Handle<engine::Text> Level;
+
+    // True when the eating objective of a challenge level is met and its success is due. In
+    // free play the flag means nothing: no success follows it, so nothing may wait for one.
+    static bool successDue(const engine::PrefsStore& store);
 
     void start() override;
     void update() override;

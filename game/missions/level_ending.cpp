@@ -1,10 +1,7 @@
 #include "game/missions/level_ending.hpp"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/core/log.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/coin_balance.hpp"
 
 namespace game {
 
@@ -50,11 +47,8 @@ bool LevelEnding::tryShow(LevelOutcome outcome, std::string_view cause) {
 
 int LevelEnding::credit(engine::PrefsStore& store, int levelScore) {
     if (levelScore <= credited_) return 0;
-    // The balance is a 32-bit key: add in 64 bits and stop at its ceiling.
     const long long gain = static_cast<long long>(levelScore) - credited_;
-    const long long balance = static_cast<long long>(store.getInt(keys::Score)) + gain;
-    store.setInt(keys::Score,
-                 static_cast<int>(std::min<long long>(balance, static_cast<long long>(INT32_MAX))));
+    CoinBalance::add(store, gain);
     credited_ = levelScore;
     return static_cast<int>(gain);
 }

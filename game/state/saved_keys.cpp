@@ -37,8 +37,8 @@ const FamilyKeys& forFamily(Family f) {
     return dino;
 }
 
-const std::array<std::string_view, 24>& fixedKeys() {
-    static const std::array<std::string_view, 24> all{Score,
+const std::array<std::string_view, 25>& fixedKeys() {
+    static const std::array<std::string_view, 25> all{Score,
                                                       ENV1,
                                                       ENV2,
                                                       dino_Mode,
@@ -57,6 +57,7 @@ const std::array<std::string_view, 24>& fixedKeys() {
                                                       MyDailyReward,
                                                       dayno,
                                                       Sound,
+                                                      Music,
                                                       quality_check,
                                                       QualityLevel,
                                                       SelectedHorseStem,

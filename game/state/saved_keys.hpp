@@ -50,6 +50,12 @@ inline constexpr std::string_view dayno = "dayno";
 
 // Settings.
 inline constexpr std::string_view Sound = "Sound";
+// The background music alone (sound effects keep playing): 1 after the player switched it on,
+// 2 after switching it off; absent, and so on, until the first switch.
+inline constexpr std::string_view Music = "Music";
+// The two values of Sound and Music.
+inline constexpr int SwitchedOn = 1;
+inline constexpr int SwitchedOff = 2;
 inline constexpr std::string_view quality_check = "quality_check";
 // The graphics quality preset chosen in the settings (0 low, 1 medium, 2 high).
 inline constexpr std::string_view QualityLevel = "QualityLevel";
@@ -63,7 +69,7 @@ struct FamilyKeys {
 const FamilyKeys& forFamily(Family f);
 
 // Every fixed key and stem above, for checks over the whole catalogue.
-const std::array<std::string_view, 24>& fixedKeys();
+const std::array<std::string_view, 25>& fixedKeys();
 
 // Names that other components keep in the same store; no key of ours may take one.
 const std::array<std::string_view, 13>& reservedKeys();

@@ -1,13 +1,10 @@
 #include "game/support/ad_mediation.hpp"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
-#include "game/state/saved_keys.hpp"
 #include "game/support/mediated_network.hpp"
 
 namespace game {
@@ -106,10 +103,7 @@ void AdMediation::give_Reward() {
     }
     videoPaid_ = true;
     ++rewardsPaid;
-    engine::PrefsStore& store = prefs(*this);
-    const long long balance =
-        static_cast<long long>(store.getInt(keys::Score)) + static_cast<long long>(videoReward);
-    store.setInt(keys::Score, static_cast<int>(std::min<long long>(balance, INT_MAX)));
+    CoinBalance::add(prefs(*this), videoReward);
     // Moved out first: the subscriber may ask for the next video.
     std::function<void()> pay = std::move(onReward_);
     onReward_ = nullptr;

@@ -433,8 +433,8 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
 }
 
 // The minimap is the city's plan (its streets in their own dark grey, drawn by the interface)
-// with the nearest animal's marker on it, and the arrow at the screen's edge points the same
-// way as that marker lies on the map.
+// with the nearest animal's marker on it, and the arrow points the same way as that marker
+// lies on the map.
 TEST(ClientWindow, LevelOnesMinimapShowsTheStreetsAndTheNearestAnimalTheArrowPointsTo) {
     game::test::TempDir dir("client-minimap");
     const LevelPictures p = levelOnePictures(dir);
@@ -495,8 +495,12 @@ TEST(ClientWindow, LevelOnesMinimapShowsTheStreetsAndTheNearestAnimalTheArrowPoi
     const double ax = static_cast<double>(arrowX) / arrowCount;
     const double ay = static_cast<double>(arrowY) / arrowCount;
     const double w = p.ui.width, h = p.ui.height;
-    EXPECT_TRUE(ax < 0.12 * w || ax > 0.88 * w || ay < 0.12 * h || ay > 0.88 * h)
-        << "at the screen's edge: " << ax << ", " << ay;
+    // The first animals graze in the pen ahead on the right of the spawn point: in view, the
+    // arrow stands over the nearest one, on the ground above the screen's middle (out of view it
+    // would stand at the screen's edge).
+    const bool atEdge = ax < 0.12 * w || ax > 0.88 * w || ay < 0.12 * h || ay > 0.88 * h;
+    EXPECT_TRUE(atEdge || (ax > 0.5 * w && ay < 0.6 * h))
+        << "at the screen's edge or over the animal ahead on the right: " << ax << ", " << ay;
     // Heading up on the map is the camera's forward: both lie on the same side.
     const double mapMiddle = 0.5 * (map.x0 + map.x1);
     const double mx = static_cast<double>(markerX) / markerCount;

@@ -15,6 +15,7 @@
 #include "game/ads/house_ad_overlay.hpp"
 #include "game/ads/house_network.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
+#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/ad_mediation.hpp"
@@ -49,13 +50,17 @@ bool active(const engine::Engine& e, const char* name) {
     return o && o->activeInHierarchy();
 }
 
-void click(engine::Engine& e, const char* name) {
-    GameObject* o = e.find(name);
-    ASSERT_NE(o, nullptr) << name;
+void click(engine::Engine& e, GameObject* o) {
     const engine::Vec2 c = o->getComponent<engine::RectTransform>()->screenRect().center();
     auto& ui = e.require<engine::UiInput>();
     ui.pointerDown(0, c.x, c.y);
     ui.pointerUp(0, c.x, c.y);
+}
+
+void click(engine::Engine& e, const char* name) {
+    GameObject* o = e.find(name);
+    ASSERT_NE(o, nullptr) << name;
+    click(e, o);
 }
 
 // One launch of the game on a data folder, from scene 0: what it showed and where it went.
@@ -226,6 +231,50 @@ TEST_F(AdScenes, AHouseVideoCountsFiveRealSecondsAndPaysOnlyWhenWatchedToTheEnd)
     EXPECT_EQ(score(), 500);
     EXPECT_EQ(caller->rewardamount, 500);
     EXPECT_EQ(text("RewardAmount"), "500");
+}
+
+// An active object by name below an active one.
+GameObject* activeBelow(GameObject& root, const std::string& name) {
+    if (!root.activeInHierarchy()) return nullptr;
+    if (root.name() == name) return &root;
+    for (engine::Transform* c : root.transform().children())
+        if (GameObject* f = activeBelow(c->gameObject(), name)) return f;
+    return nullptr;
+}
+
+TEST_F(AdScenes, AVideoInTheShopShowsOnItsCoinCounterAtOnceAndEndsTheNotEnoughMessage) {
+    startTheGame();
+    store.setInt(keys::gorilla_Mode, 1);
+    store.setInt(keys::ENV1, 1);
+    store.setInt(keys::Score, 900);
+    shownCreatureOf(Family::Gorilla) = 1;  // its price is 1000
+    engine.loadSceneNow("Player_Selection_ZR");
+    seconds(0.2f);
+    GameObject* shop = engine.find("GORILLASPanel");
+    ASSERT_TRUE(shop && shop->activeInHierarchy());
+    const auto press = [&](const char* name) {
+        GameObject* o = activeBelow(*shop, name);
+        ASSERT_NE(o, nullptr) << name;
+        click(engine, o);
+        seconds(0.1f);
+    };
+    const auto coins = [&] {
+        return activeBelow(*shop, "Coins")->getComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(coins(), "900");
+    press("BuyButton");
+    EXPECT_NE(activeBelow(*shop, "NotEnoughCoins"), nullptr);
+
+    press("RewardedVideoButton");
+    seconds(5.2f);
+    EXPECT_EQ(score(), 1400);
+    EXPECT_EQ(coins(), "1400") << "while the video is still on screen";
+    EXPECT_EQ(activeBelow(*shop, "NotEnoughCoins"), nullptr) << "the balance is enough now";
+    click(engine, "HouseAdClose");
+    seconds(0.2f);
+    press("BuyButton");
+    EXPECT_EQ(score(), 400);
+    EXPECT_EQ(coins(), "400");
 }
 
 class AdsOff : public AdScenes {

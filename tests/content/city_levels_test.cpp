@@ -98,11 +98,13 @@ TEST_F(CityLevel, LevelOneEatTwoAnimalsEndsInCompletionWithTheCoinsCreditedOnce)
     open(1);
     // A small flock up the street from the level's spawn point, where the creature faces.
     const Vec3 spawn = spawnPoint(1).transform().position();
+    const Vec3 ahead = spawnPoint(1).transform().forward(),
+               right = spawnPoint(1).transform().right();
     std::vector<GameObject*> flock = standingAnimals();
     ASSERT_GE(flock.size(), 2u);
     // Side by side ahead, so the first one, thrown forward as it is eaten, misses the second.
-    flock[0]->transform().setPosition(spawn + Vec3(-1.0f, 0, 7));
-    flock[1]->transform().setPosition(spawn + Vec3(1.0f, 0, 11));
+    flock[0]->transform().setPosition(spawn - right + ahead * 7.0f);
+    flock[1]->transform().setPosition(spawn + right + ahead * 11.0f);
 
     engine::InputScript walk;
     walk.atFrame(5, InputControl::ofAxis("Vertical"), 1.0f);

@@ -1,5 +1,6 @@
 // The daily reward through the main menu with a calendar the test moves: the ladder, a year's
 // end, a clock set back, a year's gap, the eighth claim and old saved days.
+#include "engine/core/log.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -50,6 +51,29 @@ TEST_F(DailyReward, TheDaysMarkedFollowTheWeek) {
     EXPECT_FALSE(shown("Received", "Day2"));
 }
 
+TEST_F(DailyReward, TheDayTheNextClaimPaysIsMarked) {
+    // Claims made so far, the day marked before the claim and after it.
+    const struct {
+        int claims, before, after;
+    } cases[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 1}, {7, 1, 2}, {13, 7, 1}};
+    const auto marked = [&] {
+        std::vector<int> days;
+        for (int d = 1; d <= 7; ++d)
+            if (shown("NextClaim", "Day" + std::to_string(d))) days.push_back(d);
+        return days;
+    };
+    engine::LocalDate day{2026, 3, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claims);
+        store.setInt(keys::dayno, c.claims);
+        ASSERT_TRUE(visit(day));
+        EXPECT_EQ(marked(), std::vector<int>{c.before});
+        claim();
+        EXPECT_EQ(marked(), std::vector<int>{c.after}) << "the claim moves the mark on";
+        day = engine::addDays(day, 1);
+    }
+}
+
 TEST_F(DailyReward, AcrossTheYearsEnd) {
     visit({2026, 12, 31});
     EXPECT_EQ(claim(), 500);
@@ -70,6 +94,27 @@ TEST_F(DailyReward, AClockSetBackPaysNothing) {
     }
     EXPECT_TRUE(visit({2026, 3, 11}));
     EXPECT_EQ(claim(), 700);
+}
+
+TEST_F(DailyReward, ADaySavedUnderAClockSetInTheFutureCostsOneDayAtMost) {
+    // A start in 2100, with and without a claim; back to the right date after it.
+    for (bool claimedIn2100 : {false, true}) {
+        SCOPED_TRACE(claimedIn2100);
+        store.setInt(keys::dayno, 0);
+        store.setInt(keys::Score, 0);
+        ASSERT_TRUE(visit({2100, 1, 1}));
+        if (claimedIn2100) {
+            EXPECT_EQ(claim(), 500);
+        }
+        engine::LogCapture log;
+        EXPECT_FALSE(visit({2026, 3, 1})) << "today is set to the last claim's day";
+        EXPECT_EQ(store.getInt(keys::MyDailyReward), 2026060);
+        EXPECT_EQ(log.count("later than today"), 1);
+        EXPECT_EQ(claim(), 0);
+        EXPECT_TRUE(visit({2026, 3, 2}));
+        EXPECT_EQ(claim(), claimedIn2100 ? 700 : 500);
+        EXPECT_EQ(log.count("later than today"), 1) << "said once";
+    }
 }
 
 TEST_F(DailyReward, AVisitAYearLaterPays) {
@@ -104,6 +149,32 @@ TEST_F(DailyReward, WithNoMenuTheCoinsStillArrive) {
     tap("ClaimButton");
     EXPECT_EQ(store.getInt(keys::Score), 500);
     EXPECT_EQ(store.getInt(keys::dayno), 1);
+}
+
+TEST_F(DailyReward, NearTheTopOfTheCoinRangeTheBalanceStopsAtItsCeiling) {
+    constexpr int kMax = 2147483647;
+    const struct {
+        int before;
+        bool menu;
+    } cases[] = {{kMax - 100, true}, {kMax, true}, {kMax - 100, false}, {kMax, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << (c.menu ? " with the menu" : " alone"));
+        store.setInt(keys::Score, c.before);
+        store.setInt(keys::dayno, 0);
+        store.setInt(keys::MyDailyReward, 2026000);
+        clock->set({2026, 3, 1});
+        open("MainMenu_ZR");
+        if (!c.menu) {
+            engine.destroy(*find("MainMenu"));
+            frames(1);
+        }
+        tap("ClaimButton");
+        EXPECT_EQ(store.getInt(keys::Score), kMax);
+        EXPECT_EQ(store.getInt(keys::dayno), 1) << "the claim is still made";
+        if (c.menu) {
+            EXPECT_EQ(find("Coins", "CoinBadge")->getComponent<engine::Text>()->text, "2147483647");
+        }
+    }
 }
 
 }  // namespace

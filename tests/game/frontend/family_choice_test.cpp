@@ -1,7 +1,12 @@
 // The city and family screens of the selection scene, the skip to a chosen family, and the
 // level selection's backdrop and panel for the saved choices.
+#include <algorithm>
+#include <cctype>
+
+#include "content/creatures/creature_rig.hpp"
 #include "content/menus/menu_backdrop.hpp"
 #include "engine/render/camera.hpp"
+#include "game/creature/dino_controller.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -77,6 +82,42 @@ TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
     seconds(8.1f);
     ASSERT_TRUE(shown("ModeSelection"));
     EXPECT_FALSE(toonCamera->isActiveAndEnabled());
+}
+
+TEST_F(FamilyChoice, EachFamilyCardTellsWhatItsCreaturesDo) {
+    open("Player_Selection_ZR");
+    tap("ToonCityCard");
+    tap("GoToonCity");
+    seconds(8.1f);
+    ASSERT_TRUE(shown("ModeSelection"));
+    const struct {
+        Family family;
+        const char* card;
+    } cases[] = {
+        {Family::Dino, "Dinosaurs"}, {Family::Gorilla, "Gorillas"}, {Family::Snake, "Snakes"}};
+    // What the level's creatures of each family can do, from the creature the levels build.
+    float fastest = 0.0f;
+    for (const auto& c : cases) {
+        GameObject& body =
+            content::buildCreature(scene(), c.family, content::defaultLook(c.family, 0));
+        fastest = std::max(fastest, body.getComponent<DinoController>()->MaxSpeed);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        std::string line = label(std::string(c.card) + "Line", "ModeSelection");
+        std::transform(line.begin(), line.end(), line.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        GameObject& body =
+            content::buildCreature(scene(), c.family, content::defaultLook(c.family, 0));
+        const DinoController& creature = *body.getComponent<DinoController>();
+        EXPECT_EQ(line.find("fire") != std::string::npos, creature.fireFx.get() != nullptr) << line;
+        EXPECT_EQ(line.find("hammer punch") != std::string::npos,
+                  static_cast<bool>(creature.HammerPunch))
+            << line;
+        if (line.find("fast") != std::string::npos) {
+            EXPECT_EQ(creature.MaxSpeed, fastest) << line;
+        }
+    }
 }
 
 TEST_F(FamilyChoice, GorillasThenSnakesOpensTheSnakeScreen) {

@@ -40,15 +40,19 @@ TEST_F(Loading, TheBarFollowsTheLoadAndTheSwitchComesAfterItIsFull) {
     l.load_screen(8);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f) << "a load from a pause still runs";
     EXPECT_TRUE(l.load->activeSelf());
+    // What each frame draws is the bar as the frame leaves it, while the old scene is shown.
     float last = 0.0f;
-    for (int i = 0; i < 3; ++i) {
+    int drawn = 0;
+    engine::Image* bar = l.filling.get();
+    for (; drawn < 20; ++drawn) {
         frames(1);
-        ASSERT_EQ(sceneName(), "MainMenu_ZR");
-        EXPECT_GE(l.filling->fillAmount(), last);
-        last = l.filling->fillAmount();
+        if (sceneName() != "MainMenu_ZR") break;
+        EXPECT_GE(bar->fillAmount(), last);
+        last = bar->fillAmount();
     }
-    frames(4);
     EXPECT_EQ(sceneName(), "Sliced");
+    EXPECT_GE(drawn, 3) << "the bar showed the load's progress";
+    EXPECT_FLOAT_EQ(last, 1.0f) << "the full bar is drawn before the switch";
 }
 
 TEST_F(Loading, ASceneTheBuildListLacksIsRefusedAndTheGameStays) {

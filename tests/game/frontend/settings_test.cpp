@@ -1,6 +1,8 @@
-// The settings panel: the sound switch and its saved choice across a relaunch, the quality
-// presets clamped and saved, and the camera's view distance.
+// The settings panel: the sound switch and its saved choice across a relaunch, the music
+// switch, the quality presets clamped and saved, and the camera's view distance.
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/clip_factory.hpp"
+#include "game/city/audio_handler.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -22,23 +24,27 @@ class Settings : public MenuTest {
 };
 
 TEST_F(Settings, TheSoundSwitchTurnsAllSoundOffAndOnAgain) {
+    // The lit control is the state in force; pressing it switches to the other.
     openSettings();
-    tap("SoundOff", "SettingsPanel");
-    EXPECT_TRUE(SettingPanel::issound);
-    EXPECT_TRUE(paused(engine));
-    EXPECT_EQ(store.getInt(keys::Sound), 2);
     EXPECT_TRUE(interactable("SoundOn"));
     EXPECT_FALSE(interactable("SoundOff"));
     tap("SoundOn", "SettingsPanel");
+    EXPECT_TRUE(SettingPanel::issound);
+    EXPECT_TRUE(paused(engine));
+    EXPECT_EQ(store.getInt(keys::Sound), 2);
+    EXPECT_TRUE(interactable("SoundOff"));
+    EXPECT_FALSE(interactable("SoundOn"));
+    tap("SoundOff", "SettingsPanel");
     EXPECT_FALSE(SettingPanel::issound);
     EXPECT_FALSE(paused(engine));
     EXPECT_EQ(store.getInt(keys::Sound), 1);
-    EXPECT_FALSE(interactable("SoundOn"));
+    EXPECT_TRUE(interactable("SoundOn"));
+    EXPECT_FALSE(interactable("SoundOff"));
 }
 
 TEST_F(Settings, SoundOffSurvivesARelaunch) {
     openSettings();
-    tap("SoundOff", "SettingsPanel");
+    tap("SoundOn", "SettingsPanel");
     // A new run starts with sound on and the statics at their first values; the start-up
     // reads the saved choice.
     SettingPanel::issound = false;
@@ -47,8 +53,46 @@ TEST_F(Settings, SoundOffSurvivesARelaunch) {
     EXPECT_TRUE(SettingPanel::issound);
     EXPECT_TRUE(paused(engine));
     openSettings();
+    EXPECT_TRUE(interactable("SoundOff"));
+    EXPECT_FALSE(interactable("SoundOn"));
+}
+
+TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
+    // A level's sound-cue player, started as a level starts after the settings were left.
+    const auto levelCues = [&] {
+        auto hold = engine.holdHooks();
+        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<AudioHandler>();
+        h.bgMusic = engine::toneClip("music", 220, 5.0f);
+        h.Failed = engine::toneClip("fail", 440, 1.0f);
+        hold.end();
+        return &h;
+    };
+    openSettings();
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    tap("Music", "SettingsPanel");
+    EXPECT_TRUE(SettingPanel::ismusic);
+    EXPECT_EQ(store.getInt(keys::Music), 2);
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    EXPECT_FALSE(SettingPanel::issound) << "sound effects are untouched";
+    EXPECT_FALSE(paused(engine));
     EXPECT_TRUE(interactable("SoundOn"));
-    EXPECT_FALSE(interactable("SoundOff"));
+
+    AudioHandler* cues = levelCues();
+    EXPECT_TRUE(cues->bgMusicAudioSource->isPlaying());
+    EXPECT_TRUE(cues->bgMusicAudioSource->mute());
+    cues->playFailSound();
+    EXPECT_TRUE(cues->FailedClickSource->isPlaying());
+    EXPECT_FALSE(cues->FailedClickSource->mute());
+
+    // Opened again (as after a relaunch) it shows the saved choice; switched back on, the next
+    // level's music plays.
+    SettingPanel::ismusic = false;
+    openSettings();
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    tap("Music", "SettingsPanel");
+    EXPECT_EQ(store.getInt(keys::Music), 1);
+    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    EXPECT_FALSE(levelCues()->bgMusicAudioSource->mute());
 }
 
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {

@@ -175,9 +175,10 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         SCOPED_TRACE(viaTarget);
         EnemyAI& e = unit();
         steps(1);
-        if (viaTarget)
+        if (viaTarget) {
+            store.setInt(keys::ChallengeMode, 1);
             Game_Dailogue::checkTarget = true;  // levels 1 to 3: the target is met
-        else
+        } else
             ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "the test's success"));
         meet(e);
         steps(1);
@@ -190,6 +191,33 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         Game_Dailogue::checkTarget = false;
         steps(1);
     }
+}
+
+TEST_F(Enemies, InFreePlayACreatureThatMetTheOldEatingTargetIsStillCaught) {
+    // Free play keeps the level key of the last challenge level: here level 1, whose target (one
+    // animal) the first meal meets.
+    store.setInt(keys::ChallengeMode, 0);
+    store.setInt(keys::FreeMode, 1);
+    setLevel(1);
+    Globalscript::totalTarget = 1;
+    Attack_on_Pedestrians& e = eating();
+    marker("Cow", e.animals);
+    GameObject& cow = victim("Cow", "Male", {0, 0, 0.9f});
+    steps(1);
+    engine.destroy(cow);
+    steps(1);
+    ASSERT_TRUE(Game_Dailogue::checkTarget) << "the meal met the old target";
+
+    EnemyAI& unitThatCatches = unit();
+    steps(1);
+    meet(unitThatCatches);
+    steps(1);
+    EXPECT_FALSE(creature->transform().getChild(0)->gameObject().activeSelf());
+    EXPECT_EQ(unitThatCatches.runningSequences(), 1);
+    EXPECT_EQ(engine.timeScale(), 0.5f);
+    realFramesUntil(0.0f);
+    EXPECT_TRUE(panel->activeSelf()) << "the failure dialog ends the level";
+    EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Failed);
 }
 
 TEST_F(Enemies, WithoutTheScreenTheSequenceRunsAndEndsQuietly) {

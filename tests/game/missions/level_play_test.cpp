@@ -100,7 +100,7 @@ TEST_F(PlayedLevel, LevelOneEatTwoAnimals) {
     click("NextButton");
     ASSERT_GT(until([&] { return level.builds == 2; }, 100), 0);
     EXPECT_EQ(store.getInt(keys::CurrentLevel_Two), 2);
-    frames(1);
+    frames(2);  // the full bar is drawn for a frame, then the level switches
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f);
     EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::None);
 }
