@@ -168,6 +168,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         ->type_name("house|off|fail:N");
     cli.add_option("--quality", o.quality, "Graphics quality level: 0 (Low), 1 (Medium), 2 (High)")
         ->check(CLI::Range(0, 2));
+    cli.add_option("--render-scale", o.renderScale,
+                   "Draw the 3D view at this share of the window (0.5 to 1; the interface stays "
+                   "sharp); without it play lowers it while frames run long")
+        ->check(CLI::Range(0.5f, 1.0f));
     cli.add_flag("--no-ui", o.noUi, "Draw the world without the interface (for pictures)");
     cli.add_flag("-v,--verbose", o.verbose,
                  "Show the game's working lines (debug) in the terminal too; they always go to "

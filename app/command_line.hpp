@@ -47,6 +47,8 @@ struct Options {
     std::optional<std::string> ads;
     // Graphics quality level to start at (0 is the lowest), else the preset's default.
     std::optional<int> quality;
+    // The 3D view at this share of the window's size (0.5 to 1), else adapted in play.
+    std::optional<float> renderScale;
     // Draw the scene without the interface (pictures of the world).
     bool noUi = false;
     // The terminal shows the debug lines too (they always go to the log file).

@@ -19,9 +19,9 @@ namespace {
 
 // The names the game reads: the bindings, the HUD's on-screen buttons and the menus' keys.
 constexpr std::array<std::string_view, 2> kAxes{"Horizontal", "Vertical"};
-constexpr std::array<std::string_view, 11> kButtons{"Jump",     "Fire",     "Sprint",   "Up",
-                                                    "Submit",   "Cancel",   "Pause",    "MenuUp",
-                                                    "MenuDown", "MenuLeft", "MenuRight"};
+constexpr std::array<std::string_view, 13> kButtons{
+    "Jump",   "Fire",  "Sprint", "Up",       "Attack",   "Camera",   "Submit",
+    "Cancel", "Pause", "MenuUp", "MenuDown", "MenuLeft", "MenuRight"};
 // A script is a few hundred lines; anything far larger is not one.
 constexpr std::uintmax_t kMaxBytes = 1 << 20;
 constexpr double kMaxSeconds = 86400.0;

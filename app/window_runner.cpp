@@ -6,6 +6,7 @@
 #include "client/display.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/platform.hpp"
+#include "game/frontend/setting_panel.hpp"
 
 namespace app {
 
@@ -31,6 +32,13 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.window.fullscreen = o.fullscreen;
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
+    ao.renderScale = o.renderScale;
+    // The first start picks the preset for the machine from its renderer and saves it;
+    // --quality still decides for this run.
+    ao.onRenderer = [&engine, quality = o.quality](const std::string& renderer) {
+        game::SettingPanel::chooseQualityForMachine(engine, renderer);
+        if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
+    };
     if (o.quality) engine.require<engine::Platform>().quality().setQualityLevel(*o.quality);
     // Simulated seconds count before a screenshot's default length: a shot after a scripted
     // walk is taken at its end.

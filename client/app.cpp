@@ -10,6 +10,7 @@
 #include "client/frame_stats.hpp"
 #include "client/keep_libraries.hpp"
 #include "client/quality_apply.hpp"
+#include "client/render_scale.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/ui_painter.hpp"
@@ -73,6 +74,10 @@ int App::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    const std::string renderer = window->renderer();
+    engine::log().info("OpenGL renderer: {}", renderer);
+    if (options_.onRenderer) options_.onRenderer(renderer);
+
     std::optional<SceneRenderer> scene;
     std::optional<UiPainter> painter;
     try {
@@ -88,6 +93,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     engine::DrawSnapshot snapshot;
     QualityApplier quality(!automated && wo.vsync);
     FramePacer pacer;
+    RenderScale renderScale(options_.renderScale, !automated);
     const int refreshRate = displayRefreshRate(window->handle());
     bool overlay = options_.overlay;
 
@@ -139,7 +145,9 @@ int App::run(std::ostream& out, std::ostream& err) {
         if (auto* world = engine_.service<engine::RenderWorld>()) {
             snapshot.build(*world, engine_.service<engine::ParticleWorld>(),
                            engine_.fixedStepFraction(), engine_.unscaledTime());
-            calls += scene->draw(snapshot, renderQualityOf(engine_), dw, dh);
+            RenderQuality q = renderQualityOf(engine_);
+            q.resolutionScale = renderScale.scale();
+            calls += scene->draw(snapshot, q, dw, dh);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, dw, dh);
@@ -160,6 +168,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 dh);
         }
         stats.frame(real, calls);
+        renderScale.frame(real);
 
         const bool finalFrame = automated && frame >= *options_.frames;
         if (saveShot || (finalFrame && options_.screenshot)) {

@@ -26,9 +26,14 @@ struct AppOptions {
     bool overlay = false;
     // The interface over the world; off for pictures of the world alone.
     bool drawUi = true;
+    // The 3D view at this share of the window (0.5 to 1); unset: adapted to the frame time in
+    // play, the full window in automated runs.
+    std::optional<float> renderScale;
     // Called before each frame's events are read, with the number of frames run so far
     // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;
+    // Called once the window's OpenGL context is up, with its renderer string (GL_RENDERER).
+    std::function<void(const std::string& renderer)> onRenderer;
 };
 
 class App {

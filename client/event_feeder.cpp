@@ -100,6 +100,8 @@ WindowAction EventFeeder::handle(const SDL_Event& e) {
             return WindowAction::None;
         case SDL_FINGERDOWN: {
             input.setOnScreenLayerActive(true);
+            // A touch player presses the controls themselves: their key caps step aside.
+            input.noteTouch();
             const engine::Vec2 p = fingerPoint(e.tfinger.x, e.tfinger.y);
             ui.pointerDown(fingerPointer(e.tfinger.fingerId), p.x, p.y);
             return WindowAction::None;

@@ -349,16 +349,18 @@ void SceneRenderer::gather(const engine::DrawSnapshot& frame, const engine::Mat4
                  frameTints_.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::prepareTarget(int width, int height, int samples) {
+void SceneRenderer::prepareTarget(int width, int height, int samples, bool scaled) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     samples = std::min(samples, static_cast<int>(most));
-    if (samples < 2) {
-        msaaSamples_ = 0;
+    if (samples < 2) samples = 0;
+    // A smaller view is drawn apart and stretched onto the screen; so is a multisampled one.
+    if (samples == 0 && !scaled) {
+        offscreen_ = false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    if (samples != msaaSamples_ || width != msaaWidth_ || height != msaaHeight_) {
+    if (!targetMade_ || samples != msaaSamples_ || width != msaaWidth_ || height != msaaHeight_) {
         if (!msaaFramebuffer_) {
             glGenFramebuffers(1, &msaaFramebuffer_);
             glGenRenderbuffers(1, &msaaColor_);
@@ -376,14 +378,11 @@ void SceneRenderer::prepareTarget(int width, int height, int samples) {
         msaaSamples_ = samples;
         msaaWidth_ = width;
         msaaHeight_ = height;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            // Drawn without anti-aliasing rather than not at all.
-            msaaSamples_ = 0;
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            return;
-        }
+        targetMade_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+    offscreen_ = targetMade_;
+    // Drawn straight to the screen (without anti-aliasing, at full size) rather than not at all.
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? msaaFramebuffer_ : 0);
 }
 
 int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
@@ -396,7 +395,16 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return 0;
     }
-    prepareTarget(width, height, quality.samples);
+    // A multisampled target cannot be stretched in one blit: a smaller view goes without.
+    const float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
+    const bool scaled = scale < 0.999f;
+    int viewWidth = width, viewHeight = height;
+    if (scaled) {
+        viewWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+        viewHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    }
+    prepareTarget(viewWidth, viewHeight, scaled ? 0 : quality.samples, scaled);
+    if (!offscreen_) viewWidth = width, viewHeight = height;
     int calls = 0;
     // Later views draw over the first, into the same target; one that clears to its sky hides
     // all drawn before it, so those are not drawn at all (the level's end camera over the
@@ -406,13 +414,13 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
         if (frame.views[i].clear == engine::CameraClear::SolidColor && frame.views[i].fullWindow())
             first = i;
     for (std::size_t i = first; i < frame.views.size(); ++i)
-        calls += drawView(frame, frame.views[i], quality, width, height);
+        calls += drawView(frame, frame.views[i], quality, viewWidth, viewHeight);
     merged_.forgetUnused();
-    if (msaaSamples_ > 0) {
+    if (offscreen_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, viewWidth, viewHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -474,7 +482,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         calls += drawSunDepth(frame, sunViewProjection, view.eye, quality.viewDistance);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaSamples_ > 0 ? msaaFramebuffer_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? msaaFramebuffer_ : 0);
     glViewport(vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     const engine::Color sky = view.sky;

@@ -28,6 +28,9 @@ struct RenderQuality {
     float shadowDistance = 120.0f;
     int shadowTaps = 4;
     float viewDistance = 1.0f;  // share of the camera's far plane
+    // Share of the window's width and height the 3D view is drawn at (then stretched onto
+    // it; the interface is drawn after, at full size). Below 1 it goes without multisampling.
+    float resolutionScale = 1.0f;
 };
 
 class SceneRenderer {
@@ -77,7 +80,7 @@ class SceneRenderer {
     void bindInstances(const GpuMesh& g, GLintptr first);
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection,
                      const engine::Vec3& eye, float detailScale);
-    void prepareTarget(int width, int height, int samples);
+    void prepareTarget(int width, int height, int samples, bool scaled);
 
     // The lit meshes with the sun's shadow map and without (fewer values per vertex).
     GLuint meshProgram_ = 0, unshadedMeshProgram_ = 0, depthProgram_ = 0;
@@ -97,6 +100,9 @@ class SceneRenderer {
     // The multisampled target, when anti-aliasing is on.
     GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
+    // Whether the views of this frame draw into that target (multisampled or smaller).
+    bool offscreen_ = false;
+    bool targetMade_ = false;
 };
 
 // The six planes of a camera's view (normals pointing inwards), to skip what is out of sight.

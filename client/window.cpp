@@ -1,5 +1,7 @@
 #include "client/window.hpp"
 
+#include <epoxy/gl.h>
+
 #include "engine/core/log.hpp"
 
 namespace client {
@@ -48,6 +50,11 @@ void Window::size(int& width, int& height) const {
 
 void Window::drawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+std::string Window::renderer() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? std::string(name) : std::string();
 }
 
 void Window::swap() {

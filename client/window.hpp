@@ -29,6 +29,8 @@ class Window {
     void size(int& width, int& height) const;
     void drawableSize(int& width, int& height) const;
     void swap();
+    // The OpenGL renderer's name (GL_RENDERER), e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string renderer() const;
 
   private:
     Window() = default;

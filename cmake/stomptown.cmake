@@ -32,14 +32,29 @@ endfunction()
 # Memory that system libraries keep until exit is not ours: leak checks skip only that.
 set(STOMPTOWN_LSAN_OPTIONS
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+# The synthesised sounds are cached in the build folder rather than the user's: made once per
+# build and synthesiser version, shared by every test process (and the games they start).
+set(STOMPTOWN_TEST_CACHE "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
 
-# stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...])
+# stomptown_test(<name> SOURCES ... DEPS ... [LABELS ...] [COST <n>])
+# COST: a test binary whose cases take long (whole games in a window) starts them first, so
+# that the short ones fill the other cores meanwhile instead of leaving the long ones for last.
 function(stomptown_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "" "COST" "SOURCES;DEPS;LABELS" ${ARGN})
+    if(NOT T_COST)
+        set(T_COST 0)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
     stomptown_warnings(${name})
+    # Under the sanitizers the test sources (gtest's macros, run once) cost a quarter more to
+    # build optimised than not, and their run time is in the code they test, built as set.
+    if(STOMPTOWN_SANITIZE)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     # An empty LABELS value would swallow the next property name, so it goes last.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}" LABELS "${T_LABELS}")
+        PROPERTIES ENVIRONMENT "${STOMPTOWN_LSAN_OPTIONS}"
+            ENVIRONMENT_MODIFICATION "${STOMPTOWN_TEST_CACHE}" COST ${T_COST}
+            LABELS "${T_LABELS}")
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of scripts/packages.txt, then configures and builds the
-# given CMake preset (default: release).  Usage: scripts/setup.sh [preset]
+# given CMake preset (default: release).  Usage: scripts/setup.sh [preset | --packages-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -24,5 +24,6 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+[ "$preset" = "--packages-only" ] && exit 0
 cmake --preset "$preset"
 cmake --build --preset "$preset"

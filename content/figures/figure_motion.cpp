@@ -6,12 +6,19 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/ui_registry.hpp"
 
 namespace content::figures {
 
 namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
-}
+// Within this of the camera or of what it follows, a figure is always posed (whatever the view).
+constexpr float kNearMetres = 30.0f;
+// Room round a figure's origin for its size and for the camera's turn within a frame.
+constexpr float kFigureRadius = 6.0f;
+}  // namespace
 
 void WalkCycle::setLimb(Limb limb, engine::GameObject& joint) {
     limbs_[static_cast<std::size_t>(limb)] = {joint, joint.transform().localPosition()};
@@ -21,6 +28,28 @@ void WalkCycle::start() {
     // Figures of one kind should not all step in time.
     phase_ = engine().random().range(0.0f, kTau);
     clock_ = engine().random().range(0.0f, 10.0f);
+}
+
+bool WalkCycle::mayBeSeen(const engine::Vec3& at) {
+    // Services stay for the engine's life once added; looked up until found.
+    if (!renderWorld_) renderWorld_ = engine().service<engine::RenderWorld>();
+    if (!ui_) ui_ = engine().service<engine::UiRegistry>();
+    // With no camera, whatever shows the scene is not known: pose.
+    if (!renderWorld_ || renderWorld_->cameras().empty()) return true;
+    const float aspect =
+        ui_ && ui_->hasScreenSize() && ui_->screenHeight() > 0
+            ? static_cast<float>(ui_->screenWidth()) / static_cast<float>(ui_->screenHeight())
+            : 0.0f;
+    const float nearSquared = kNearMetres * kNearMetres;
+    // Any enabled camera may draw the scene (the completion camera, when the player's is off).
+    for (const engine::Camera* camera : renderWorld_->cameras()) {
+        const engine::Vec3 eye = camera->transform().position();
+        if (glm::dot(at - eye, at - eye) < nearSquared) return true;
+        if (camera->subject && glm::dot(at - *camera->subject, at - *camera->subject) < nearSquared)
+            return true;
+        if (camera->mayShow(at, kFigureRadius, aspect)) return true;
+    }
+    return false;
 }
 
 void WalkCycle::turn(Limb limb, const engine::Vec3& degrees, const engine::Vec3& offset) {
@@ -36,19 +65,28 @@ void WalkCycle::lateUpdate() {
     if (!(dt > 0.0f)) return;
     clock_ += dt;
     float measured = 0.0f;
+    // Where the figure stands, near enough for the view test: its parent carries it.
+    engine::Vec3 at{0.0f};
     if (engine::Transform* parent = transform().parent()) {
-        const engine::Vec3 at = parent->position();
+        at = parent->position();
         if (measured_) {
             const engine::Vec3 d = at - last_;
             measured = std::sqrt(d.x * d.x + d.z * d.z) / dt;
         }
         last_ = at;
         measured_ = true;
+    } else {
+        at = transform().position();
     }
     const float target = fixedSpeed >= 0.0f ? fixedSpeed : std::min(measured, 20.0f);
     speed_ += (target - speed_) * (1.0f - std::exp(-8.0f * dt));
     phase_ = std::fmod(phase_ + kTau * speed_ / std::max(stride, 0.1f) * dt, 1000.0f * kTau);
 
+    posed_ = mayBeSeen(at);
+    if (posed_) pose();
+}
+
+void WalkCycle::pose() {
     const float moving = std::clamp(speed_ / 0.8f, 0.0f, 1.0f);
     const float run = std::clamp((speed_ - runSpeed) / runSpeed, 0.0f, 1.0f);
     const float s = std::sin(phase_), c = std::cos(phase_);

@@ -7,6 +7,11 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 
+namespace engine {
+class RenderWorld;
+class UiRegistry;
+}  // namespace engine
+
 namespace content::figures {
 
 enum class Gait { TwoLegs, FourLegs, ThreeLegs };
@@ -28,6 +33,10 @@ class WalkCycle : public engine::Behaviour {
 
     float speed() const { return speed_; }
     float phase() const { return phase_; }
+    // Whether the last frame set the limbs' pose. Posing is most of a figure's cost, so a
+    // figure no enabled camera can show, far from each camera and from what it follows, only
+    // steps its cycle; the frame it may show it is posed from the cycle as it stands.
+    bool posed() const { return posed_; }
 
     void start() override;
     void lateUpdate() override;
@@ -39,10 +48,15 @@ class WalkCycle : public engine::Behaviour {
     };
     void turn(Limb limb, const engine::Vec3& degrees,
               const engine::Vec3& offset = engine::Vec3(0.0f));
+    void pose();
+    bool mayBeSeen(const engine::Vec3& at);
 
     std::array<Joint, kLimbs> limbs_{};
     engine::Vec3 last_{0.0f};
     bool measured_ = false;
+    bool posed_ = false;
+    const engine::RenderWorld* renderWorld_ = nullptr;
+    const engine::UiRegistry* ui_ = nullptr;
     float speed_ = 0.0f, phase_ = 0.0f, clock_ = 0.0f;
 };
 

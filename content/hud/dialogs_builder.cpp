@@ -4,6 +4,7 @@
 
 #include "content/ads/ad_scenes.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/hud/controls_card_builder.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_widgets.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -260,6 +261,7 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     navigators(s, nodes, screen);
     pauseControls(canvas, screen);
     loadingPanel(s, canvas, screen);
+    out.controlsCard = &buildControlsCard(s, nodes);
 
     GameObject& camera = s.createObject("CompletionCamera");
     camera.setActive(false);

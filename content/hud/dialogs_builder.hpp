@@ -12,6 +12,7 @@ namespace game {
 class Game_Dailogue;
 class GameHandler;
 class StatementHandler;
+class ControlsCard;
 }  // namespace game
 
 namespace content {
@@ -23,6 +24,7 @@ struct Dialogs {
     game::GameHandler* scoreChecker = nullptr;
     game::StatementHandler* statement = nullptr;
     engine::GameObject* completionCamera = nullptr;
+    game::ControlsCard* controlsCard = nullptr;
 };
 
 // Adds the dialogs to a built in-level screen and wires its buttons.

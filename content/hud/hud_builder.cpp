@@ -1,5 +1,6 @@
 #include "content/hud/hud_builder.hpp"
 
+#include "content/hud/key_caps.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
@@ -61,6 +62,7 @@ Hud buildHud(engine::Scene& s) {
     hud.attackButtons = &nodes.at("Canvas/Controls/AttackButtons");
     hud.jumpButton = &nodes.component<engine::Button>("Canvas/Controls/Jump");
     hud.attackButton = engine::loadPrefabFile(s.engine(), kAttackButtonFile);
+    addHudKeyCaps(s, nodes);
     hud.dialogs = buildDialogs(s, hud);
     return hud;
 }
@@ -70,6 +72,7 @@ GameObject& addAttackButton(engine::Scene& s, const Hud& hud, const std::string&
     GameObject& b = hud.attackButton.build(s);
     b.setName(name);
     b.transform().setParent(&hud.attackButtons->transform(), false);
+    addAttackKey(s, b);
     return b;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/missions/controls_card.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/missions/statement_handler.hpp"
 #include "game/state/saved_keys.hpp"
@@ -67,6 +68,7 @@ void buildGround(engine::Scene& s, bool walk) {
     rig.hud.dialogs.statement->gameObject().setActive(false);
     if (GameObject* panel = rig.hud.dialogs.statement->statementPanel.get())
         panel->setActive(false);
+    rig.hud.dialogs.controlsCard->showOnFirstStart = false;
 
     Population pop = populateCity(s, paths, kSeed);
     attachEaters(s, {rig.dinos, rig.gorillas, rig.snakes}, pop);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/missions/controls_card.hpp"
 #include "game/missions/statement_handler.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -59,6 +60,7 @@ void build(engine::Scene& s) {
     game::StatementHandler* statement = rig.hud.dialogs.statement;
     statement->gameObject().setActive(false);
     if (engine::GameObject* panel = statement->statementPanel.get()) panel->setActive(false);
+    rig.hud.dialogs.controlsCard->showOnFirstStart = false;
 }
 
 void registerScene(engine::SceneList& list) {

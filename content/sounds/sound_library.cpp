@@ -8,6 +8,7 @@
 
 #include "content/sounds/cues.hpp"
 #include "content/sounds/music.hpp"
+#include "content/sounds/sound_cache.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/log.hpp"
 
@@ -15,11 +16,23 @@ namespace content::sounds {
 
 namespace {
 
+// Made once per synthesiser version and kept in the user's cache folder between runs.
+const SoundCache& cache() {
+    static const SoundCache c(SoundCache::userFolder(), STOMPTOWN_SYNTH_VERSION);
+    return c;
+}
+
 Clip takes(const std::string& name, const std::function<Buffer(int)>& make) {
+    std::vector<Buffer> made = cache().obtain(name, kTakes, make);
     std::vector<Clip> others;
     for (int t = 1; t < kTakes; ++t)
-        others.push_back(engine::sampledClip(name + std::to_string(t), make(t)));
-    return engine::sampledClip(name, make(0), std::move(others));
+        others.push_back(engine::sampledClip(name + std::to_string(t), std::move(made[t])));
+    return engine::sampledClip(name, std::move(made[0]), std::move(others));
+}
+
+Clip single(const std::string& name, const std::function<Buffer()>& make) {
+    std::vector<Buffer> made = cache().obtain(name, 1, [&make](int) { return make(); });
+    return engine::sampledClip(name, std::move(made[0]));
 }
 
 Effects makeEffects() {
@@ -50,9 +63,9 @@ Effects makeEffects() {
     job(e.carHorn, "horn", carHorn);
     job(e.barrelHit, "barrel", barrelHit);
     job(e.alarm, "alarm", alarm);
-    e.loadingLoop = engine::sampledClip("loading", loadingLoop());
-    e.success = engine::sampledClip("success", successJingle());
-    e.fail = engine::sampledClip("fail", failJingle());
+    e.loadingLoop = single("loading", loadingLoop);
+    e.success = single("success", successJingle);
+    e.fail = single("fail", failJingle);
     for (auto& [into, result] : jobs) *into = result.get();
     e.synthesisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -62,7 +75,7 @@ Effects makeEffects() {
 
 Clip timed(const char* name, const std::function<Buffer()>& make) {
     const auto started = std::chrono::steady_clock::now();
-    Clip c = engine::sampledClip(name, make());
+    Clip c = single(name, make);
     engine::log().debug(
         "sounds: {} made in {:.0f} ms", name,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0);

@@ -18,10 +18,12 @@ float wrap360(float degrees) {
 
 Quat quatFromEuler(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
-    const Quat qx = glm::angleAxis(r.x, kRight);
-    const Quat qy = glm::angleAxis(r.y, kUp);
-    const Quat qz = glm::angleAxis(r.z, kForward);
-    return qy * qx * qz;
+    // A zero angle turns by exactly the identity: skipping it gives the same bits, and most
+    // poses turn about one or two axes.
+    Quat q = r.x != 0.0f ? glm::angleAxis(r.x, kRight) : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (r.y != 0.0f) q = glm::angleAxis(r.y, kUp) * q;
+    if (r.z != 0.0f) q = q * glm::angleAxis(r.z, kForward);
+    return q;
 }
 
 Vec3 eulerFromQuat(const Quat& q) {

@@ -111,12 +111,18 @@ void Transform::setForward(const Vec3& direction) {
     setRotation(lookRotation(direction, kUp));
 }
 
+// Point by point up the chain, as the matrices would do it: asked thousands of times a frame,
+// and a rotation of a point costs far less than building and multiplying 4x4 matrices.
 Vec3 Transform::transformPoint(const Vec3& local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1.0f));
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+    return p;
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
-    return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));
+    const Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {

@@ -44,9 +44,11 @@ void Input::latch() {
     latchedFrame_ = engine_.frameCount();
     onScreenLayerActive_ = onScreenLayerWanted_;
     runScript();
+    const std::array<float, kPadAxisCount> padBefore = padAxes_;
     for (auto& k : keys_) k.latch();
     for (auto& b : padButtons_) b.latch();
     padAxes_ = padAxesLive_;
+    noteDevices(padBefore);
     prune(sticks_);
     for (auto& w : sticks_) {
         auto s = w.lock();
@@ -59,7 +61,34 @@ void Input::latch() {
         b->state_.latch();
         b->latched_ = true;
     }
-    for (auto& [name, b] : scriptButtons_) b.latch();
+    for (auto& [name, b] : scriptButtons_) {
+        b.latch();
+        anyDown_ = anyDown_ || b.frame.down;
+    }
+}
+
+void Input::noteDevices(const std::array<float, kPadAxisCount>& padBefore) {
+    const auto wentDown = [](const ButtonState& s) { return s.frame.down; };
+    const bool key = std::any_of(keys_.begin(), keys_.end(), wentDown);
+    bool pad = std::any_of(padButtons_.begin(), padButtons_.end(), wentDown);
+    anyDown_ = key || pad;
+    // A stick that rests a little off centre must not take the labels from the keyboard.
+    for (std::size_t i = 0; i < kPadAxisCount; ++i)
+        pad = pad || (std::fabs(padAxes_[i]) > deadZone_ && !(std::fabs(padBefore[i]) > deadZone_));
+    if (key) lastDevice_ = InputDevice::Keyboard;
+    if (pad) lastDevice_ = InputDevice::Pad;
+    if (touchPending_) lastDevice_ = InputDevice::Touch;
+    touchPending_ = false;
+}
+
+InputDevice Input::lastDevice() {
+    ensureLatched();
+    return lastDevice_;
+}
+
+bool Input::anyButtonDown() {
+    ensureLatched();
+    return anyDown_;
 }
 
 void Input::advance(float /*deltaTime*/) {

@@ -30,6 +30,7 @@
 
 #include "engine/core/service.hpp"
 #include "engine/input/button_state.hpp"
+#include "engine/input/control_labels.hpp"
 #include "engine/input/input_bindings.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/input/keys.hpp"
@@ -73,6 +74,16 @@ class Input : public Service {
     bool onScreenLayerActive() const { return onScreenLayerWanted_; }
     bool hasOnScreenControl(std::string_view name) const;
 
+    // The device the player used last, as of the latched frame: a key going down means the
+    // keyboard, a pad button going down or a pad stick leaving its dead zone the pad, a touch
+    // (noteTouch) the touch screen. A mouse changes nothing: it is the keyboard player's
+    // pointer. Starts at the keyboard.
+    InputDevice lastDevice();
+    // A finger touched the screen (the window client calls it; shows from the next frame).
+    void noteTouch() { touchPending_ = true; }
+    // Whether any key, pad button or script-set button went down in this frame.
+    bool anyButtonDown();
+
     // Raw device state, as the window client reports it.
     void setKey(Key key, bool down);
     void setPadButton(PadButton button, bool down);
@@ -113,6 +124,7 @@ class Input : public Service {
     void beforeChange() { ensureLatched(); }
     void ensureLatched();
     void latch();
+    void noteDevices(const std::array<float, kPadAxisCount>& padBefore);
     void runScript();
     void applyStep(const InputScript::Step& step);
     ButtonView buttonView(std::string_view name);
@@ -144,6 +156,9 @@ class Input : public Service {
 
     bool latched_ = false;
     std::uint64_t latchedFrame_ = 0;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
+    bool touchPending_ = false;
+    bool anyDown_ = false;
     bool onScreenLayerWanted_ = true;
     bool onScreenLayerActive_ = true;
     NameSet reported_;

@@ -19,6 +19,10 @@ InputBindings InputBindings::defaults() {
     b.bindButton("Sprint", PadButton::LeftShoulder);
     b.bindButton("Up", Key::E);
     b.bindButton("Up", PadButton::North);
+    b.bindButton("Attack", Key::Q);
+    b.bindButton("Attack", PadButton::RightShoulder);
+    b.bindButton("Camera", Key::C);
+    b.bindButton("Camera", PadButton::RightStick);
     return b;
 }
 

@@ -33,7 +33,8 @@ class InputBindings {
 
     // Horizontal: left/right arrows, A/D, left stick x. Vertical: down/up arrows, S/W, left
     // stick y. Jump: Space, pad south. Fire: F, pad west. Sprint: either Shift, left shoulder.
-    // Up: E, pad north.
+    // Up: E, pad north. Attack (the creature's hit): Q, right shoulder. Camera (the view
+    // switch): C, right stick press.
     static InputBindings defaults();
 
     void bindAxis(std::string name, Key negative, Key positive);

@@ -40,7 +40,7 @@ bool Platform::openURL(std::string_view url) {
 }
 
 NetworkReachability Platform::internetReachability() const {
-    return reachabilityOverride_ ? *reachabilityOverride_ : systemReachability();
+    return reachabilityOverride_ ? *reachabilityOverride_ : readInterfaces_();
 }
 
 void Platform::quit(int exitCode) {

@@ -2,6 +2,7 @@
 // The machine the game runs on: links in the system browser, network reachability, quitting,
 // the local calendar, graphics quality, screen sleep and the frame-rate target. One engine
 // service (engine.addService<Platform>()); headless unless given a real launcher.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ class Platform : public Service {
     void setReachabilityOverride(std::optional<NetworkReachability> value) {
         reachabilityOverride_ = value;
     }
+    // What reads the interfaces: systemReachability, or a test's stand-in for the host's.
+    void setInterfaceReader(std::function<NetworkReachability()> read) {
+        readInterfaces_ = read ? std::move(read) : systemReachability;
+    }
 
     // Ending the application: the main loop reads the flag after each frame.
     void quit(int exitCode = 0);
@@ -72,6 +77,7 @@ class Platform : public Service {
     std::shared_ptr<Clock> clock_;
     std::vector<std::string> opened_;
     std::optional<NetworkReachability> reachabilityOverride_;
+    std::function<NetworkReachability()> readInterfaces_ = systemReachability;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     QualitySettings quality_;

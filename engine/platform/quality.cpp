@@ -1,11 +1,30 @@
 #include "engine/platform/quality.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
 
 namespace engine {
+
+bool isSoftwareRenderer(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::array<std::string_view, 6> kSoftware{
+        "llvmpipe",    "softpipe",
+        "swrast",      "software rasterizer",
+        "swiftshader", "microsoft basic render"};
+    return std::any_of(kSoftware.begin(), kSoftware.end(), [&](std::string_view name) {
+        return lower.find(name) != std::string::npos;
+    });
+}
+
+int QualitySettings::levelForRenderer(std::string_view glRenderer) const {
+    return isSoftwareRenderer(glRenderer) ? 0 : static_cast<int>(presets_.size()) - 1;
+}
 
 QualitySettings::QualitySettings()
     : QualitySettings({{"Low", 0, 0, false, 512, 50.0f, 1, 0.55f},

@@ -2,6 +2,7 @@
 // Graphics quality presets and the vertical sync; the window client reads them each frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,11 @@ struct QualityPreset {
     float viewDistance = 1.0f;
 };
 
+// Whether an OpenGL renderer string names a software rasteriser (Mesa's llvmpipe, softpipe
+// and swrast, SwiftShader, Microsoft's basic renderer): such a machine draws every pixel on
+// the processor. Case is ignored.
+bool isSoftwareRenderer(std::string_view glRenderer);
+
 class QualitySettings {
   public:
     static constexpr int kMaxVSyncCount = 4;
@@ -39,6 +45,11 @@ class QualitySettings {
     // Clamped into the list (the settings controls pass numbers the scene chose); takes the
     // preset's vertical sync. Returns the level now in force.
     int setQualityLevel(int level);
+
+    // The preset a machine with this OpenGL renderer gets on its first start: the lowest for a
+    // software renderer (the city would draw at a third of 30 frames a second otherwise), the
+    // top one for a graphics card.
+    int levelForRenderer(std::string_view glRenderer) const;
 
     int vSyncCount() const { return vSyncCount_; }
     // Overrides the preset's value until the next level change; clamped to 0..kMaxVSyncCount.

@@ -106,10 +106,15 @@ std::string printable(std::string text) {
 
 namespace {
 
+std::function<std::time_t()>& stampClock() {
+    static std::function<std::time_t()> clock;
+    return clock;
+}
+
 // Picks progress.db.damaged-<time>, adding -2, -3, ... while that name (or its -wal/-shm) is
 // taken, so an earlier damaged file is never overwritten.
 fs::path damagedName(const fs::path& file) {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = stampClock() ? stampClock()() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
@@ -128,6 +133,10 @@ fs::path damagedName(const fs::path& file) {
 }
 
 }  // namespace
+
+void setStampClock(std::function<std::time_t()> clock) {
+    stampClock() = std::move(clock);
+}
 
 fs::path moveAside(const fs::path& file, const std::string& reason) {
     fs::path target = damagedName(file);

@@ -1,7 +1,9 @@
 #pragma once
 // The files around saved progress: the folder (made, proven writable, locked while a copy of
 // the game opens its store), the -wal and -shm companions, and moving an unreadable file aside.
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine::prefs_detail {
@@ -48,6 +50,9 @@ std::string printable(std::string text);
 
 // Moves the file (with its -wal and -shm) to progress.db.damaged-<time>[-N], never over an
 // earlier one, and warns once naming both paths. Throws PrefsError when the move fails.
+// <time> is the local time from the stamp clock: std::time unless a test set its own
+// (an empty function goes back to std::time).
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::string& reason);
+void setStampClock(std::function<std::time_t()> clock);
 
 }  // namespace engine::prefs_detail

@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,6 +38,21 @@ Mat4 Camera::projectionMatrix(float aspect) const {
     const float ratio = aspect > 0.0f ? aspect : 1.0f;
     // Left-handed: +z runs into the screen.
     return glm::perspectiveLH_NO(glm::radians(fov), ratio, nearPlane, farPlane);
+}
+
+bool Camera::mayShow(const Vec3& centre, float radius, float aspect) const {
+    const Transform& eye = gameObject().transform();
+    const Quat r = eye.rotation();
+    const Vec3 d = centre - eye.position();
+    const float z = glm::dot(d, r * kForward);
+    if (z < nearClipPlane - radius || z > farClipPlane + radius) return false;
+    const float tanUp = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    const float tanSide = tanUp * (aspect > 0.0f ? aspect : 2.0f);
+    // How far past a side plane through the eye: (offset - z tan) cos, cos = 1 / sqrt(1 + tan^2).
+    const auto within = [&](float offset, float tanHalf) {
+        return std::abs(offset) - z * tanHalf <= radius * std::sqrt(1.0f + tanHalf * tanHalf);
+    };
+    return within(glm::dot(d, r * kUp), tanUp) && within(glm::dot(d, r * kRight), tanSide);
 }
 
 void Camera::onEnable() {

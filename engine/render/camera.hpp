@@ -49,6 +49,9 @@ class Camera : public Behaviour {
 
     // World to view: the object's pose without its scale.
     Mat4 viewMatrix() const;
+    // Whether any of a sphere may show in this camera's view on a screen of `aspect` (width /
+    // height; 0 or less when no window says: taken as a wide 2:1). Errs towards yes.
+    bool mayShow(const Vec3& centre, float radius, float aspect) const;
     // View to clip space (OpenGL depth -1..1) for a width / height ratio. Bad values (a far
     // plane not beyond the near one, a zero field of view) are nudged to the nearest usable.
     Mat4 projectionMatrix(float aspect) const;

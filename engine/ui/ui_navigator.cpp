@@ -55,6 +55,13 @@ bool UiNavigator::actedThisFrame(Engine& e) {
     return n && n->acted && n->frame == e.frameCount();
 }
 
+void UiNavigator::claimFrame(Engine& e) {
+    if (UiNavigation* n = navigationOf(e)) {
+        n->acted = true;
+        n->frame = e.frameCount();
+    }
+}
+
 void UiNavigator::onEnable() {
     enabledFrame_ = engine().frameCount();
     if (UiNavigation* nav = navigationOf(engine())) {

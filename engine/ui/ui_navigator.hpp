@@ -46,6 +46,9 @@ class UiNavigator : public Behaviour {
     // Whether a navigator of this engine handled a press in the current frame (other key
     // handlers leave that press alone).
     static bool actedThisFrame(Engine& engine);
+    // Marks the current frame's press as handled by a key handler of its own (a card that
+    // closed on it), so no navigator acts on it as well.
+    static void claimFrame(Engine& engine);
     // Binds the names the navigators read (Submit, Cancel, MenuUp...) to their keys and pad
     // buttons, unless already bound; done when a navigator is enabled, and by other key
     // handlers that read them before any navigator has been.

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_types.hpp"
 
+#include "engine/ui/button_shortcut.hpp"
 #include "engine/ui/joystick.hpp"
+#include "engine/ui/key_cap.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace engine {
@@ -14,6 +16,8 @@ void registerUiTypes(TypeRegistry& r) {
     r.add<Button>("Button");
     r.add<Joystick>("Joystick");
     r.add<JoystickButton>("JoystickButton");
+    r.add<KeyCap>("KeyCap");
+    r.add<ButtonShortcut>("ButtonShortcut");
     r.add<Minimap>("Minimap");
     r.add<MinimapMarker>("MinimapMarker");
     r.add<EdgeArrow>("EdgeArrow");

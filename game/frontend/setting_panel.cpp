@@ -31,6 +31,13 @@ void setInteractable(const Handle<GameObject>& object, bool on) {
         if (auto* b = o->getComponent<engine::Button>()) b->interactable = on;
 }
 
+// Cameras of the scene take a new view distance at once.
+void refreshCameras(engine::Scene& scene) {
+    for (const auto& o : scene.objects())
+        if (o->activeInHierarchy())
+            if (auto* q = o->getComponent<camera_quality_set>()) q->qualityset();
+}
+
 void pauseAudio(engine::Engine& e, bool paused) {
     if (auto* mixer = e.service<engine::AudioMixer>()) mixer->setPaused(paused);
 }
@@ -46,6 +53,22 @@ void SettingPanel::applySavedSettings(engine::Engine& e) {
     if (store->hasKey(keys::QualityLevel))
         if (auto* platform = e.service<engine::Platform>())
             platform->quality().setQualityLevel(store->getInt(keys::QualityLevel));
+}
+
+int SettingPanel::chooseQualityForMachine(engine::Engine& e, std::string_view glRenderer) {
+    auto* platform = e.service<engine::Platform>();
+    auto* store = e.service<engine::PrefsStore>();
+    if (!platform) return 0;
+    engine::QualitySettings& quality = platform->quality();
+    if (!store || store->hasKey(keys::QualityLevel)) return quality.qualityLevel();
+    const int level = quality.setQualityLevel(quality.levelForRenderer(glRenderer));
+    store->setInt(keys::QualityLevel, level);
+    store->setInt(keys::quality_check, viewRuleOf(level));
+    refreshCameras(e.activeScene());
+    engine::log().info(
+        "first start on renderer '{}': graphics quality '{}' (the settings change it)", glRenderer,
+        quality.current().name);
+    return level;
 }
 
 void SettingPanel::start() {
@@ -92,10 +115,7 @@ void SettingPanel::QualityFun(int num) {
     engine::PrefsStore& store = prefs(*this);
     store.setInt(keys::QualityLevel, level);
     store.setInt(keys::quality_check, viewRuleOf(level));
-    // Cameras of this scene take the new view distance at once.
-    for (const auto& o : scene().objects())
-        if (o->activeInHierarchy())
-            if (auto* q = o->getComponent<camera_quality_set>()) q->qualityset();
+    refreshCameras(scene());
 }
 
 const engine::CallTable& SettingPanel::callTable() const {

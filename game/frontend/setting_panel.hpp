@@ -5,6 +5,8 @@
 // The sound-off choice and the quality preset are saved and applied when the game starts
 // (applySavedSettings), not only when the panel is opened. The music control switches the
 // background music alone, saved too; the level's sound-cue player reads it when it starts.
+#include <string_view>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
@@ -43,6 +45,10 @@ class SettingPanel : public engine::Behaviour {
 
     // At start-up: the saved sound-off choice and quality preset.
     static void applySavedSettings(engine::Engine& engine);
+    // Once the window knows its OpenGL renderer: on the first start (no preset saved yet) picks
+    // the preset for the machine (a software renderer gets Low), applies and saves it as the
+    // settings panel would. A saved choice is kept. Returns the level in force.
+    static int chooseQualityForMachine(engine::Engine& engine, std::string_view glRenderer);
 
     const engine::CallTable& callTable() const override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/call_table.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/inhabitants/active_creature.hpp"
 #include "game/inhabitants/stair_dismount.hpp"
@@ -19,6 +20,8 @@ constexpr float kWalkSpeed = 3.0f;
 constexpr float kRunSpeed = 5.0f;
 constexpr float kWalkAfterSeconds = 3.0f;
 constexpr float kRespawnSeconds = 10.0f;
+// Metres round a walker that count towards the view.
+constexpr float kViewMargin = 8.0f;
 
 }  // namespace
 
@@ -39,6 +42,7 @@ void NavMeshMovement::start() {
     // Spread the throttled walkers over the frames.
     throttleSlot_ = gameObject().creationOrder();
     camera_ = Handle<engine::Camera>(engine::Camera::main(engine()));
+    ui_ = engine().service<engine::UiRegistry>();
 }
 
 void NavMeshMovement::sendAgentTo(const GameObject* point) {
@@ -50,14 +54,14 @@ bool NavMeshMovement::isUnwatched(float creatureDistance) const {
     if (farUpdateInterval <= 1 || creatureDistance < LookRadius + farMargin) return false;
     const engine::Camera* camera = camera_.get();
     if (!camera) return true;
-    // Out of view: behind the camera or outside a cone a little wider than its view.
-    const Transform& eye = camera->transform();
-    const engine::Vec3 to = transform().position() - eye.position();
-    const float len = glm::length(to);
-    if (len < 1e-3f) return false;
-    const float cosAngle = glm::dot(to / len, eye.forward());
-    const float halfView = glm::radians(camera->fieldOfView);  // wide enough for any aspect
-    return cosAngle < std::cos(std::min(halfView, 3.1f));
+    // Out of the view (beside it, behind the camera or beyond its view distance), with room for
+    // the walker's size and for the camera's turn within its throttled frames.
+    const engine::UiRegistry* ui = ui_;
+    const float aspect =
+        ui && ui->hasScreenSize() && ui->screenHeight() > 0
+            ? static_cast<float>(ui->screenWidth()) / static_cast<float>(ui->screenHeight())
+            : 0.0f;
+    return !camera->mayShow(transform().position(), kViewMargin, aspect);
 }
 
 void NavMeshMovement::update() {

@@ -13,6 +13,10 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/render/camera.hpp"
 
+namespace engine {
+class UiRegistry;
+}  // namespace engine
+
 namespace game {
 
 using engine::GameObject;
@@ -98,6 +102,7 @@ class NavMeshMovement : public engine::Behaviour {
     bool dying_ = false;
     std::uint64_t throttleSlot_ = 0;
     Handle<engine::Camera> camera_;
+    const engine::UiRegistry* ui_ = nullptr;
 };
 
 }  // namespace game

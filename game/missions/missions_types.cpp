@@ -1,5 +1,6 @@
 #include "game/missions/missions_types.hpp"
 
+#include "game/missions/controls_card.hpp"
 #include "game/missions/failure_line.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/objective_finder.hpp"
@@ -11,6 +12,7 @@ namespace game {
 void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<Game_Dailogue>("Game_Dailogue");
     r.add<StatementHandler>("StatementHandler");
+    r.add<ControlsCard>("ControlsCard");
     r.add<ObjectiveFinder>("ObjectiveFinder");
     r.add<FailureLine>("FailureLine");
     r.add<ScriptHolder>("ScriptHolder");

@@ -37,8 +37,8 @@ const FamilyKeys& forFamily(Family f) {
     return dino;
 }
 
-const std::array<std::string_view, 25>& fixedKeys() {
-    static const std::array<std::string_view, 25> all{Score,
+const std::array<std::string_view, 26>& fixedKeys() {
+    static const std::array<std::string_view, 26> all{Score,
                                                       ENV1,
                                                       ENV2,
                                                       dino_Mode,
@@ -60,6 +60,7 @@ const std::array<std::string_view, 25>& fixedKeys() {
                                                       Music,
                                                       quality_check,
                                                       QualityLevel,
+                                                      ControlsCardSeen,
                                                       SelectedHorseStem,
                                                       AnimalStem,
                                                       Animal_SnakeStem};

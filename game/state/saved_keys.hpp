@@ -59,6 +59,9 @@ inline constexpr int SwitchedOff = 2;
 inline constexpr std::string_view quality_check = "quality_check";
 // The graphics quality preset chosen in the settings (0 low, 1 medium, 2 high).
 inline constexpr std::string_view QualityLevel = "QualityLevel";
+// 1 once the player has seen the controls card of the game-play scenes (it then shows only
+// when opened from the pause dialog).
+inline constexpr std::string_view ControlsCardSeen = "ControlsCardSeen";
 
 // The keys that differ by family.
 struct FamilyKeys {
@@ -69,7 +72,7 @@ struct FamilyKeys {
 const FamilyKeys& forFamily(Family f);
 
 // Every fixed key and stem above, for checks over the whole catalogue.
-const std::array<std::string_view, 25>& fixedKeys();
+const std::array<std::string_view, 26>& fixedKeys();
 
 // Names that other components keep in the same store; no key of ours may take one.
 const std::array<std::string_view, 13>& reservedKeys();

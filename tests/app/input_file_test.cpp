@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/headless_runner.hpp"
 #include "app/input_file.hpp"
@@ -105,7 +106,11 @@ TEST(InputFile, AScriptedWalkMovesTheCreatureThroughTheFirstCity) {
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(o, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("scene FirstCity built in"), std::string::npos) << out.str();
-    EXPECT_EQ(out.str().find("level score: 0\n"), std::string::npos) << out.str();
+    // The summary's last line gives the score: the walk broke something on its way.
+    const std::string text = out.str();
+    const auto at = text.rfind("\nlevel score: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(std::stod(text.substr(at + std::string("\nlevel score: ").size())), 0.0) << text;
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // button looks, row flipping. No window needed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "app/command_line.hpp"
 #include "client/event_feeder.hpp"
 #include "client/font_atlas.hpp"
 #include "client/key_map.hpp"
+#include "client/render_scale.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
 #include "client/text_layout.hpp"
@@ -134,9 +138,21 @@ TEST(ClientEvents, TheLastDeviceUsedAnswersTheOnScreenNames) {
     feeder.handle(key);  // playing by keyboard: the keys answer though the stick is on screen
     scene.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(input.getAxis("Vertical"), 1.0f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Keyboard);
     feeder.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));  // a touch hands the names back
     scene.engine.frame(1.0f / 60.0f);
     EXPECT_EQ(input.getAxis("Vertical"), 0.5f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Touch) << "the key caps step aside";
+    // The mouse is the desktop player's pointer: the caps stay on the keys.
+    SDL_Event release = key;
+    release.type = SDL_KEYUP;
+    feeder.handle(release);
+    feeder.handle(key);
+    scene.engine.frame(1.0f / 60.0f);
+    feeder.handle(mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+    feeder.handle(mouse(SDL_MOUSEBUTTONUP, 20, 20));
+    scene.engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Keyboard);
 }
 
 // A menu of two buttons side by side with its navigator, on a 1280 x 720 window.
@@ -438,3 +454,38 @@ TEST(ClientCommandLine, WindowOptionsAreParsedAndTheHeadlessDefaultsStay) {
 
 }  // namespace
 }  // namespace app
+
+namespace client {
+namespace {
+
+TEST(RenderScale, LongFramesLowerThe3DViewAndSpareTimeRaisesItAgain) {
+    RenderScale adaptive(std::nullopt, true);
+    const auto run = [&](double seconds, int frames) {
+        for (int i = 0; i < frames; ++i) adaptive.frame(seconds);
+        return adaptive.scale();
+    };
+    EXPECT_FLOAT_EQ(adaptive.scale(), 1.0f);
+    EXPECT_FLOAT_EQ(run(0.08, RenderScale::kFramesJudged - 1), 1.0f) << "judged by groups";
+    EXPECT_FLOAT_EQ(run(0.08, 1), 0.9f);
+    EXPECT_FLOAT_EQ(run(0.08, RenderScale::kFramesJudged * 10), RenderScale::kLowest);
+    EXPECT_FLOAT_EQ(run(0.028, RenderScale::kFramesJudged * 3), RenderScale::kLowest)
+        << "between 30 and 45 frames a second it holds";
+    EXPECT_FLOAT_EQ(run(0.01, RenderScale::kFramesJudged), 0.6f);
+    EXPECT_FLOAT_EQ(run(0.01, RenderScale::kFramesJudged * 10), 1.0f) << "back to the full size";
+    EXPECT_FLOAT_EQ(run(std::nan(""), RenderScale::kFramesJudged * 2), 1.0f);
+
+    const struct {
+        std::optional<float> fixed;
+        bool adapt;
+        float scale;
+    } fixedCases[] = {
+        {0.7f, true, 0.7f}, {0.2f, true, 0.5f}, {3.0f, false, 1.0f}, {std::nullopt, false, 1.0f}};
+    for (const auto& c : fixedCases) {
+        RenderScale r(c.fixed, c.adapt);
+        for (int i = 0; i < RenderScale::kFramesJudged * 5; ++i) r.frame(0.1);
+        EXPECT_FLOAT_EQ(r.scale(), c.scale) << c.fixed.value_or(-1) << c.adapt;
+    }
+}
+
+}  // namespace
+}  // namespace client

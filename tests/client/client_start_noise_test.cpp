@@ -2,6 +2,7 @@
 // saying the game runs muted, not the sound library's own errors or game diagnostics.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -10,12 +11,26 @@
 
 namespace {
 
+// A sound card that is not there, whatever the host has: ALSA is given a configuration of
+// ours whose default device names a missing card, so the device fails to open and the library
+// writes its errors, as on a machine without sound.
+const char* kMissingCard = R"(pcm.!default {
+    type hw
+    card {
+        @func card_inum
+        card NoSoundCardHere
+    }
+}
+)";
+
 TEST(ClientStart, NoLibraryNoiseOrDiagnosticsOnTheTerminal) {
     game::test::TempDir dir("client-noise");
-    // ALSA is asked even where another sound system exists; without a card it fails.
-    const std::string cmd = "SDL_AUDIODRIVER=alsa xvfb-run -a -s \"-screen 0 640x480x24\" " +
+    const auto config = dir.path() / "asound.conf";
+    std::ofstream(config) << kMissingCard;
+    const std::string cmd = "env -u AUDIODEV ALSA_CONFIG_PATH=" + config.string() +
+                            " SDL_AUDIODRIVER=alsa xvfb-run -a -s \"-screen 0 640x480x24\" " +
                             std::string(STOMPTOWN_EXE) + " --frames 3 --data-dir " +
-                            dir.path().string();
+                            (dir.path() / "data").string();
     const auto [code, text] = game::test::shell(cmd);
     ASSERT_EQ(code, 0) << text;
     std::istringstream lines(text);
@@ -26,7 +41,7 @@ TEST(ClientStart, NoLibraryNoiseOrDiagnosticsOnTheTerminal) {
         EXPECT_EQ(line.find("[debug]"), std::string::npos) << text;
         muted += line.find("runs muted") != std::string::npos;
     }
-    EXPECT_LE(muted, 1) << text;
+    EXPECT_EQ(muted, 1) << "one line says the game runs muted\n" << text;
 }
 
 }  // namespace

@@ -66,10 +66,14 @@ Image loadPng(const std::filesystem::path& file) {
 TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     game::test::TempDir dir("client-shot");
     const auto png = dir.path() / "sandbox.png";
-    const Output run = shell(
-        kEnv +
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --scene sandbox --screenshot " +
-        png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
+    // At High, whatever preset a first start would pick on this machine's renderer: the
+    // thresholds below were measured with its shadows and full view distance.
+    const Output run =
+        shell(kEnv +
+              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+              " --scene sandbox --quality 2 "
+              "--screenshot " +
+              png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
     ASSERT_EQ(img.width, 1280) << run.text;
@@ -83,28 +87,45 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     });
     EXPECT_LT(same, all / 2) << "the picture is nearly uniform";
 
-    // The camera's default sky, (0.53, 0.72, 0.90), over most of the top rows.
+    // Thresholds are about half of what this picture measures (llvmpipe, 1280x720).
+    // The camera's default sky, (0.53, 0.72, 0.90), over the top rows (all 21 of them).
     const int sky = img.count(0, 0, 1, 0.03f, [&](int r, int g, int b) {
         return near(r, 135) && near(g, 184) && near(b, 230);
     });
-    EXPECT_GT(sky, img.width * 21 / 2 / 2) << "sky pixels in the top rows: " << sky;
+    EXPECT_GT(sky, img.width * 21 / 2) << "sky pixels in the top rows: " << sky;
 
     // The dinosaur's body (0.3, 0.45, 0.225) under light: greener and less blue than the
-    // ground, somewhere around the middle.
+    // ground, around the middle (about 29,000 to 33,600 pixels).
     const int creature = img.count(0.35f, 0.35f, 0.65f, 0.8f, [](int r, int g, int b) {
         return g > 30 && g * 100 > r * 138 && b * 100 < g * 57;
     });
-    EXPECT_GT(creature, 300) << "creature pixels near the middle: " << creature;
+    EXPECT_GT(creature, 15000) << "creature pixels near the middle: " << creature;
 
-    // The energy bar's red fill in the top-left corner.
+    // The energy bar's red fill in the top-left corner (about 5,200 pixels).
     const int energy = img.count(0, 0, 0.35f, 0.15f,
                                  [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; });
-    EXPECT_GT(energy, 1000) << "energy-bar pixels: " << energy;
+    EXPECT_GT(energy, 2600) << "energy-bar pixels: " << energy;
 
-    // Labels are white text: nothing else in the sandbox is that bright.
-    const int white =
-        img.count(0, 0, 1, 1, [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; });
-    EXPECT_GT(white, 100) << "white label pixels: " << white;
+    // Labels are white text: nothing else in the sandbox is that bright. Each label in its
+    // own box (fractions of the window), so that one missing label shows; the buttons' boxes
+    // stop above any key caps under their names.
+    auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
+    const struct {
+        const char* label;
+        float x0, y0, x1, y1;
+        int least;  // about half of the 78, 184, 477, 421, 128 and 36 measured
+    } labels[] = {
+        {"score", 0.41f, 0.04f, 0.59f, 0.11f, 39},
+        {"LEVEL 1", 0.44f, 0.115f, 0.56f, 0.16f, 90},
+        {"ANIMALS 0 / 2", 0.02f, 0.15f, 0.31f, 0.20f, 240},
+        {"POINTS 0 / 0", 0.02f, 0.28f, 0.24f, 0.33f, 210},
+        {"CAM", 0.81f, 0.04f, 0.88f, 0.125f, 64},
+        {"pause", 0.9f, 0.04f, 0.98f, 0.125f, 18},
+    };
+    for (const auto& l : labels) {
+        const int n = img.count(l.x0, l.y0, l.x1, l.y1, white);
+        EXPECT_GT(n, l.least) << "white pixels of the label " << l.label << ": " << n;
+    }
 }
 
 // Bounds in pixels of what passes a test within a part of the picture (fractions).
@@ -334,9 +355,11 @@ TEST(ClientWindow, ABuildingBetweenCameraAndCreatureFadesSoTheCreatureShows) {
 
 TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE " --data-dir " +
-              (dir.path() / "data").string());
+    // A small window at the lowest preset: the same clicks, at a fraction of the frame cost.
+    const Output run = shell(kEnv +
+                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
+                             " --window 640x360 --quality 0 --data-dir " +
+                             (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     // Every screen of the way was clicked through, in order, and the first city started.
     std::size_t at = 0;
@@ -414,7 +437,9 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     const auto script = dir.path() / "start.txt";
     {
         std::ofstream out(script);
-        out << "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
+        // The first press closes the controls card of a first start.
+        out << "2.2 button Submit 1\n2.3 button Submit 0\n"
+               "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
                "2.9 button Submit 0\n";
     }
     LevelPictures p;

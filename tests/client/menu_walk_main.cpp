@@ -1,17 +1,22 @@
 // The game's menus in a real window, walked by mouse clicks from the main menu to a started
 // level: each click is an SDL mouse event at the centre of the button on screen, so it goes
 // the whole way a player's click goes (window events, the UI's hit test, the button).
-//   menu_walk --data-dir DIR [--shots] [--steps NAME@UNDER,NAME@UNDER,...]
+//   menu_walk --data-dir DIR [--shots] [--steps NAME@UNDER,NAME@UNDER,...] [--window WxH]
+//             [--quality LEVEL]
 // Prints each step and "level started: <scene>" and exits 0, or names the step that failed
 // and exits 1. With --shots a screenshot is saved into DIR before each click and at the end.
 // --steps clicks other buttons instead (a tour of the screens for pictures) and ends a second
-// after the last one.
+// after the last one. --window and --quality (default 1280x720 at the saved or default preset)
+// as for the game; the tests walk a small window at the lowest preset, where frames are cheap.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,9 +86,17 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = ".";
     bool shots = false;
     std::vector<Step> tour;
+    client::AppOptions options;
+    std::optional<int> quality;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--data-dir") && i + 1 < argc) dir = argv[++i];
         if (!std::strcmp(argv[i], "--shots")) shots = true;
+        if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--window") && i + 1 < argc &&
+            std::sscanf(argv[++i], "%dx%d", &options.window.width, &options.window.height) != 2) {
+            std::cerr << "menu walk: --window wants WIDTHxHEIGHT\n";
+            return 2;
+        }
         if (!std::strcmp(argv[i], "--steps") && i + 1 < argc) {
             std::string list = argv[++i];
             for (std::size_t at = 0; at <= list.size();) {
@@ -103,6 +116,7 @@ int main(int argc, char** argv) {
     content::installEngineServices(engine);
     engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
     game::SettingPanel::applySavedSettings(engine);
+    if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
     engine.loadSceneNow("MainMenu_ZR");
 
     // What a first run presses, in order.
@@ -120,7 +134,6 @@ int main(int argc, char** argv) {
     std::string failure;
     constexpr long long kPatience = 60 * 30;
 
-    client::AppOptions options;
     options.dataDir = dir;
     options.frames = 60 * 120;
     options.beforeFrame = [&](long long frame) {

@@ -7,6 +7,7 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
+#include "content/level/follow_view.hpp"
 #include "content/sandbox/sandbox_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -191,6 +192,76 @@ TEST_F(KeysOnly, TheCompletionDialogLeadsToTheMainMenuByKeys) {
     tap(Key::Enter);
     seconds(0.5f);
     EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+}
+
+// The caps on the in-level controls name their keys, follow the bindings and switch to the pad
+// buttons once a pad is used; Q (pad RB) hits.
+TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
+    openSandbox();
+    seconds(0.1f);
+    engine::GameObject* hit = nullptr;
+    for (const auto& o : engine.activeScene().objects())
+        if (o->name().ends_with("Attack") && o->activeInHierarchy() &&
+            o->getComponent<engine::Button>())
+            hit = o;
+    ASSERT_NE(hit, nullptr) << "the creature in play has its attack button";
+    const auto cap = [&](const std::string& control) {
+        engine::GameObject* label = engine.find(control + "KeyLabel");
+        if (!label || !label->activeInHierarchy()) return std::string("<no cap>");
+        const auto* t = label->getComponent<engine::Text>();
+        return t->visible() ? t->text : std::string("<hidden>");
+    };
+    const std::string attack = hit->name();
+    const struct {
+        std::string control, key, pad;
+    } cases[] = {
+        {"Stick", "WASD", "L stick"},
+        {"Jump", "Space", "A"},
+        {"Fire", "F", "X"},
+        {"Sprint", "Shift", "LB"},
+        {"Up", "E", "Y"},
+        {attack, "Q", "RB"},
+        {"PauseButton", "Esc", "B"},
+        {"CameraButton", "C", "R3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cap(c.control), c.key) << c.control;
+
+    auto& in = engine.require<engine::Input>();
+    in.bindings().clear("Fire");
+    in.bindings().bindButton("Fire", Key::G);
+    seconds(0.05f);
+    EXPECT_EQ(cap("Fire"), "G") << "the caps follow the bindings";
+    in.bindings().clear("Fire");
+    in.bindings().bindButton("Fire", Key::F);
+    in.bindings().bindButton("Fire", PadButton::West);
+
+    tap(PadButton::DPadLeft);
+    for (const auto& c : cases) EXPECT_EQ(cap(c.control), c.pad) << c.control;
+    tap(Key::W);
+    EXPECT_EQ(cap("Jump"), "Space") << "back to the keys";
+
+    int hits = 0;
+    hit->getComponent<engine::Button>()->onClick.addListener([&hits] { ++hits; });
+    // C switches the view once (the cap names the key; the follow view reads it).
+    auto* view = engine.activeScene().findComponent<content::FollowView>();
+    ASSERT_NE(view, nullptr);
+    const bool far = view->far();
+    tap(Key::C);
+    EXPECT_NE(view->far(), far);
+    auto& hitButton = *hit->getComponent<engine::Button>();
+    tap(Key::Q);
+    EXPECT_EQ(hits, 1);
+    // An attack holds the button back until it is over.
+    for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
+    ASSERT_TRUE(hitButton.usable());
+    tap(PadButton::RightShoulder);
+    EXPECT_EQ(hits, 2);
+    // Paused, the keys do not reach the controls.
+    for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
+    tap(Key::Escape);
+    ASSERT_TRUE(Game_Dailogue::instance->PausePanel->activeInHierarchy());
+    tap(Key::Q);
+    EXPECT_EQ(hits, 2);
 }
 
 }  // namespace

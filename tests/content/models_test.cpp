@@ -3,7 +3,9 @@
 // order and the parts the game relies on while their poses follow the animator.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "content/creatures/creature_pose.hpp"
 #include "content/creatures/creature_rig.hpp"
@@ -41,6 +43,27 @@ void expectOutwardFlatFaces(const engine::Mesh& m, const Vec3& centre) {
         ASSERT_GT(glm::dot(n, (a + b + c) / 3.0f - centre), 0.0f) << m.name << " face " << t / 3;
         EXPECT_EQ(m.normals[m.indices[t]], m.normals[m.indices[t + 2]]);
     }
+}
+
+// A closed part has no hole: every edge is shared by exactly two triangles, which run along it
+// in opposite directions (corners matched by position, since flat faces share no vertices).
+void expectClosed(const engine::Mesh& m) {
+    using Corner = std::tuple<long, long, long>;
+    const auto corner = [&](std::uint32_t i) {
+        const Vec3 p = glm::round(m.positions[i] * 1000.0f);
+        return Corner{long(p.x), long(p.y), long(p.z)};
+    };
+    std::map<std::pair<Corner, Corner>, int> edges;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            ++edges[{corner(m.indices[t + k]), corner(m.indices[t + (k + 1) % 3])}];
+    int open = 0;
+    for (const auto& [edge, n] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        const int reverse = back == edges.end() ? 0 : back->second;
+        if (n != 1 || reverse != 1) ++open;
+    }
+    EXPECT_EQ(open, 0) << m.name << ": edges not shared by one triangle each way";
 }
 
 TEST(ModelKit, PartsAreClosedWithTheirFacesOutwards) {
@@ -85,6 +108,7 @@ TEST(ModelKit, PartsAreClosedWithTheirFacesOutwards) {
         c.make(b);
         const engine::Mesh m = b.build(c.name);
         expectOutwardFlatFaces(m, c.centre);
+        expectClosed(m);
     }
     // A rounded box keeps its size.
     MeshBuilder b;

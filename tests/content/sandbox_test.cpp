@@ -51,14 +51,23 @@ TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {
     engine::GameObject* dino = ScriptHolder::instance->activeCreature();
     ASSERT_NE(dino, nullptr);
     const engine::Vec3 start = dino->transform().position();
+    const glm::vec2 facing =
+        glm::normalize(glm::vec2(dino->transform().forward().x, dino->transform().forward().z));
     const engine::Vec3 camStart = engine::Camera::main(engine)->transform().position();
     auto stick = engine.service<engine::Input>()->registerStick("Horizontal", "Vertical");
     stick->setValue(0.0f, 1.0f);
     frames(120);
+    // Stick forward: ahead, the way the creature faced, and the camera the same way.
     const engine::Vec3 moved = dino->transform().position() - start;
-    EXPECT_GT(glm::length(glm::vec2(moved.x, moved.z)), 3.0f);
+    const glm::vec2 step(moved.x, moved.z);
+    EXPECT_GT(glm::length(step), 3.0f);
+    EXPECT_GT(glm::dot(step, facing), 0.9f * glm::length(step))
+        << "moved (" << moved.x << ", " << moved.z << "), facing (" << facing.x << ", " << facing.y
+        << ")";
     const engine::Vec3 camMoved = engine::Camera::main(engine)->transform().position() - camStart;
-    EXPECT_GT(glm::length(glm::vec2(camMoved.x, camMoved.z)), 2.0f);
+    const glm::vec2 camStep(camMoved.x, camMoved.z);
+    EXPECT_GT(glm::length(camStep), 2.0f);
+    EXPECT_GT(glm::dot(camStep, facing), 0.9f * glm::length(camStep));
     EXPECT_NEAR(engine::Camera::main(engine)->transform().position().y, camStart.y, 1e-3f);
 }
 

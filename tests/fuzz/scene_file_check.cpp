@@ -12,6 +12,7 @@
 #include "engine/scenefile/scene_writer.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "fuzz_checks.hpp"
+#include "scene_compare.hpp"
 
 namespace fuzz {
 
@@ -47,13 +48,17 @@ std::string checkSceneFile(const std::uint8_t* data, std::size_t size) {
             return std::string("an error without its file or message: ") + err.what();
     }
     if (loaded) {
-        // What loaded writes back to a file that loads again.
+        // What loaded writes back to a file that loads again to the same objects.
         const std::string written = engine::writeScene(scene);
+        engine::Scene& again = e->createEmptyScene("Again");
         try {
-            engine::loadSceneText(e->createEmptyScene("Again"), written, "written.toml");
+            engine::loadSceneText(again, written, "written.toml");
         } catch (const engine::SceneFileError& err) {
             return std::string("the written scene does not load: ") + err.what() + "\n" + written;
         }
+        const std::string differences = engine::test::sceneDifferences(scene, again);
+        if (!differences.empty())
+            return "the written scene loads to other objects:\n" + differences + written;
     }
     try {
         e->instantiate(engine::loadPrefabText(*e, text, "fuzz-prefab.toml"));

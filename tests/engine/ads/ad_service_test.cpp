@@ -127,10 +127,15 @@ TEST_F(AdServiceTest, OneLoadAtATimeAndShowsOnlyWhenLoaded) {
 TEST_F(AdServiceTest, ANotificationMayDisposeItsAdAndLoadAnother) {
     auto ad = e.require<AdService>().createInterstitial("inter-1");
     std::shared_ptr<AdObject> next;
+    int impressions = 0, nextImpressions = 0;
     AdNotifications n;
+    n.willLogImpression = [&] { ++impressions; };
     n.didClose = [&] {
         ad->dispose();
         next = e.require<AdService>().createInterstitial("inter-1");
+        AdNotifications m;
+        m.willLogImpression = [&] { ++nextImpressions; };
+        next->setNotifications(m);
         next->load();
     };
     ad->setNotifications(n);
@@ -141,7 +146,11 @@ TEST_F(AdServiceTest, ANotificationMayDisposeItsAdAndLoadAnother) {
     network->deliver(ad->id(), AdEvent::Close);
     network->deliver(ad->id(), AdEvent::Impression);  // late: the ad is disposed by then
     e.frame(1.0f / 60);
+    EXPECT_TRUE(ad->isDisposed());
+    EXPECT_EQ(impressions, 0) << "a late impression reaches no one";
+    EXPECT_EQ(nextImpressions, 0) << "nor the ad that took the disposed one's place";
     ASSERT_TRUE(next);
+    EXPECT_NE(next->id(), ad->id());
     EXPECT_EQ(next->state(), AdState::Loading);
     EXPECT_EQ(network->loadCount(AdFormat::Interstitial), 2u);
 }

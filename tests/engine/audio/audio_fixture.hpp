@@ -2,7 +2,10 @@
 // A running engine with a mixer, and clips whose every sample is known.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_mixer.hpp"
@@ -28,6 +31,58 @@ inline std::shared_ptr<const AudioClip> rampClip(int frames) {
     for (int i = 0; i < frames; ++i) c->samples.push_back(static_cast<float>(i) * 1e-4f);
     return c;
 }
+
+// A sound device's thread: mixes blocks of `frames` until stopped, counting each block as it
+// begins, so that a test can wait until the device is mixing and change sources meanwhile.
+// The count is relaxed: waiting on it orders nothing, so the thread sanitizer still sees any
+// change that races the block.
+class DeviceThread {
+  public:
+    DeviceThread(AudioMixer& mixer, int frames)
+        : thread_([this, &mixer, frames] {
+              std::vector<float> out(2 * static_cast<std::size_t>(frames));
+              while (!stop_.load()) {
+                  begun_.fetch_add(1, std::memory_order_relaxed);
+                  mixer.mix(out.data(), frames);
+                  for (float x : out)
+                      if (!(std::fabs(x) <= 1.0f)) inRange_.store(false);
+                  (void)mixer.voiceCount();
+              }
+          }) {}
+    ~DeviceThread() { stop(); }
+    DeviceThread(const DeviceThread&) = delete;
+    DeviceThread& operator=(const DeviceThread&) = delete;
+
+    // Waits until a block has begun since the last call (yielding a bounded number of times,
+    // so a stuck device fails the test instead of hanging it); false when none began.
+    bool waitForBlock() {
+        for (long i = 0; i < 100'000'000; ++i) {
+            const long now = begun_.load(std::memory_order_relaxed);
+            if (now > seen_) {
+                seen_ = now;
+                ++waited_;
+                return true;
+            }
+            std::this_thread::yield();
+        }
+        return false;
+    }
+    void stop() {
+        stop_.store(true);
+        if (thread_.joinable()) thread_.join();
+    }
+    // Blocks the device began while the test waited for them, one per wait at least.
+    int blocksWaitedFor() const { return waited_; }
+    bool outputInRange() const { return inRange_.load(); }
+
+  private:
+    std::atomic<long> begun_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> inRange_{true};
+    long seen_ = 0;
+    int waited_ = 0;
+    std::thread thread_;
+};
 
 class AudioFixture : public ::testing::Test {
   protected:

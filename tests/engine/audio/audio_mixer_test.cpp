@@ -163,29 +163,23 @@ TEST(MixerClock, WithoutPullingFramesMoveVoicesInUnscaledTime) {
     EXPECT_FLOAT_EQ(s.time(), 1.0f / AudioClip::kSampleRate);
 }
 
+// Each change waits until the device has begun a block, so that every one of them meets a
+// block being mixed.
 TEST_F(Mixer, MixCanRunOnItsOwnThread) {
     const auto clip = constantClip({0.5f, -0.5f}, 200);
     AudioSource& s = addSource({.clip = clip, .volume = 3.0f});
-    std::atomic<bool> done{false};
-    std::atomic<bool> inRange{true};
-    std::thread device([&] {
-        std::vector<float> out(128);
-        for (int i = 0; i < 2000 && !done; ++i) {
-            mixer.mix(out.data(), 64);
-            for (float x : out)
-                if (!(std::fabs(x) <= 1.0f)) inRange = false;
-        }
-    });
+    DeviceThread device(mixer, 512);
     for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(device.waitForBlock()) << "the device stopped mixing at change " << i;
         s.play();
         s.playOneShot(clip, 0.5f);
         s.setVolume(static_cast<float>(i % 5));
         (void)s.time();
         if (i % 7 == 0) s.stop();
     }
-    done = true;
-    device.join();
-    EXPECT_TRUE(inRange);
+    device.stop();
+    EXPECT_EQ(device.blocksWaitedFor(), 2000);
+    EXPECT_TRUE(device.outputInRange());
 }
 
 }  // namespace

@@ -15,23 +15,14 @@ namespace {
 
 using MixerThreads = AudioFixture;
 
+// Each round of changes starts once the device has begun a block, so the device mixes during
+// every round.
 TEST_F(MixerThreads, SourcesComeAndGoWhileTheDeviceMixes) {
     const auto clip = constantClip({0.25f, -0.25f}, 300);
     const auto loop = constantClip({0.1f}, 50);
-    std::atomic<bool> done{false};
-    std::atomic<bool> inRange{true};
-    std::atomic<int> mixes{0};
-    std::thread device([&] {
-        std::vector<float> out(256);
-        while (!done) {
-            mixer.mix(out.data(), 128);
-            for (float x : out)
-                if (!(std::fabs(x) <= 1.0f)) inRange = false;
-            (void)mixer.voiceCount();
-            ++mixes;
-        }
-    });
+    DeviceThread device(mixer, 128);
     for (int i = 0; i < 400; ++i) {
+        ASSERT_TRUE(device.waitForBlock()) << "the device stopped mixing at round " << i;
         AudioSource& s =
             addSource({.clip = i % 3 ? clip : loop, .volume = 2.0f, .loop = i % 3 == 0});
         s.play();
@@ -47,12 +38,11 @@ TEST_F(MixerThreads, SourcesComeAndGoWhileTheDeviceMixes) {
         engine.frame(1.0f / 60.0f);
     }
     mixer.setPaused(false);
-    // Let the device run a little after the last change before stopping it.
-    const int seen = mixes;
-    while (mixes < seen + 10) std::this_thread::yield();
-    done = true;
-    device.join();
-    EXPECT_TRUE(inRange);
+    // The device mixes a few more blocks after the last change before it stops.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(device.waitForBlock());
+    device.stop();
+    EXPECT_EQ(device.blocksWaitedFor(), 410);
+    EXPECT_TRUE(device.outputInRange());
 }
 
 }  // namespace

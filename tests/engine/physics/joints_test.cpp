@@ -1,6 +1,7 @@
 // Hinge and cone-twist joints: they hold bodies together at the anchor under gravity, keep
 // their limits, and join and let go between steps as bodies and joints come and go.
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/joints.hpp"
@@ -160,15 +161,82 @@ TEST_F(JointsTest, ConnectedBodyLeavingTheWorldTakesTheJointWithItAndBringsItBac
     EXPECT_LT(low.transform().position().y, y - 0.5f);
 }
 
+// Two rods, the low one hung on the top one by a cone twist, the top one hinged on the world:
+// torn down piece by piece in every order, with steps in between, and with the scene at last.
+// Each piece that goes lets its joints go; what is left keeps stepping (a constraint left on a
+// freed body is a use after free the address sanitizer reports).
 TEST_F(JointsTest, ObjectsWithJointsGoDownWithTheSceneInAnyOrder) {
+    enum Piece { TopObject, LowObject, TopHinge, LowCone, TopBody, LowBody };
+    const struct {
+        const char* name;
+        std::vector<Piece> order;
+    } cases[] = {
+        {"connected body's object first", {TopObject, LowObject}},
+        {"jointed object first", {LowObject, TopObject}},
+        {"joints first", {LowCone, TopHinge, TopObject, LowObject}},
+        {"bodies first", {TopBody, LowBody, LowObject, TopObject}},
+        {"own body first", {LowBody, TopBody, TopHinge, LowCone, TopObject, LowObject}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& top = rod("top", {0, 5, 0});
+        GameObject& low = rod("low", {1, 5, 0});
+        auto* cone = &low.addComponent<ConeTwistJoint>();
+        cone->setConnectedBody(top.getComponent<Rigidbody>());
+        auto* hinge = &top.addComponent<HingeJoint>();
+        hinge->setAxis({0, 0, 1});
+        frames(5);
+        ASSERT_TRUE(cone->isJoined());
+        ASSERT_TRUE(hinge->isJoined());
+        bool topBody = true, lowBody = true, topAlive = true, lowAlive = true;
+        for (Piece p : c.order) {
+            switch (p) {
+                case TopObject:
+                    engine.destroy(top);
+                    topAlive = topBody = false;
+                    hinge = nullptr;
+                    break;
+                case LowObject:
+                    engine.destroy(low);
+                    lowAlive = lowBody = false;
+                    cone = nullptr;
+                    break;
+                case TopHinge:
+                    engine.destroy(*hinge);
+                    hinge = nullptr;
+                    break;
+                case LowCone:
+                    engine.destroy(*cone);
+                    cone = nullptr;
+                    break;
+                case TopBody:
+                    engine.destroy(*top.getComponent<Rigidbody>());
+                    topBody = false;
+                    break;
+                case LowBody:
+                    engine.destroy(*low.getComponent<Rigidbody>());
+                    lowBody = false;
+                    break;
+            }
+            frames(3);
+            EXPECT_EQ(world().stats().bodies, std::size_t(topBody) + std::size_t(lowBody));
+            if (hinge) {
+                EXPECT_EQ(hinge->isJoined(), topBody);
+            }
+            if (cone) {
+                EXPECT_EQ(cone->isJoined(), topBody && lowBody);
+            }
+        }
+        EXPECT_FALSE(topAlive || lowAlive);
+        EXPECT_EQ(world().stats().bodies, 0u);
+    }
+    // The last pair goes with the scene and the engine, joined.
     GameObject& top = rod("top", {0, 5, 0});
     GameObject& low = rod("low", {1, 5, 0});
     low.addComponent<ConeTwistJoint>().setConnectedBody(top.getComponent<Rigidbody>());
     top.addComponent<HingeJoint>().setAxis({0, 0, 1});
     frames(5);
-    engine.destroy(top);
-    frames(3);
-    // The rest goes with the engine at the end of the test, joints before or after bodies.
+    EXPECT_TRUE(low.getComponent<ConeTwistJoint>()->isJoined());
 }
 
 TEST_F(JointsTest, JointedBodiesDoNotCollideUnlessAsked) {

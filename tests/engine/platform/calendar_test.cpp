@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/platform/platform.hpp"
@@ -43,8 +44,21 @@ TEST(Calendar, FixedClockStepsAcrossTheNewYearAndRefusesBadDates) {
     EXPECT_EQ(clock.today(), (LocalDate{2024, 12, 31}));
 }
 
-TEST(Calendar, SystemClockGivesAValidLocalDate) {
+LocalDate localDateNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// The host's local date, read before and after (a run across midnight sees either).
+TEST(Calendar, SystemClockGivesTheLocalDate) {
+    const LocalDate before = localDateNow();
     const LocalDate today = SystemClock().today();
+    const LocalDate after = localDateNow();
+    EXPECT_TRUE(today == before || today == after)
+        << today.year << "-" << today.month << "-" << today.day << " against " << before.year << "-"
+        << before.month << "-" << before.day;
     EXPECT_TRUE(isValidDate(today));
     EXPECT_GE(dayOfYear(today), 1);
     EXPECT_LE(dayOfYear(today), 366);

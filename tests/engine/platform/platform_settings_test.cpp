@@ -8,6 +8,31 @@
 namespace engine {
 namespace {
 
+TEST(Quality, SoftwareRenderersStartAtTheLowestPreset) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"Mesa OffScreen softpipe", true},
+        {"Software Rasterizer", true},
+        {"Gallium 0.4 on SWRAST", true},
+        {"Google SwiftShader", true},
+        {"Microsoft Basic Render Driver", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"", false},
+    };
+    const QualitySettings q;
+    const QualitySettings two({{"Low", 0, 0, false}, {"Top", 1, 0, true}}, 0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+        EXPECT_EQ(q.levelForRenderer(c.renderer), c.software ? 0 : 2) << c.renderer;
+        EXPECT_EQ(two.levelForRenderer(c.renderer), c.software ? 0 : 1) << c.renderer;
+    }
+}
+
 TEST(Quality, LevelsAreClampedAndBringTheirVerticalSync) {
     QualitySettings q;
     EXPECT_EQ(q.names(), (std::vector<std::string>{"Low", "Medium", "High"}));

@@ -76,15 +76,30 @@ TEST(Reachability, OnlyALiveOutsideInterfaceWithAnAddressCounts) {
     }
 }
 
+// The host's interfaces stand in a fake reader, which answers either way in turn.
 TEST(Reachability, AnOverrideWinsUntilCleared) {
     Platform p;
-    p.setReachabilityOverride(NetworkReachability::NotReachable);
-    EXPECT_FALSE(p.isNetworkReachable());
-    p.setReachabilityOverride(NetworkReachability::ViaCarrierDataNetwork);
-    EXPECT_TRUE(p.isNetworkReachable());
-    EXPECT_EQ(p.internetReachability(), NetworkReachability::ViaCarrierDataNetwork);
-    p.setReachabilityOverride(std::nullopt);
-    EXPECT_EQ(p.internetReachability(), systemReachability());
+    NetworkReachability interfaces = NetworkReachability::ViaLocalAreaNetwork;
+    int reads = 0;
+    p.setInterfaceReader([&] {
+        ++reads;
+        return interfaces;
+    });
+    for (const NetworkReachability now :
+         {NetworkReachability::ViaLocalAreaNetwork, NetworkReachability::NotReachable}) {
+        interfaces = now;
+        p.setReachabilityOverride(NetworkReachability::NotReachable);
+        EXPECT_FALSE(p.isNetworkReachable());
+        p.setReachabilityOverride(NetworkReachability::ViaCarrierDataNetwork);
+        EXPECT_TRUE(p.isNetworkReachable());
+        EXPECT_EQ(p.internetReachability(), NetworkReachability::ViaCarrierDataNetwork);
+        EXPECT_EQ(reads, 0) << "an override reads no interfaces";
+        p.setReachabilityOverride(std::nullopt);
+        EXPECT_EQ(p.internetReachability(), now) << "cleared, the interfaces answer";
+        EXPECT_EQ(p.isNetworkReachable(), now != NetworkReachability::NotReachable);
+        EXPECT_EQ(reads, 2);
+        reads = 0;
+    }
 }
 
 }  // namespace

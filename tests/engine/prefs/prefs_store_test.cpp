@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/save_retry.hpp"
+#include "engine/prefs/store_files.hpp"
 #include "prefs_fixture.hpp"
 
 namespace engine {
@@ -230,27 +233,34 @@ std::string damagedNameAt(std::time_t when) {
     return std::string("progress.db.damaged-") + stamp;
 }
 
-TEST_F(PrefsStoreTest, AnEarlierDamagedFileIsNeverOverwritten) {
-    // Claim the names for this second and the next few, so the store must add a counter.
-    std::time_t now = std::time(nullptr);
-    std::vector<fs::path> earlier;
-    for (int s = 0; s < 5; ++s) {
-        earlier.push_back(root_ / damagedNameAt(now + s));
-        writeBytes(earlier.back(), "earlier " + std::to_string(s));
+// Sets the clock that stamps damaged files' names for as long as it lives.
+class FixedStampClock {
+  public:
+    explicit FixedStampClock(std::time_t when) {
+        prefs_detail::setStampClock([when] { return when; });
     }
+    ~FixedStampClock() { prefs_detail::setStampClock({}); }
+    FixedStampClock(const FixedStampClock&) = delete;
+    FixedStampClock& operator=(const FixedStampClock&) = delete;
+};
+
+TEST_F(PrefsStoreTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    // The stamp's name is taken, and so are its -2 and (by a left-over log) its -3: the store
+    // must go on to -4.
+    const std::time_t when = 1700000000;
+    const FixedStampClock clock(when);
+    const std::string name = damagedNameAt(when);
+    const std::vector<fs::path> earlier{root_ / name, root_ / (name + "-2"),
+                                        root_ / (name + "-3-wal")};
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        writeBytes(earlier[i], "earlier " + std::to_string(i));
     writeBytes(root_ / "progress.db", "this is not saved progress");
     PrefsStore store = PrefsStore::open(root_);
 
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(readBytes(earlier[s]), "earlier " + std::to_string(s));
-    auto all = damagedFiles(root_);
-    ASSERT_EQ(all.size(), 6u);
-    int withCounter = 0;
-    for (const auto& p : all) {
-        if (!p.filename().string().ends_with("-2")) continue;
-        ++withCounter;
-        EXPECT_EQ(readBytes(p), "this is not saved progress");
-    }
-    EXPECT_EQ(withCounter, 1);
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        EXPECT_EQ(readBytes(earlier[i]), "earlier " + std::to_string(i));
+    EXPECT_EQ(readBytes(root_ / (name + "-4")), "this is not saved progress");
+    EXPECT_EQ(damagedFiles(root_).size(), 3u) << "the stamp, its -2 and the new -4";
 }
 
 TEST_F(PrefsStoreTest, AFolderThatCannotBeMadeIsAnError) {
@@ -270,22 +280,62 @@ TEST_F(PrefsStoreTest, AFolderThatCannotBeMadeIsAnError) {
     EXPECT_EQ(readBytes(blocker), "a file where a folder should be");
 }
 
+// Runs `check` in a child process, as the unprivileged user nobody when the test runs as root
+// (permission bits do not stop root, and CI runs as root). What it returns ("" when all is
+// well) comes back through a pipe.
+std::string inUnprivilegedChild(const std::function<std::string()>& check) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string out;
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody ? nobody->pw_gid : 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                out = "could not become the user nobody";
+        }
+        if (out.empty() && ::geteuid() == 0) out = "still root";
+        if (out.empty()) out = check();
+        const ssize_t written = ::write(pipeEnds[1], out.data(), out.size());
+        ::_exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
+    }
+    ::close(pipeEnds[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        out += " (the child ended with status " + std::to_string(status) + ")";
+    return out;
+}
+
 TEST_F(PrefsStoreTest, AReadOnlyFolderIsAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     fs::path locked = root_ / "locked";
     fs::create_directories(locked);
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
-    for (const fs::path& folder : {locked, locked / "saves"}) {
-        SCOPED_TRACE(folder.string());
-        try {
-            PrefsStore::open(folder);
-            ADD_FAILURE() << "open succeeded";
-        } catch (const PrefsError& e) {
-            std::string what = e.what();
-            EXPECT_NE(what.find(folder.string()), std::string::npos) << what;
-            EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
+    const std::string problems = inUnprivilegedChild([&] {
+        std::string out;
+        for (const fs::path& folder : {locked, locked / "saves"}) {
+            try {
+                PrefsStore::open(folder);
+                out += folder.string() + ": open succeeded\n";
+            } catch (const PrefsError& e) {
+                const std::string what = e.what();
+                if (what.find(folder.string()) == std::string::npos ||
+                    what.find("Permission denied") == std::string::npos)
+                    out += folder.string() + ": " + what + "\n";
+            }
         }
-    }
+        return out;
+    });
+    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(fs::is_empty(locked)) << "nothing was made in the read-only folder";
     ::chmod(locked.c_str(), 0755);
 }
 

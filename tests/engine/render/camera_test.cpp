@@ -89,5 +89,40 @@ TEST(Camera, TheWorldListsEnabledCamerasInDrawingOrder) {
     EXPECT_EQ(world.cameras(), (std::vector<Camera*>{&orbit, &sky}));
 }
 
+TEST(Camera, MayShowASphereInsideTheViewOnTheScreensAspect) {
+    Engine e;
+    Camera& c = cameraOn(e.activeScene(), "eye", "MainCamera");
+    c.fieldOfView = 60.0f;  // half 30 degrees up and down: tan 0.577
+    c.nearClipPlane = 0.3f;
+    c.farClipPlane = 100.0f;
+    struct Case {
+        const char* what;
+        Vec3 centre;
+        float radius, aspect;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"straight ahead", {0, 0, 50}, 0.5f, 16.0f / 9.0f, true},
+        {"behind", {0, 0, -5}, 0.5f, 16.0f / 9.0f, false},
+        {"behind, but big enough to reach past the near plane", {0, 0, -1}, 2.0f, 1.0f, true},
+        {"beyond the view distance", {0, 0, 103}, 2.0f, 1.0f, false},
+        {"across the view distance", {0, 0, 101}, 2.0f, 1.0f, true},
+        {"above the top edge", {0, 40, 50}, 1.0f, 16.0f / 9.0f, false},
+        {"touching the top edge", {0, 29.3f, 50}, 1.0f, 16.0f / 9.0f, true},
+        // Side half-angle at 16:9 is 45.8 degrees: x = 51.4 at z = 50.
+        {"right of a 16:9 screen", {56, 0, 50}, 1.0f, 16.0f / 9.0f, false},
+        {"right of a 16:9 screen, inside a 3:1 one", {56, 0, 50}, 1.0f, 3.0f, true},
+        {"no aspect known: taken as 2:1", {56, 0, 50}, 1.0f, 0.0f, true},
+        {"no aspect known, beyond 2:1", {70, 0, 50}, 1.0f, 0.0f, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(c.mayShow(k.centre, k.radius, k.aspect), k.shows) << k.what;
+    // The view follows the camera's object.
+    c.transform().setPosition({0, 0, 200});
+    c.transform().setEulerAngles({0, 180, 0});
+    EXPECT_TRUE(c.mayShow({0, 0, 150}, 0.5f, 1.0f));
+    EXPECT_FALSE(c.mayShow({0, 0, 250}, 0.5f, 1.0f));
+}
+
 }  // namespace
 }  // namespace engine

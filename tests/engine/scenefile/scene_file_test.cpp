@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "scene_compare.hpp"
 #include "scene_fixture.hpp"
 
 namespace engine::test {
@@ -36,7 +37,7 @@ SceneFileError errorOf(Load&& load) {
     return SceneFileError("", 0, "");
 }
 
-// Each field kind: read from the file, then written back and read again to the same text.
+// Each field kind: read from the file, then written back and read again to the same objects.
 TEST_F(SceneFileTest, EveryFieldKindIsReadAndWrittenBack) {
     struct Case {
         const char* fields;
@@ -114,6 +115,7 @@ TEST_F(SceneFileTest, EveryFieldKindIsReadAndWrittenBack) {
         Scene& second = engine.createEmptyScene("Second");
         const LoadedNodes again = loadSceneText(second, written, "written.toml");
         EXPECT_TRUE(c.check(probeOf(again), again)) << written;
+        EXPECT_EQ(sceneDifferences(first, second), "") << written;
         EXPECT_EQ(writeScene(second), written);
     }
 }
@@ -156,9 +158,14 @@ rect = { stretch = 4 }
     EXPECT_EQ(fill->sizeDelta, Vec2(-8, -8));
     EXPECT_NEAR(nodes.at("Canvas/Panel/Fill").transform().localEulerAngles().y, 90.0f, 1e-3f);
 
+    // Written and read again: the same nodes with the same flags, tags, layers and poses.
     const std::string written = writeScene(*scene);
     Scene& copy = engine.createEmptyScene("Copy");
-    loadSceneText(copy, written, "written.toml");
+    const LoadedNodes again = loadSceneText(copy, written, "written.toml");
+    EXPECT_EQ(sceneDifferences(*scene, copy), "") << written;
+    EXPECT_EQ(again.at("Canvas").tag(), "UI");
+    EXPECT_EQ(again.at("Canvas").layer(), 5);
+    EXPECT_FALSE(again.at("Canvas/Panel").activeSelf());
     EXPECT_EQ(writeScene(copy), written);
 }
 
@@ -182,6 +189,7 @@ TEST_F(SceneFileTest, EventsCallMethodsByNameWithTheirArguments) {
     const std::string written = writeScene(*scene);
     Scene& copy = engine.createEmptyScene("Copy");
     const LoadedNodes again = loadSceneText(copy, written, "written.toml");
+    EXPECT_EQ(sceneDifferences(*scene, copy), "") << written;
     again.component<Probe>("P").onPoke.invoke();
     EXPECT_EQ(again.at("Target/Child").getComponent<Probe>()->said, "a (b). c");
     EXPECT_EQ(again.at("Target/Child").getComponent<Probe>()->level, 4);
@@ -273,6 +281,7 @@ TEST_F(SceneFileTest, TheWriterDumpsASubtreeAsAPrefab) {
     GameObject& copy = engine.instantiate(prefab);
     EXPECT_EQ(copy.name(), "Target");
     EXPECT_NE(copy.transform().find("Child"), nullptr);
+    EXPECT_EQ(treeDifferences(nodes.at("Target"), copy), "") << text;
 }
 
 // Every bad file names the file and the line, and the scene keeps what it had.

@@ -151,12 +151,21 @@ TEST_F(SoundCues, MusicCuesAndRestartVersusOverlap) {
 
 TEST_F(SoundCues, EmptyClipsAndTheButtonCueAreSilent) {
     engine::LogCapture log;
+    handler->playMusic(-2);  // the music off: any other sound would show in the mix
     handler->playButtonClickSound();
     handler->playHornClickSound();  // no horn clip in this scene
-    for (auto* s : handler->gameObject().getComponents<AudioSource>())
-        EXPECT_TRUE(s == handler->bgMusicAudioSource.get() || !s->isPlaying());
+    // Every source of the player: the interface ones on it, the world ones on its children.
+    const auto sources = handler->gameObject().getComponentsInChildren<AudioSource>(true);
+    EXPECT_EQ(sources.size(), 20u);
+    for (auto* s : sources) EXPECT_FALSE(s->isPlaying()) << s->gameObject().name();
+    EXPECT_EQ(heard(), std::make_pair(0.0f, 0.0f)) << "a block of silence";
+
+    // The woman's cry has its clip: it plays (and says so in the log).
     handler->PlayFemaleSound();
     EXPECT_TRUE(log.contains("Play"));
+    EXPECT_TRUE(handler->FemalesoundSource->isPlaying());
+    EXPECT_NEAR(heard().first, kLevel, 1e-4f);
+    handler->FemalesoundSource->stop();
     EXPECT_TRUE(handler->callByName("PlayRaorSound"));
     EXPECT_TRUE(handler->DinsaurSoundSource->isPlaying());
 }

@@ -113,6 +113,35 @@ TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
     EXPECT_EQ(platform().quality().qualityLevel(), 1);
 }
 
+TEST_F(Settings, TheFirstStartPicksThePresetForTheRendererAndASavedChoiceIsKept) {
+    store.setInt(keys::MyDailyReward, 2099001);
+    open("MainMenu_ZR");
+    auto* camera = find("Main Camera")->getComponent<engine::Camera>();
+    // A software renderer: Low, saved with its view distance, in force at once.
+    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"), 0);
+    EXPECT_EQ(platform().quality().qualityLevel(), 0);
+    EXPECT_EQ(store.getInt(keys::QualityLevel), 0);
+    EXPECT_TRUE(store.hasKey(keys::quality_check));
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 200.0f) << "the camera need not wait 13 seconds";
+    // The player raises it in the settings; the next start keeps that on the same machine.
+    tap("SettingsButton");
+    tap("QualityHigh", "SettingsPanel");
+    platform().quality().setQualityLevel(0);
+    SettingPanel::applySavedSettings(engine);
+    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"), 2);
+    EXPECT_EQ(platform().quality().qualityLevel(), 2);
+    EXPECT_EQ(store.getInt(keys::QualityLevel), 2);
+}
+
+TEST_F(Settings, AGraphicsCardStartsAtTheTopPreset) {
+    store.setInt(keys::MyDailyReward, 2099001);
+    open("MainMenu_ZR");
+    platform().quality().setQualityLevel(0);
+    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "NVIDIA GeForce RTX 3060/PCIe/SSE2"),
+              2);
+    EXPECT_EQ(store.getInt(keys::QualityLevel), 2);
+}
+
 TEST_F(Settings, TheViewDistanceFollowsThePreset) {
     openSettings();
     auto* camera = find("Main Camera")->getComponent<engine::Camera>();

@@ -153,19 +153,34 @@ TEST_F(Showroom, ASuggestionOpensOnTheSuggestedCreatureWithItsPrice) {
                 0.0f, 1e-3f);
 }
 
+// Ten creatures per family: an id past either end is folded (taken modulo ten), not clamped.
 TEST_F(Showroom, AnIdPastTheListIsFoldedIntoIt) {
-    for (int bad : {10, 57, -3}) {
-        SCOPED_TRACE(bad);
-        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
-        openOn(Family::Dino, bad, 0);
-        EXPECT_GE(Dino_Selection_ZR::checkAnimal, 0);
-        EXPECT_LT(Dino_Selection_ZR::checkAnimal, 10);
-        EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
-        for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
-        openOn(Family::Snake, bad, 0);
-        EXPECT_GE(Snake_Selection_ZR::checkAnimal, 0);
-        EXPECT_LT(Snake_Selection_ZR::checkAnimal, 10);
-        EXPECT_EQ(modelsShown("SNAKESShowroom"), 1);
+    const struct {
+        int id;
+        int shown;
+    } cases[] = {{10, 0}, {57, 7}, {-3, 7}, {-1, 9}, {-10, 0}, {-13, 7}, {19, 9}, {9, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (Family f : kFamilies) {
+            SCOPED_TRACE(static_cast<int>(f));
+            for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
+            openOn(f, c.id, 0);
+            EXPECT_EQ(shownCreatureOf(f), c.shown);
+            std::vector<Handle<GameObject>> models;
+            if (f == Family::Dino)
+                models = engine.activeScene().findComponent<Dino_Selection_ZR>()->GOList;
+            else if (f == Family::Gorilla)
+                models = engine.activeScene().findComponent<Gorilla_Selection_ZR>()->gorillaList;
+            else
+                models = engine.activeScene().findComponent<Snake_Selection_ZR>()->snakeList;
+            ASSERT_EQ(models.size(), 10u);
+            EXPECT_TRUE(models[static_cast<std::size_t>(c.shown)]->activeSelf())
+                << "the folded id's model is the one shown";
+            const char* room = f == Family::Dino      ? "DINOSAURSShowroom"
+                               : f == Family::Gorilla ? "GORILLASShowroom"
+                                                      : "SNAKESShowroom";
+            EXPECT_EQ(modelsShown(room), 1);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The creature eats what it touches: the eating step's order, its counters and markers, the
 // mission rules of the first levels and the faults mended in it.
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/physics/collision.hpp"
@@ -9,12 +11,15 @@
 namespace game::test {
 namespace {
 
-// Counts the creature's contact enters by which of its colliders touched.
+// Counts the creature's contact enters with the object named `name` by which of its colliders
+// touched.
 class EnterCounter : public engine::Behaviour {
   public:
+    explicit EnterCounter(std::string name = "Cow") : name(std::move(name)) {}
     void onCollisionEnter(const engine::Collision& c) override {
-        if (c.gameObject && c.gameObject->name() == "Cow") parts.insert(c.thisCollider);
+        if (c.gameObject && c.gameObject->name() == name) parts.insert(c.thisCollider);
     }
+    std::string name;
     std::set<engine::Collider*> parts;
 };
 
@@ -56,12 +61,28 @@ TEST_F(Eating, AVictimMatchingNoMarkerScoresCriesAndDiesButCountsNothing) {
     EXPECT_EQ(eater->checkName, "Stray");
 }
 
+// Each body touches the creature; only pedestrians and animals ("Male", "Female") are eaten.
 TEST_F(Eating, UntaggedBodiesAreNotEaten) {
     eating();
-    meal("Crate", "Untagged");
-    steps(3);
-    EXPECT_EQ(Globalscript::Score, 0.0f);
-    EXPECT_FALSE(helpPlaying());
+    auto& touched = creature->addComponent<EnterCounter>("Body");
+    const struct {
+        const char* tag;
+        bool eaten;
+    } cases[] = {
+        {"Untagged", false}, {"Enemy", false}, {"Ground", false}, {"Male", true}, {"Female", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Globalscript::Score = 0;
+        touched.parts.clear();
+        GameObject& body = meal("Body", c.tag);
+        steps(3);
+        EXPECT_FALSE(touched.parts.empty()) << "the body never touched the creature";
+        EXPECT_EQ(Globalscript::Score, c.eaten ? 5.0f : 0.0f);
+        EXPECT_EQ(helpPlaying(), c.eaten);
+        if (helpPlaying()) audio->HelpSource->stop();
+        engine.destroy(body);
+        steps(1);
+    }
 }
 
 TEST_F(Eating, EachMatchingMarkerCountsAndShowsForTwoSeconds) {

@@ -238,8 +238,13 @@ TEST_F(Enemies, TheSequenceEndsWithTheUnit) {
     steps(1);
     meet(e);
     steps(1);
+    // The catch happened: its sequence runs, at half speed, the creature's model gone.
+    ASSERT_EQ(e.runningSequences(), 1);
+    EXPECT_EQ(engine.timeScale(), 0.5f);
+    EXPECT_FALSE(creature->transform().getChild(0)->gameObject().activeSelf());
     e.gameObject().setActive(false);
     steps(500);
+    EXPECT_EQ(e.runningSequences(), 0);
     EXPECT_FALSE(panel->activeSelf());
 }
 

@@ -46,6 +46,10 @@ class PlayedLevel : public LevelTest {
         ui = &engine.require<engine::UiInput>();
         ui->setScreenSize(1920, 1080);
         play(2.0f);
+        // A first start: the controls card covers the mission panel until a click.
+        ASSERT_TRUE(engine.find("ControlsCardPanel")->activeInHierarchy());
+        click("ControlsCardPanel");
+        play(0.1f);
         click("StartButton");
         ASSERT_FALSE(active(statement().statementPanel));
         ASSERT_TRUE(active(screen().Controls));

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Real-time factor of the headless runner, counting the whole process (start-up included):
+# 120 simulated seconds of each city idle and of the second city walking, on one core, the
+# median of several runs. Figures only.
+#   scripts/headless_bench.sh [-c CORE] [-n RUNS] [BINARY...]
+# With several binaries the runs alternate between them, so that a machine whose load wanders
+# weighs on each alike.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+core=0
+runs=5
+while getopts "c:n:" opt; do
+    case $opt in
+        c) core=$OPTARG ;;
+        n) runs=$OPTARG ;;
+        *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+binaries=("$@")
+[ ${#binaries[@]} -gt 0 ] || binaries=(build/release/app/stomptown)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+cases=("first city idle|--scene 4"
+       "second city idle|--scene 5"
+       "second city walking|--scene 5 --input scripts/input/city_walk.txt")
+for c in "${cases[@]}"; do
+    name=${c%%|*}
+    read -ra args <<<"${c#*|}"
+    declare -A times=()
+    for ((i = 0; i < runs; ++i)); do
+        for b in "${binaries[@]}"; do
+            start=$(date +%s.%N)
+            taskset -c "$core" "$b" --headless "${args[@]}" --seconds 120 --data-dir "$data" \
+                >/dev/null 2>&1
+            end=$(date +%s.%N)
+            times[$b]+="$(echo "$end - $start" | bc) "
+        done
+    done
+    for b in "${binaries[@]}"; do
+        # shellcheck disable=SC2086
+        median=$(printf '%s\n' ${times[$b]} | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+        printf '%-20s %-40s median %6.3f s  %5.0fx  (runs: %s)\n' "$name" "$b" "$median" \
+            "$(echo "120 / $median" | bc -l)" "${times[$b]}"
+    done
+    unset times
+done
