@@ -411,10 +411,11 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
     int calls = 0;
     // Later views draw over the first, into the same target; one that clears to its sky hides
     // all drawn before it, so those are not drawn at all (the level's end camera over the
-    // follow camera).
+    // follow camera). A small live view clears its own part only.
     std::size_t first = 0;
     for (std::size_t i = 0; i < frame.views.size(); ++i)
-        if (frame.views[i].clear == engine::CameraClear::SolidColor) first = i;
+        if (frame.views[i].clear == engine::CameraClear::SolidColor && frame.views[i].fullWindow())
+            first = i;
     for (std::size_t i = first; i < frame.views.size(); ++i)
         calls += drawView(frame, frame.views[i], quality, w, h);
     merged_.forgetUnused();
@@ -460,12 +461,21 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
                             const engine::DrawSnapshot::View& view, const RenderQuality& quality,
                             int width, int height) {
     int calls = 0;
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    // The view's part of the window, in whole pixels.
+    const int vx =
+        static_cast<int>(std::lround(view.viewportPosition.x * static_cast<float>(width)));
+    const int vy =
+        static_cast<int>(std::lround(view.viewportPosition.y * static_cast<float>(height)));
+    const int vw =
+        std::max(1, static_cast<int>(std::lround(view.viewportSize.x * static_cast<float>(width))));
+    const int vh = std::max(
+        1, static_cast<int>(std::lround(view.viewportSize.y * static_cast<float>(height))));
+    const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
     const float far = view.farClipPlane * std::clamp(quality.viewDistance, 0.05f, 1.0f);
     const engine::Mat4 viewProjection = projectionOf(view, aspect, far) * view.view;
 
     engine::Mat4 sunViewProjection(1.0f);
-    const bool shadows = quality.shadows && quality.shadowMapSize > 0;
+    const bool shadows = quality.shadows && quality.shadowMapSize > 0 && view.shadows;
     if (shadows) {
         const int size = std::clamp(quality.shadowMapSize, 256, 4096);
         sunViewProjection =
@@ -476,15 +486,19 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? targetFramebuffer_ : 0);
-    glViewport(0, 0, width, height);
+    glViewport(vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     const engine::Color sky = view.sky;
+    // The clear is held to the view's own part of the window.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
     if (view.clear == engine::CameraClear::SolidColor) {
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
 
     gather(frame, viewProjection, view.eye, quality.viewDistance, &view, false, slices_);
     // Gathered opaque first, then the see-through ones to go over them.

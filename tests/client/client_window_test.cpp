@@ -408,6 +408,60 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     }
 }
 
+// A screen of the game at a window size; on the main menu the first run's reward dialog is
+// closed by Escape (elsewhere Escape would go back).
+Image menuShot(const game::test::TempDir& dir, const std::string& scene, int w, int h) {
+    const auto png =
+        dir.path() / (scene + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    const auto input = dir.path() / "close.txt";
+    std::ofstream(input) << (scene == "1" ? "0.30 button Cancel 1\n0.40 button Cancel 0\n" : "");
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE " --scene " +
+              scene + " --window " + size + " --quality 0 --screenshot " + png.string() +
+              " --frames 60 --input " + input.string() + " --data-dir " +
+              (dir.path() / ("data-" + scene + size)).string());
+    EXPECT_EQ(run.code, 0) << run.text;
+    return loadPng(png);
+}
+
+TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
+    game::test::TempDir dir("client-menu-sizes");
+    const struct { int w, h; } sizes[] = {{1280, 400}, {2560, 1440}};
+    for (const auto& size : sizes) {
+        const Image img = menuShot(dir, "1", size.w, size.h);
+        ASSERT_EQ(img.width, size.w);
+        ASSERT_EQ(img.height, size.h);
+        auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
+        auto light = [](int r, int g, int b) { return r > 180 && g > 180 && b > 180; };
+        // The orange title in the band's top fifth, the light footer labels in its bottom tenth.
+        const int px = img.width * img.height;
+        EXPECT_GT(img.count(0.0f, 0.0f, 0.25f, 0.2f, orange), px / 2000)
+            << size.w << "x" << size.h << ": the title";
+        EXPECT_GT(img.count(0.0f, 0.9f, 0.25f, 1.0f, light), px / 20000)
+            << size.w << "x" << size.h << ": the footer links";
+    }
+}
+
+TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
+    game::test::TempDir dir("client-city-cards");
+    const Image img = menuShot(dir, "2", 1280, 720);
+    ASSERT_EQ(img.width, 1280);
+    // The toon card's picture (left card, upper part): the town's lawns and its grey streets,
+    // not a flat swatch.
+    auto green = [](int r, int g, int b) { return g > 150 && g > r + 30 && g > b + 30; };
+    auto grey = [](int r, int g, int b) {
+        return r > 70 && r < 150 && std::abs(r - g) < 12 && std::abs(g - b) < 16;
+    };
+    const float x0 = 0.19f, x1 = 0.46f, y0 = 0.29f, y1 = 0.53f;
+    EXPECT_GT(img.count(x0, y0, x1, y1, green), 800);
+    EXPECT_GT(img.count(x0, y0, x1, y1, grey), 800);
+    // The urban card (right) shows the other city, with far fewer lawns. (Which camera draws
+    // into each picture is checked headless, in the selection scene's tests.)
+    const float u0 = 0.54f, u1 = 0.81f;
+    EXPECT_LT(img.count(u0, y0, u1, y1, green) * 2, img.count(x0, y0, x1, y1, green));
+}
+
 // Level 1 of the first city a few seconds after START, with its interface and without: the
 // pixels that differ are the interface's.
 struct LevelPictures {
