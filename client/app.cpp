@@ -1,7 +1,12 @@
 #include "client/app.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <chrono>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "client/audio_output.hpp"
 #include "client/display.hpp"
@@ -39,7 +44,18 @@ RenderQuality renderQualityOf(const engine::Engine& engine) {
     q.shadowDistance = preset.shadowDistance;
     q.shadowTaps = preset.shadowTaps;
     q.viewDistance = preset.viewDistance;
+    q.resolution = preset.sceneResolution;
     return q;
+}
+
+// The software renderer allocates and frees its binned triangles every frame: with the C
+// library's default the heap's top goes back to the system and is faulted in again each time
+// (a tenth of the frame on a few cores). Keep it; the peak stays what it was.
+void keepFreedHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
 }
 
 std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
@@ -51,6 +67,7 @@ std::shared_ptr<engine::AudioMixer> mixerOf(engine::Engine& engine) {
 
 int App::run(std::ostream& out, std::ostream& err) {
     if (librariesStayLoaded()) engine::log().debug("libraries stay loaded for the leak check");
+    keepFreedHeap();
     if (!prepareDisplay()) {
         err << kNoDisplayMessage << "\n";
         return 1;
@@ -146,7 +163,10 @@ int App::run(std::ostream& out, std::ostream& err) {
             snapshot.build(*world, engine_.service<engine::ParticleWorld>(),
                            engine_.fixedStepFraction(), engine_.unscaledTime());
             RenderQuality q = renderQualityOf(engine_);
-            q.resolutionScale = renderScale.scale();
+            // --render-scale fixes the share; else the preset's share, lowered further while
+            // frames run long.
+            q.resolution = options_.renderScale ? renderScale.scale()
+                                                : std::min(q.resolution, renderScale.scale());
             calls += scene->draw(snapshot, q, dw, dh);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);

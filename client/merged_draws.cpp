@@ -1,5 +1,6 @@
 #include "client/merged_draws.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -129,11 +130,24 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(index) *
                                              sizeof(std::uint32_t));
     };
-    for (const engine::StaticChunks::Chunk& c : chunks) {
+    // Nearest first for a camera: what they hide fails the depth test before it is shaded.
+    order_.clear();
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const engine::StaticChunks::Chunk& c = chunks[i];
         // Kept on the GPU while the engine keeps it, in view or not.
         if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
             known->second.used = true;
         if (!view.touchesBox(c.boundsMin, c.boundsMax)) continue;
+        const float away =
+            fadeFor
+                ? glm::distance(glm::clamp(fadeFor->eye, c.boundsMin, c.boundsMax), fadeFor->eye)
+                : 0.0f;
+        order_.emplace_back(away, i);
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [away, i] : order_) {
+        const engine::StaticChunks::Chunk& c = chunks[i];
         const engine::ChunkTriangles& t = *c.triangles;
         const std::uint32_t end =
             depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());

@@ -26,8 +26,8 @@ class MergedDraws {
     MergedDraws& operator=(const MergedDraws&) = delete;
 
     // The chunks that touch the view; only what casts a shadow for the sun's pass. With a
-    // view to fade for, the buildings standing between its eye and its subject are drawn at
-    // `fadedOpacity`. Returns the draw calls made.
+    // view to fade for, nearest first, and the buildings standing between its eye and its subject
+    // are drawn at `fadedOpacity`. Returns the draw calls made.
     int drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
                    bool depthOnly, const engine::DrawSnapshot::View* fadeFor, float fadedOpacity);
     // Frees the chunks not drawn since the last call.
@@ -66,6 +66,7 @@ class MergedDraws {
     std::unordered_map<const engine::Mesh*,
                        std::pair<std::shared_ptr<const engine::Mesh>, std::vector<engine::Color>>>
         linear_;
+    std::vector<std::pair<float, std::size_t>> order_;  // distance, chunk
     std::vector<GLsizei> counts_, fadedCounts_;
     std::vector<const void*> offsets_, fadedOffsets_;
 };

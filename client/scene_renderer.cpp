@@ -155,7 +155,8 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 }
 
 SceneRenderer::SceneRenderer() {
-    const std::string shadows = "#define SHADOWS 1\n", none = "#define SHADOWS 0\n";
+    const std::string shadows = "#define SHADOWS 1\n#define CHEAP 0\n",
+                      none = "#define SHADOWS 0\n#define CHEAP 1\n";
     meshProgram_ =
         buildProgram("mesh", shadows + shaders::kMeshVertex, shadows + shaders::kMeshFragment);
     unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
@@ -172,9 +173,9 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
-    if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
-    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
-    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    if (targetFramebuffer_) glDeleteFramebuffers(1, &targetFramebuffer_);
+    if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+    if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
     glDeleteBuffers(1, &matrixBuffer_);
     glDeleteBuffers(1, &opacityBuffer_);
     glDeleteBuffers(1, &tintBuffer_);
@@ -354,17 +355,16 @@ void SceneRenderer::prepareTarget(int width, int height, int samples, bool scale
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     samples = std::min(samples, static_cast<int>(most));
     if (samples < 2) samples = 0;
-    // A smaller view is drawn apart and stretched onto the screen; so is a multisampled one.
-    if (samples == 0 && !scaled) {
-        offscreen_ = false;
+    offscreen_ = samples > 0 || scaled;
+    if (!offscreen_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    if (!targetMade_ || samples != msaaSamples_ || width != msaaWidth_ || height != msaaHeight_) {
-        if (!msaaFramebuffer_) {
-            glGenFramebuffers(1, &msaaFramebuffer_);
-            glGenRenderbuffers(1, &msaaColor_);
-            glGenRenderbuffers(1, &msaaDepth_);
+    if (samples != targetSamples_ || width != targetWidth_ || height != targetHeight_) {
+        if (!targetFramebuffer_) {
+            glGenFramebuffers(1, &targetFramebuffer_);
+            glGenRenderbuffers(1, &targetColor_);
+            glGenRenderbuffers(1, &targetDepth_);
         }
         // ES resolves a multisampled blit only between equal formats: the window's own, which
         // often has no alpha.
@@ -376,23 +376,28 @@ void SceneRenderer::prepareTarget(int width, int height, int samples, bool scale
                                                   GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
             if (alpha == 0) format = GL_RGB8;
         }
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  msaaColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-        msaaSamples_ = samples;
-        msaaWidth_ = width;
-        msaaHeight_ = height;
-        targetMade_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+                                  targetColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  targetDepth_);
+        targetSamples_ = samples;
+        targetWidth_ = width;
+        targetHeight_ = height;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Drawn straight to the window rather than not at all; tried again on a change.
+            offscreen_ = false;
+            targetSamples_ = -1;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
     }
-    offscreen_ = targetMade_;
-    // Drawn straight to the screen (without anti-aliasing, at full size) rather than not at all.
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? msaaFramebuffer_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
 }
 
 int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& quality, int width,
@@ -405,30 +410,29 @@ int SceneRenderer::draw(const engine::DrawSnapshot& frame, const RenderQuality& 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return 0;
     }
-    // A multisampled target cannot be stretched in one blit: a smaller view goes without.
-    const float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
-    const bool scaled = scale < 0.999f;
-    int viewWidth = width, viewHeight = height;
-    if (scaled) {
-        viewWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
-        viewHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    }
-    prepareTarget(viewWidth, viewHeight, scaled ? 0 : quality.samples, scaled);
-    if (!offscreen_) viewWidth = width, viewHeight = height;
+    // Fewer pixels shaded, stretched to the viewport: multisampled targets cannot be.
+    const float scale = std::clamp(quality.resolution, 0.25f, 1.0f);
+    const int drawWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int drawHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    const bool scaled = drawWidth != width || drawHeight != height;
+    prepareTarget(drawWidth, drawHeight, scaled ? 0 : quality.samples, scaled);
+    // Without a target of its own (it could not be made) the view fills the window.
+    const int w = offscreen_ ? drawWidth : width, h = offscreen_ ? drawHeight : height;
     int calls = 0;
     // Later views draw over the first, into the same target; one that clears to its sky hides
     // all drawn before it, so those are not drawn at all (the level's end camera over the
-    // follow camera).
+    // follow camera). A small live view clears its own part only.
     std::size_t first = 0;
     for (std::size_t i = 0; i < frame.views.size(); ++i)
-        if (frame.views[i].clear == engine::CameraClear::SolidColor) first = i;
+        if (frame.views[i].clear == engine::CameraClear::SolidColor && frame.views[i].fullWindow())
+            first = i;
     for (std::size_t i = first; i < frame.views.size(); ++i)
-        calls += drawView(frame, frame.views[i], quality, viewWidth, viewHeight);
+        calls += drawView(frame, frame.views[i], quality, w, h);
     merged_.forgetUnused();
     if (offscreen_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, viewWidth, viewHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                           scaled ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -467,12 +471,21 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
                             const engine::DrawSnapshot::View& view, const RenderQuality& quality,
                             int width, int height) {
     int calls = 0;
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    // The view's part of the window, in whole pixels.
+    const int vx =
+        static_cast<int>(std::lround(view.viewportPosition.x * static_cast<float>(width)));
+    const int vy =
+        static_cast<int>(std::lround(view.viewportPosition.y * static_cast<float>(height)));
+    const int vw =
+        std::max(1, static_cast<int>(std::lround(view.viewportSize.x * static_cast<float>(width))));
+    const int vh = std::max(
+        1, static_cast<int>(std::lround(view.viewportSize.y * static_cast<float>(height))));
+    const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
     const float far = view.farClipPlane * std::clamp(quality.viewDistance, 0.05f, 1.0f);
     const engine::Mat4 viewProjection = projectionOf(view, aspect, far) * view.view;
 
     engine::Mat4 sunViewProjection(1.0f);
-    const bool shadows = quality.shadows && quality.shadowMapSize > 0;
+    const bool shadows = quality.shadows && quality.shadowMapSize > 0 && view.shadows;
     if (shadows) {
         const int size = std::clamp(quality.shadowMapSize, 256, 4096);
         sunViewProjection =
@@ -482,16 +495,20 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         calls += drawSunDepth(frame, sunViewProjection, view.eye, quality.viewDistance);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? msaaFramebuffer_ : 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? targetFramebuffer_ : 0);
+    glViewport(vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     const engine::Color sky = view.sky;
+    // The clear is held to the view's own part of the window.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
     if (view.clear == engine::CameraClear::SolidColor) {
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
 
     gather(frame, viewProjection, view.eye, quality.viewDistance, &view, false, slices_);
     // Gathered opaque first, then the see-through ones to go over them.

@@ -28,9 +28,9 @@ struct RenderQuality {
     float shadowDistance = 120.0f;
     int shadowTaps = 4;
     float viewDistance = 1.0f;  // share of the camera's far plane
-    // Share of the window's width and height the 3D view is drawn at (then stretched onto
-    // it; the interface is drawn after, at full size). Below 1 it goes without multisampling.
-    float resolutionScale = 1.0f;
+    // Share of the viewport's width and height drawn, then stretched to fill it; below 1 it
+    // takes the place of multisampling.
+    float resolution = 1.0f;
 };
 
 class SceneRenderer {
@@ -80,6 +80,8 @@ class SceneRenderer {
     void bindInstances(const GpuMesh& g, GLintptr first);
     int drawSunDepth(const engine::DrawSnapshot& frame, const engine::Mat4& sunViewProjection,
                      const engine::Vec3& eye, float detailScale);
+    // Binds where the views draw: the default framebuffer, or a target of its own when drawn
+    // multisampled or at fewer pixels than the viewport.
     void prepareTarget(int width, int height, int samples, bool scaled);
 
     // The lit meshes with the sun's shadow map and without (fewer values per vertex).
@@ -97,12 +99,10 @@ class SceneRenderer {
     ShadowMap shadowMap_;
     ParticleRenderer particles_;
     MergedDraws merged_;
-    // The multisampled target, when anti-aliasing is on.
-    GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
-    // Whether the views of this frame draw into that target (multisampled or smaller).
+    // The target of its own, when anti-aliasing is on or the view is drawn smaller.
+    GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
     bool offscreen_ = false;
-    bool targetMade_ = false;
 };
 
 // The six planes of a camera's view (normals pointing inwards), to skip what is out of sight.

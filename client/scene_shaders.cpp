@@ -6,7 +6,8 @@ namespace client::shaders {
 // colour (8), times the vertex colour (6); the surface (9) per vertex in merged geometry, else
 // one value for the draw. Merged geometry is in world space and takes constant instance values.
 // Built twice, with SHADOWS 1 and 0: without the sun's map every vertex hands on fewer values,
-// and the software renderer sets each up per triangle on the drawing thread.
+// and the software renderer sets each up per triangle on the drawing thread. The one without
+// (the lowest quality) is also CHEAP: approximations where a pixel's exact value is not seen.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -81,6 +82,13 @@ layout(location = 0) out vec4 fragColor;
 
 vec3 linear(vec3 c) { return pow(c, vec3(2.2)); }
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+#if CHEAP
+// Close to pow(c, 1 / 2.2) (within 3 of 255 above black) at a fraction of its cost on a software
+// renderer: two square roots' worth instead of a logarithm and a power per channel.
+vec3 encode(vec3 c) { return max(1.138 * sqrt(c) - 0.138 * c, 0.0); }
+#else
+vec3 encode(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+#endif
 
 float sunlight(float facing) {
 #if SHADOWS
@@ -112,9 +120,16 @@ vec3 windows(vec3 wall, vec3 n, out float glass) {
     if (f.x < 0.22 || f.x > 0.78 || f.y < 0.3 || f.y > 0.8) return wall;
     glass = 1.0;
     float lit = step(0.82, hash(floor(cell) + floor(vWorld.xz / 97.0)));
-    vec3 pane = mix(vec3(0.16, 0.22, 0.30), vec3(0.95, 0.82, 0.5), lit);
     // A lighter band high in the pane, as if the sky shows in it.
-    return linear(mix(pane, vec3(0.55, 0.66, 0.78), (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5));
+    float band = (1.0 - lit) * smoothstep(0.6, 0.8, f.y) * 0.5;
+#if CHEAP
+    // Mixed in linear light: near enough, without a power per pixel.
+    vec3 pane = mix(linear(vec3(0.16, 0.22, 0.30)), linear(vec3(0.95, 0.82, 0.5)), lit);
+    return mix(pane, linear(vec3(0.55, 0.66, 0.78)), band);
+#else
+    vec3 pane = mix(vec3(0.16, 0.22, 0.30), vec3(0.95, 0.82, 0.5), lit);
+    return linear(mix(pane, vec3(0.55, 0.66, 0.78), band));
+#endif
 }
 
 // Streets: a dashed centre line and solid edge lines along the slab's long side.
@@ -132,9 +147,12 @@ vec3 laneMarks(vec3 ground, vec3 n) {
 void main() {
     // Buildings in the way of the camera thin out through an ordered dither.
     if (vOpacity < 0.999) {
+        // The 4x4 Bayer matrix from the bits of x ^ y and y, interleaved and reversed: a
+        // table indexed per pixel costs the software renderer a gather.
         ivec2 q = ivec2(gl_FragCoord.xy) & 3;
-        int bayer[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
-        if (vOpacity <= (float(bayer[q.y * 4 + q.x]) + 0.5) / 16.0) discard;
+        int a = q.x ^ q.y;
+        int bayer = ((a & 1) << 3) | ((q.y & 1) << 2) | (a & 2) | (q.y >> 1);
+        if (vOpacity <= (float(bayer) + 0.5) / 16.0) discard;
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -152,7 +170,7 @@ void main() {
     float d = length(vWorld - uCameraPosition) * uFogDensity;
     float clear = clamp(exp(-d * d), 0.0, 1.0);
     vec3 color = mix(uFogColor, lit, clear);
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), vColor.a);
+    fragColor = vec4(encode(color), vColor.a);
 }
 )";
 

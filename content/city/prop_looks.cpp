@@ -190,6 +190,40 @@ engine::Color slabColor(Slab::Use use, bool brightTown) {
     return brightTown ? Color{0.5f, 0.75f, 0.35f, 1} : Color{0.35f, 0.38f, 0.33f, 1};
 }
 
+PropLook lookOf(const PlacedProp& p) {
+    switch (p.kind) {
+        case PropKind::WoodFence:
+            return woodFenceLook(p.style);
+        case PropKind::corn:
+            return cornLook(p.style);
+        case PropKind::MetalFence:
+            return metalFenceLook(p.style);
+        case PropKind::StreetLightpole:
+            return streetLightpoleLook(p.style);
+        case PropKind::Tree:
+            return treeLook(p.style);
+        case PropKind::Electricitypole:
+            return electricitypoleLook(p.style);
+        case PropKind::Embralla:
+            return embrallaLook(p.style);
+        case PropKind::GasPipeline:
+            return gasPipelineLook(p.style);
+        case PropKind::Barrel:
+            return barrelLook(p.style);
+        case PropKind::Box:
+            return boxLook(p.style);
+        case PropKind::Busstop:
+            return busstopLook(p.style);
+        case PropKind::Cars:
+            return carsLook(p.style);
+        case PropKind::wallHited:
+            return wallHitedLook(p.style);
+        case PropKind::Building:
+            break;
+    }
+    return buildingLook(p.size, p.style);
+}
+
 void applyLook(engine::Scene& s, engine::GameObject& prop, const PropLook& look) {
     for (const LookPart& p : look) {
         engine::GameObject& o = s.createObject(prop.name() + "Look", &prop);

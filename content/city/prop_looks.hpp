@@ -43,6 +43,9 @@ PropLook wallHitedLook(int style);
 // Houses (style < 100) have a pitched roof; towers a flat one.
 PropLook buildingLook(const engine::Vec3& size, int style);
 
+// The look of a planned prop, by its kind (what the city builds and the menus show).
+PropLook lookOf(const PlacedProp& prop);
+
 // The templates the props leave behind.
 PropLook gasCylinderLook();
 PropLook fireLook();

@@ -98,7 +98,8 @@ Frame buildFrame(engine::Scene& s, GameObject& canvas, game::Family family) {
     panel.getComponent<engine::Image>()->raycastTarget = false;
     f.root = &panel;
     // The bar leaves a line under the title for the not-enough-coins message.
-    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 240}, palette::kBackdrop);
+    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {0, 240}, palette::kBackdrop);
+    top.getComponent<engine::RectTransform>()->setAnchors({0, 1}, {1, 1});
     text(s, top, "Title", std::string("CHOOSE YOUR ") + familySingular(family), 64, kTop, {0, -35},
          {1100, 90});
     f.coins = &coinBadge(s, panel);

@@ -5,6 +5,7 @@
 #include "content/menus/menu_backdrop.hpp"
 #include "content/menus/menu_scenes.hpp"
 #include "content/menus/menu_widgets.hpp"
+#include "content/menus/showroom_models.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/frontend/level_selection.hpp"
@@ -63,7 +64,8 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
         screen.pos.push_back({x, 22.0f + 2.0f * static_cast<float>(i % 3), 0.0f});
         screen.rot.push_back({32.0f, 8.0f * static_cast<float>(i % 4) - 12.0f, 0.0f});
     }
-    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {1920, 170}, palette::kBackdrop);
+    GameObject& top = box(s, panel, "TopBar", kTop, {0, 0}, {0, 170}, palette::kBackdrop);
+    top.getComponent<engine::RectTransform>()->setAnchors({0, 1}, {1, 1});
     text(s, top, "Title", familyHeading(family), 64, kCentre, {0, 10}, {1100, 90});
     screen.scoretext = coinBadge(s, panel);
 
@@ -145,8 +147,14 @@ void buildLevelSelection(engine::Scene& s) {
             chosen |= store->getInt(game::keys::forFamily(f).mode) == 1;
         if (!chosen) store->setInt(game::keys::dino_Mode, 1);
     }
+    rememberChosenFamily(s);
     Backdrop backdrop = buildBackdrop(s);
-    backdrop.toonCity->setActive(false);
+    // The saved city's street shows (set up by Level_Selection_Mode_ZR); opened with none
+    // saved, the toon town stands in rather than an empty sky.
+    bool citySaved = false;
+    if (const auto* store = s.engine().service<engine::PrefsStore>())
+        citySaved = store->getInt(game::keys::ENV1) == 1 || store->getInt(game::keys::ENV2) == 1;
+    backdrop.toonCity->setActive(!citySaved);
     backdrop.camera->transform().setLocalPosition({-45, 22, 0});
     backdrop.camera->transform().setLocalEulerAngles({32, 0, 0});
     MenuSounds sounds = addMenuSounds(s);

@@ -18,8 +18,13 @@ void buildMainMenu(engine::Scene& s) {
     Backdrop backdrop = buildBackdrop(s);
     backdrop.camera->transform().setLocalPosition({-6.0f, 3.0f, -22});
     backdrop.camera->transform().setLocalEulerAngles({-4, 0, 0});
-    // The hero of the title screen, to the right of the title band, facing the player.
-    GameObject& hero = showroomModel(s, game::Family::Dino, 0);
+    auto& chosenCity = s.createObject("ChosenCity").addComponent<ChosenCityInView>();
+    chosenCity.toonCity = *backdrop.toonCity;
+    chosenCity.urbanCity = *backdrop.urbanCity;
+    // The hero of the title screen, the creature chosen last, to the right of the title band,
+    // facing the player.
+    const ChosenCreature chosen = lastChosenCreature(s);
+    GameObject& hero = showroomModel(s, chosen.family, chosen.index);
     hero.transform().setPosition({2.5f, 0, -9.0f});
     hero.transform().setEulerAngles({0, 215, 0});
     hero.transform().setLocalScale(engine::Vec3(1.8f));
@@ -38,7 +43,9 @@ void buildMainMenu(engine::Scene& s) {
     menu.feedBackLink = game::safeBuildLink(links.feedback, "feedback");
 
     // The title on a dark band on the left, the buttons below it.
-    GameObject& band = box(s, root, "Band", kLeft, {0, 0}, {760, 1080}, palette::kBackdrop);
+    // The band runs the window's whole height, however tall.
+    GameObject& band = box(s, root, "Band", kLeft, {0, 0}, {760, 0}, palette::kBackdrop);
+    band.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {0, 1});
     text(s, band, "GameTitle", "STOMPTOWN", 110, kTop, {0, -70}, {720, 130}, palette::kPrimary);
     text(s, band, "Tagline", "Wreck the city. Eat the town.", 34, kTop, {0, -200}, {720, 50},
          palette::kMuted);

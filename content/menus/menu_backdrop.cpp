@@ -1,63 +1,105 @@
 #include "content/menus/menu_backdrop.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "content/city/city_plan.hpp"
+#include "content/city/city_scenes.hpp"
+#include "content/city/prop_looks.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/frontend/setting_panel.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace content::menus {
 
 namespace {
 
-using engine::Color;
+using city::CityPlan;
+using city::PlacedProp;
+using city::Slab;
 using engine::GameObject;
 using engine::Vec3;
 
-GameObject& block(engine::Scene& s, GameObject* parent, const std::string& name, Vec3 at, Vec3 size,
-                  Color color) {
-    GameObject& o = s.createObject(name, parent);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box), color);
-    return o;
+// What of the city is cut out, around the street (in the street's own frame): its far side
+// deep enough for a skyline, its near side only beyond the showroom.
+constexpr float kHalfWidth = 80.0f;
+constexpr float kNearest = 7.0f, kFarthest = 85.0f;
+
+// The street along x nearest the city's middle: the one the menus show.
+float shownStreetZ(const CityPlan& plan) {
+    float best = 0.0f, bestDistance = std::numeric_limits<float>::max();
+    for (const Slab& slab : plan.slabs)
+        if (slab.use == Slab::Use::Street && slab.size.x > slab.size.z &&
+            std::abs(slab.centre.z) < bestDistance) {
+            bestDistance = std::abs(slab.centre.z);
+            best = slab.centre.z;
+        }
+    return best;
 }
 
-GameObject& skyline(engine::Scene& s, const char* name, bool toon) {
-    GameObject& city = s.createObject(name);
-    const Color toonColours[] = {{0.95f, 0.55f, 0.45f, 1},
-                                 {0.5f, 0.75f, 0.95f, 1},
-                                 {0.98f, 0.85f, 0.4f, 1},
-                                 {0.6f, 0.85f, 0.55f, 1}};
-    for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 14; ++i) {
-            // Fixed pseudo-random heights: the same skyline every time.
-            const int h = (i * 7 + row * 5) % 9;
-            const float height = 4.0f + 2.5f * static_cast<float>(h);
-            const float x = -60.0f + 9.0f * static_cast<float>(i) + 3.0f * static_cast<float>(row);
-            const float z = 30.0f + 14.0f * static_cast<float>(row);
-            const float grey = 0.35f + 0.06f * static_cast<float>(h % 4);
-            const Color c = toon ? toonColours[(i + row) % 4] : Color{grey, grey, grey + 0.04f, 1};
-            block(s, &city, "Building" + std::to_string(row * 14 + i), {x, height * 0.5f, z},
-                  {6.0f, height, 6.0f}, c);
-        }
-    return city;
+bool overlapsCut(const Vec3& centre, const Vec3& size, float shift) {
+    const float z = centre.z + shift;
+    return centre.x + size.x * 0.5f > -kHalfWidth && centre.x - size.x * 0.5f < kHalfWidth &&
+           z + size.z * 0.5f > -kFarthest && z - size.z * 0.5f < kFarthest;
+}
+
+GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
+    GameObject& root = s.createObject(name);
+    // The plan's street moved to z = kStreetZ.
+    const float shift = kStreetZ - shownStreetZ(plan);
+    int n = 0;
+    for (const Slab& slab : plan.slabs) {
+        if (!overlapsCut(slab.centre, slab.size, shift)) continue;
+        GameObject& o = s.createObject(slab.name, &root);
+        o.transform().setLocalPosition(slab.centre + Vec3(0, 0, shift));
+        o.transform().setLocalScale(slab.size);
+        auto& look =
+            o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
+                                                 city::slabColor(slab.use, plan.brightTown));
+        if (slab.use == Slab::Use::Street) look.setSurface(engine::Surface::Street);
+    }
+    for (const PlacedProp& p : plan.props) {
+        const Vec3 at = p.position + Vec3(0, 0, shift);
+        if (std::abs(at.x) > kHalfWidth || at.z < kNearest || at.z > kFarthest) continue;
+        GameObject& o =
+            s.createObject(std::string(city::kindName(p.kind)) + std::to_string(n++), &root);
+        o.transform().setLocalPosition(at);
+        o.transform().setLocalEulerAngles({0.0f, p.yaw, 0.0f});
+        city::applyLook(s, o, city::lookOf(p));
+        if (p.kind == city::PropKind::Building)
+            for (engine::Transform* part : o.transform().children())
+                if (auto* r = part->gameObject().getComponent<engine::MeshRenderer>())
+                    r->setSurface(engine::Surface::Windows);
+    }
+    return root;
 }
 
 }  // namespace
 
+engine::Color skyOf(bool brightTown) {
+    return brightTown ? engine::Color{0.56f, 0.78f, 0.97f, 1.0f}
+                      : engine::Color{0.66f, 0.72f, 0.80f, 1.0f};
+}
+
 Backdrop buildBackdrop(engine::Scene& s) {
     Backdrop b;
-    block(s, nullptr, "Ground", {0, -0.5f, 20}, {400, 1, 400}, {0.36f, 0.5f, 0.32f, 1});
-    b.toonCity = &skyline(s, "ToonCity", true);
-    b.urbanCity = &skyline(s, "UrbanCity", false);
+    b.toonCity = &street(s, "ToonCity", city::firstCityPlan());
+    b.urbanCity = &street(s, "UrbanCity", city::secondCityPlan());
     b.urbanCity->setActive(false);
 
     GameObject& sun = s.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});
-    sun.addComponent<engine::Light>();
+    auto& light = sun.addComponent<engine::Light>();
+    light.color = {1.0f, 0.95f, 0.85f, 1.0f};
+    light.ambient = {0.52f, 0.60f, 0.72f, 1.0f};
+    light.groundAmbient = {0.42f, 0.40f, 0.30f, 1.0f};
 
     GameObject& cam = s.createObject("Main Camera");
     cam.setTag("MainCamera");
@@ -65,9 +107,92 @@ Backdrop buildBackdrop(engine::Scene& s) {
     cam.transform().setLocalEulerAngles({8, 0, 0});
     auto& camera = cam.addComponent<engine::Camera>();
     camera.farClipPlane = 400.0f;
+    camera.backgroundColor = skyOf(true);
     cam.addComponent<game::camera_quality_set>().cam = camera;
+    cam.addComponent<KeepSceneWidth>();
     b.camera = &cam;
     return b;
+}
+
+engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& position,
+                           const Vec3& euler, const engine::Color& sky) {
+    GameObject& o = s.createObject(parent.name() + "CardCamera", &parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalEulerAngles(euler);
+    auto& camera = o.addComponent<engine::Camera>();
+    camera.fieldOfView = 50.0f;
+    // Far enough that the lowest preset's shorter view leaves the picture clear of fog.
+    camera.farClipPlane = 300.0f;
+    camera.depth = 1.0f;
+    // Pictures on cards: no shadow pass of their own.
+    camera.shadows = false;
+    camera.backgroundColor = sky;
+    camera.viewportSize = engine::Vec2(0.0f);
+    camera.setEnabled(false);
+    return camera;
+}
+
+engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) {
+    // High over the near pavement, looking along the street and over the far side.
+    return liveCamera(s, city, {-34.0f, 16.0f, -2.0f}, {20.0f, 42.0f, 0.0f}, skyOf(brightTown));
+}
+
+void ChosenCityInView::update() {
+    const auto* store = engine().service<engine::PrefsStore>();
+    GameObject* toon = toonCity.get();
+    GameObject* urban = urbanCity.get();
+    if (!store || !toon || !urban) return;
+    const bool urbanChosen = store->getInt(game::keys::ENV2) == 1;
+    // Both stay up: the one aside is out of the main camera's reach, and its card's camera
+    // still needs it when the city screen shows again.
+    if (!toon->activeSelf()) toon->setActive(true);
+    if (!urban->activeSelf()) urban->setActive(true);
+    // Moving a whole street touches every object in it: only when the choice changes.
+    if (shown_ == static_cast<int>(urbanChosen)) return;
+    shown_ = static_cast<int>(urbanChosen);
+    toon->transform().setLocalPosition(urbanChosen ? kAside : Vec3(0.0f));
+    urban->transform().setLocalPosition(urbanChosen ? Vec3(0.0f) : kAside);
+}
+
+void LiveView::onEnable() {
+    if (engine::Camera* c = camera.get()) c->setEnabled(true);
+    lateUpdate();
+}
+
+void LiveView::onDisable() {
+    if (engine::Camera* c = camera.get()) c->setEnabled(false);
+}
+
+void LiveView::lateUpdate() {
+    engine::Camera* c = camera.get();
+    const auto* rt = getComponent<engine::RectTransform>();
+    const auto* ui = engine().service<engine::UiRegistry>();
+    if (!c || !rt || !ui || !ui->hasScreenSize()) return;
+    const float w = static_cast<float>(std::max(1, ui->screenWidth()));
+    const float h = static_cast<float>(std::max(1, ui->screenHeight()));
+    const engine::Rect r = rt->screenRect();
+    // Screen rectangles count from the top; viewports from the bottom.
+    c->viewportPosition = {r.x / w, 1.0f - r.yMax() / h};
+    c->viewportSize = {r.width / w, r.height / h};
+}
+
+void KeepSceneWidth::start() {
+    if (auto* c = getComponent<engine::Camera>()) wideFieldOfView = c->fieldOfView;
+}
+
+void KeepSceneWidth::lateUpdate() {
+    auto* c = getComponent<engine::Camera>();
+    const auto* ui = engine().service<engine::UiRegistry>();
+    if (!c || !ui || !ui->hasScreenSize()) return;
+    const float aspect = static_cast<float>(std::max(1, ui->screenWidth())) /
+                         static_cast<float>(std::max(1, ui->screenHeight()));
+    constexpr float kWide = 16.0f / 9.0f;
+    if (aspect >= kWide) {
+        c->fieldOfView = wideFieldOfView;
+        return;
+    }
+    const float half = std::tan(glm::radians(wideFieldOfView) * 0.5f) * kWide / aspect;
+    c->fieldOfView = glm::degrees(2.0f * std::atan(half));
 }
 
 }  // namespace content::menus

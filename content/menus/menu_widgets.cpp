@@ -138,7 +138,7 @@ engine::UiNavigator& navigable(engine::Scene& s, GameObject& screen, int layer,
     auto& nav = screen.addComponent<engine::UiNavigator>();
     nav.layer = layer;
     if (back) nav.back = *back;
-    // The ring: four bars around the highlighted button.
+    // The ring: four white bars around the highlighted button, unlike the gold of a selection.
     GameObject& ring =
         uiElement(s, screen, screen.name() + "Highlight", kCentre, {0, 0}, {0, 0}).gameObject();
     const struct {
@@ -154,7 +154,7 @@ engine::UiNavigator& navigable(engine::Scene& s, GameObject& screen, int layer,
             rt->setAnchors({side.anchor.x, 0}, {side.anchor.x, 1});
         rt->sizeDelta = side.wide ? Vec2(0, 6) : Vec2(6, 0);
         auto& img = bar.addComponent<engine::Image>();
-        img.color = palette::kHighlight;
+        img.color = palette::kFocus;
         img.raycastTarget = false;
     }
     ring.setActive(false);

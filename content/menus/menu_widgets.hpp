@@ -32,7 +32,8 @@ inline constexpr Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kMuted{0.7f, 0.74f, 0.85f, 1.0f};
 inline constexpr Color kWarn{1.0f, 0.45f, 0.35f, 1.0f};
-inline constexpr Color kHighlight{1.0f, 0.93f, 0.35f, 1.0f};
+// The keys' highlight ring: white, where a selection is gold.
+inline constexpr Color kFocus{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace palette
 
 inline constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f},

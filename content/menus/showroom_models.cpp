@@ -1,12 +1,51 @@
 #include "content/menus/showroom_models.hpp"
 
+#include <algorithm>
+
 #include "content/creatures/creature_rig.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/creature/dino_input.hpp"
+#include "game/frontend/family_statics.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace content::menus {
+
+namespace {
+
+struct LastFamily {
+    static inline int family = -1;
+    static inline engine::StaticReset staticReset{family};
+};
+
+// The family whose key reads 1, or -1.
+int savedFamily(const engine::Scene& s) {
+    const auto* store = s.engine().service<engine::PrefsStore>();
+    if (!store) return -1;
+    for (std::size_t i = 0; i < game::kFamilies.size(); ++i)
+        if (store->getInt(game::keys::forFamily(game::kFamilies[i]).mode) == 1)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+ChosenCreature lastChosenCreature(const engine::Scene& s) {
+    int f = savedFamily(s);
+    if (f < 0) f = LastFamily::family;
+    if (f < 0 || f >= static_cast<int>(game::kFamilies.size())) return {};
+    ChosenCreature c;
+    c.family = game::kFamilies[static_cast<std::size_t>(f)];
+    c.index = std::clamp(game::selectionIndexOf(c.family), 0, kCreaturesPerFamily - 1);
+    return c;
+}
+
+void rememberChosenFamily(const engine::Scene& s) {
+    if (const int f = savedFamily(s); f >= 0) LastFamily::family = f;
+}
 
 std::string creatureName(game::Family family, int index) {
     return defaultLook(family, index).title;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/static_reset.hpp"
 #include "game/state/family.hpp"
 
 namespace content::menus {
@@ -14,5 +15,16 @@ inline constexpr int kCreaturesPerFamily = 10;
 std::string creatureName(game::Family family, int index);
 
 engine::GameObject& showroomModel(engine::Scene& scene, game::Family family, int index);
+
+// The creature the player chose last in this run: of the family saved as chosen, else of the
+// family last taken to the level selection (the level's menu control clears the family keys),
+// else the first dinosaur.
+struct ChosenCreature {
+    game::Family family = game::Family::Dino;
+    int index = 0;
+};
+ChosenCreature lastChosenCreature(const engine::Scene& scene);
+// Called as the level selection opens with the family saved.
+void rememberChosenFamily(const engine::Scene& scene);
 
 }  // namespace content::menus

@@ -27,7 +27,7 @@ int QualitySettings::levelForRenderer(std::string_view glRenderer) const {
 }
 
 QualitySettings::QualitySettings()
-    : QualitySettings({{"Low", 0, 0, false, 512, 50.0f, 1, 0.55f},
+    : QualitySettings({{"Low", 0, 0, false, 512, 50.0f, 1, 0.55f, 0.75f},
                        {"Medium", 1, 0, true, 1024, 80.0f, 4, 0.8f},
                        {"High", 1, 4, true, 2048, 120.0f, 4, 1.0f}},
                       2) {}

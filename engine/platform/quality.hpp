@@ -20,6 +20,9 @@ struct QualityPreset {
     int shadowTaps = 4;
     // Share of each camera's far plane drawn; the fog closes in to match.
     float viewDistance = 1.0f;
+    // Share of the window's width and height the 3D view is drawn at (the interface stays
+    // sharp): fewer pixels to shade where the renderer is slow.
+    float sceneResolution = 1.0f;
 };
 
 // Whether an OpenGL renderer string names a software rasteriser (Mesa's llvmpipe, softpipe
@@ -31,8 +34,9 @@ class QualitySettings {
   public:
     static constexpr int kMaxVSyncCount = 4;
 
-    // "Low", "Medium" and "High", starting at "High". Low has no shadows or anti-aliasing and
-    // sees 55% as far; Medium a smaller shadow map over a shorter range.
+    // "Low", "Medium" and "High", starting at "High". Low has no shadows or anti-aliasing, sees
+    // 55% as far and draws the 3D view at 75% of the window's size; Medium a smaller shadow map
+    // over a shorter range.
     QualitySettings();
     // Throws std::invalid_argument for an empty list; `level` is clamped.
     QualitySettings(std::vector<QualityPreset> presets, int level);

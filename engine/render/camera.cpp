@@ -77,7 +77,10 @@ const CallTable& Camera::callTable() const {
                                {"farClipPlane", &Camera::farClipPlane},
                                {"backgroundColor", &Camera::backgroundColor},
                                {"clearFlags", &Camera::clearFlags},
-                               {"depth", &Camera::depth}});
+                               {"depth", &Camera::depth},
+                               {"viewportPosition", &Camera::viewportPosition},
+                               {"viewportSize", &Camera::viewportSize},
+                               {"shadows", &Camera::shadows}});
     return table;
 }
 

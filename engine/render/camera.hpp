@@ -32,6 +32,13 @@ class Camera : public Behaviour {
     Color backgroundColor{0.53f, 0.72f, 0.90f, 1.0f};
     CameraClear clearFlags = CameraClear::SolidColor;
     float depth = 0.0f;
+    // The part of the window it draws into, as fractions from the lower-left corner: a small
+    // live view (a picture on a menu card) over the main one. Clamped to the window.
+    Vec2 viewportPosition{0.0f};
+    Vec2 viewportSize{1.0f};
+    // Whether the sun's shadows are drawn in this view (a small picture can do without, and
+    // spare the frame a shadow pass).
+    bool shadows = true;
     // What must stay in sight (the creature): buildings between it and the camera fade out.
     // The follow camera sets it each frame.
     std::optional<Vec3> subject;

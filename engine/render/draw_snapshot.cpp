@@ -36,6 +36,13 @@ void DrawSnapshot::build(RenderWorld& world, const ParticleWorld* effects, float
         v.sky = c->backgroundColor;
         v.clear = c->clearFlags;
         v.subject = c->subject;
+        // Clamped to the window; an empty one is not drawn at all.
+        const Vec2 lo = glm::clamp(c->viewportPosition, Vec2(0.0f), Vec2(1.0f));
+        const Vec2 hi = glm::clamp(c->viewportPosition + c->viewportSize, Vec2(0.0f), Vec2(1.0f));
+        if (!(hi.x > lo.x) || !(hi.y > lo.y)) continue;
+        v.viewportPosition = lo;
+        v.viewportSize = hi - lo;
+        v.shadows = c->shadows;
         views.push_back(v);
     }
     sun = Sun{};

@@ -28,6 +28,13 @@ struct DrawSnapshot {
         Color sky;
         CameraClear clear = CameraClear::SolidColor;
         std::optional<Vec3> subject;
+        // Fractions of the window from its lower-left corner.
+        Vec2 viewportPosition{0.0f};
+        Vec2 viewportSize{1.0f};
+        bool shadows = true;
+        bool fullWindow() const {
+            return viewportPosition == Vec2(0.0f) && viewportSize == Vec2(1.0f);
+        }
     };
     struct Sun {
         Vec3 direction{0.3f, -0.8f, 0.5f};

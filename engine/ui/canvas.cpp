@@ -20,6 +20,7 @@ float Canvas::scaleFactor() const {
         std::isnan(matchWidthOrHeight) ? 0.0f : std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float w = std::log2(static_cast<float>(width_) / ref.x);
     const float h = std::log2(static_cast<float>(height_) / ref.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(w, h));
     return std::exp2(w + (h - w) * match);
 }
 
@@ -41,10 +42,18 @@ void Canvas::onDisable() {
     if (UiRegistry* ui = engine().service<UiRegistry>()) ui->removeCanvas(*this);
 }
 
+const EnumNames& enumNames(ScreenMatchMode) {
+    static const EnumNames names{
+        {"Expand", static_cast<int>(ScreenMatchMode::Expand)},
+        {"MatchWidthOrHeight", static_cast<int>(ScreenMatchMode::MatchWidthOrHeight)}};
+    return names;
+}
+
 const CallTable& Canvas::callTable() const {
     static const CallTable table =
         CallTable::of<Canvas>(Behaviour::callTable(), {},
                               {{"referenceResolution", &Canvas::referenceResolution, {1, 100000}},
+                               {"screenMatchMode", &Canvas::screenMatchMode},
                                {"matchWidthOrHeight", &Canvas::matchWidthOrHeight, {0, 1}},
                                {"sortingOrder", &Canvas::sortingOrder}});
     return table;

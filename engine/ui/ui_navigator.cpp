@@ -138,6 +138,11 @@ void UiNavigator::move(int step) {
     highlight(list[static_cast<std::size_t>(((i + step) % n + n) % n)]);
 }
 
+void UiNavigator::focus(Button& b) {
+    if (current_) return highlight(&b);
+    first = Handle<Button>(&b);
+}
+
 void UiNavigator::submit() {
     Button* b = current_.get();
     if (!b || !b->usable()) {

@@ -54,6 +54,10 @@ class UiNavigator : public Behaviour {
     // handlers that read them before any navigator has been.
     static void bindControls(Input& input);
 
+    // Hands the keys on to `b` (a card's go-on control after the card was picked): the
+    // highlight moves there if it shows; if it does not (touch or mouse in use), the next key
+    // press starts there.
+    void focus(Button& b);
     // Moves the highlight by `step` buttons (wrapping) and shows it.
     void move(int step);
     // Presses the highlighted button (highlighting the first one if none is).

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "game/frontend/menu_support.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/missions/rotate_camera.hpp"
@@ -18,10 +19,6 @@ namespace game {
 namespace {
 
 constexpr const char* kMainMenu = "MainMenu_ZR";
-
-void setActive(const Handle<GameObject>& h, bool on) {
-    if (GameObject* o = h.get()) o->setActive(on);
-}
 
 bool chosen(const engine::PrefsStore& store, Family f) {
     return store.getInt(keys::forFamily(f).mode) == 1;

@@ -128,6 +128,39 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     }
 }
 
+// At the lowest quality the 3D view is drawn smaller and stretched: it still fills the whole
+// window (the sky along the top from edge to edge, the creature in the middle), and a smaller
+// window than the screen is filled the same way.
+TEST(ClientWindow, TheLowestQualitysSmallerViewFillsTheWindow) {
+    game::test::TempDir dir("client-low");
+    for (const char* size : {"1280x720", "800x600"}) {
+        SCOPED_TRACE(size);
+        const auto png = dir.path() / (std::string(size) + ".png");
+        const Output run = shell(kEnv +
+                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
+                                 " --scene sandbox --quality 0 --no-ui --window " +
+                                 size + " --screenshot " + png.string() +
+                                 " --frames 30 --data-dir " + (dir.path() / size).string());
+        ASSERT_EQ(run.code, 0) << run.text;
+        const Image img = loadPng(png);
+        ASSERT_GT(img.width, 0) << run.text;
+        auto near = [](int v, int want) { return std::abs(v - want) <= 24; };
+        auto sky = [&](int r, int g, int b) {
+            return near(r, 135) && near(g, 184) && near(b, 230);
+        };
+        // The top rows of each tenth of the width, the corners too.
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            const float x0 = static_cast<float>(tenth) / 10.0f;
+            EXPECT_GT(img.count(x0, 0.0f, x0 + 0.1f, 0.03f, sky), img.width / 10 * 3)
+                << "sky in the top rows from " << x0;
+        }
+        const int creature = img.count(0.35f, 0.35f, 0.65f, 0.8f, [](int r, int g, int b) {
+            return g > 30 && g * 100 > r * 138 && b * 100 < g * 57;
+        });
+        EXPECT_GT(creature, 300) << "creature pixels near the middle";
+    }
+}
+
 // Bounds in pixels of what passes a test within a part of the picture (fractions).
 struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
@@ -151,13 +184,15 @@ Box boundsOf(const Image& img, float fx0, float fx1,
     return b;
 }
 
+// The models are measured at full resolution (a first start on llvmpipe picks Low, whose view
+// is drawn smaller and stretched).
 TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
     game::test::TempDir dir("client-portrait");
     const auto png = dir.path() / "portrait.png";
     const Output run =
         shell(kEnv +
               "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene portrait --screenshot " +
+              " --scene portrait --quality 2 --screenshot " +
               png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -371,6 +406,60 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
         ASSERT_NE(found, std::string::npos) << step << "\n" << run.text;
         at = found;
     }
+}
+
+// A screen of the game at a window size; on the main menu the first run's reward dialog is
+// closed by Escape (elsewhere Escape would go back).
+Image menuShot(const game::test::TempDir& dir, const std::string& scene, int w, int h) {
+    const auto png =
+        dir.path() / (scene + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    const auto input = dir.path() / "close.txt";
+    std::ofstream(input) << (scene == "1" ? "0.30 button Cancel 1\n0.40 button Cancel 0\n" : "");
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const Output run =
+        shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE " --scene " +
+              scene + " --window " + size + " --quality 0 --screenshot " + png.string() +
+              " --frames 60 --input " + input.string() + " --data-dir " +
+              (dir.path() / ("data-" + scene + size)).string());
+    EXPECT_EQ(run.code, 0) << run.text;
+    return loadPng(png);
+}
+
+TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
+    game::test::TempDir dir("client-menu-sizes");
+    const struct { int w, h; } sizes[] = {{1280, 400}, {2560, 1440}};
+    for (const auto& size : sizes) {
+        const Image img = menuShot(dir, "1", size.w, size.h);
+        ASSERT_EQ(img.width, size.w);
+        ASSERT_EQ(img.height, size.h);
+        auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
+        auto light = [](int r, int g, int b) { return r > 180 && g > 180 && b > 180; };
+        // The orange title in the band's top fifth, the light footer labels in its bottom tenth.
+        const int px = img.width * img.height;
+        EXPECT_GT(img.count(0.0f, 0.0f, 0.25f, 0.2f, orange), px / 2000)
+            << size.w << "x" << size.h << ": the title";
+        EXPECT_GT(img.count(0.0f, 0.9f, 0.25f, 1.0f, light), px / 20000)
+            << size.w << "x" << size.h << ": the footer links";
+    }
+}
+
+TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
+    game::test::TempDir dir("client-city-cards");
+    const Image img = menuShot(dir, "2", 1280, 720);
+    ASSERT_EQ(img.width, 1280);
+    // The toon card's picture (left card, upper part): the town's lawns and its grey streets,
+    // not a flat swatch.
+    auto green = [](int r, int g, int b) { return g > 150 && g > r + 30 && g > b + 30; };
+    auto grey = [](int r, int g, int b) {
+        return r > 70 && r < 150 && std::abs(r - g) < 12 && std::abs(g - b) < 16;
+    };
+    const float x0 = 0.19f, x1 = 0.46f, y0 = 0.29f, y1 = 0.53f;
+    EXPECT_GT(img.count(x0, y0, x1, y1, green), 800);
+    EXPECT_GT(img.count(x0, y0, x1, y1, grey), 800);
+    // The urban card (right) shows the other city, with far fewer lawns. (Which camera draws
+    // into each picture is checked headless, in the selection scene's tests.)
+    const float u0 = 0.54f, u1 = 0.81f;
+    EXPECT_LT(img.count(u0, y0, u1, y1, green) * 2, img.count(x0, y0, x1, y1, green));
 }
 
 // Level 1 of the first city a few seconds after START, with its interface and without: the

@@ -72,6 +72,7 @@ TEST(Quality, EachLevelUpCostsAtLeastAsMuchAndTheTopMoreThanTheBottom) {
         EXPECT_GE(p[i].shadowDistance, p[i - 1].shadowDistance) << p[i].name;
         EXPECT_GE(p[i].antiAliasing, p[i - 1].antiAliasing) << p[i].name;
         EXPECT_GE(p[i].viewDistance, p[i - 1].viewDistance) << p[i].name;
+        EXPECT_GE(p[i].sceneResolution, p[i - 1].sceneResolution) << p[i].name;
     }
     const QualityPreset& low = p.front();
     const QualityPreset& high = p.back();
@@ -80,6 +81,9 @@ TEST(Quality, EachLevelUpCostsAtLeastAsMuchAndTheTopMoreThanTheBottom) {
     EXPECT_LT(low.viewDistance, high.viewDistance);
     EXPECT_GT(high.antiAliasing, 0);
     EXPECT_GT(high.shadowMapSize, p[1].shadowMapSize);
+    // The top draws every pixel; the bottom fewer, for software renderers.
+    EXPECT_EQ(high.sceneResolution, 1.0f);
+    EXPECT_LT(low.sceneResolution, 1.0f);
 }
 
 TEST(PlatformService, QuitFlagAndScreenSettingsInTheFrame) {

@@ -16,6 +16,29 @@ void expectRect(const Rect& got, const Rect& want, const char* what) {
     EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
 }
 
+TEST(UiLayout, ExpandKeepsTheWholeReferenceScreenInView) {
+    struct Case {
+        int w, h;
+        float scale;
+        Vec2 size;
+    } cases[] = {
+        {1920, 1080, 1.0f, {1920, 1080}},
+        {2560, 1440, 4.0f / 3.0f, {1920, 1080}},
+        // Short and wide: the height sets the scale, the canvas grows sideways.
+        {1280, 400, 400.0f / 1080.0f, {1280.0f * 1080.0f / 400.0f, 1080}},
+        {2560, 1080, 1.0f, {2560, 1080}},
+        // Narrow: the width sets it, the canvas grows upwards.
+        {1024, 768, 1024.0f / 1920.0f, {1920, 1440}},
+    };
+    UiScene s;
+    for (const Case& c : cases) {
+        s.canvas.setScreenSize(c.w, c.h);
+        EXPECT_NEAR(s.canvas.scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.canvas.size().x, c.size.x, 0.05f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.canvas.size().y, c.size.y, 0.05f) << c.w << "x" << c.h;
+    }
+}
+
 TEST(UiLayout, ScaleFactorBlendsWidthAndHeightOnALogScale) {
     struct Case {
         int w, h;
@@ -27,6 +50,7 @@ TEST(UiLayout, ScaleFactorBlendsWidthAndHeightOnALogScale) {
         {0, -5, 0.5f, 1.0f / 1440.0f},  // a zero-sized window counts as 1 x 1
     };
     UiScene s;
+    s.canvas.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     for (const Case& c : cases) {
         s.canvas.matchWidthOrHeight = c.match;
         s.canvas.setScreenSize(c.w, c.h);
@@ -36,6 +60,7 @@ TEST(UiLayout, ScaleFactorBlendsWidthAndHeightOnALogScale) {
 
 TEST(UiLayout, FixedAndStretchedElementsAtTwoScreenSizes) {
     UiScene s;
+    s.canvas.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // A badge in the top-right corner, 20 in from both edges.
     RectTransform& badge = s.element("badge", {-20, -20}, {200, 100});
     badge.setAnchors({1, 1}, {1, 1});

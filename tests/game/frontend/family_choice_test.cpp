@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "content/creatures/creature_rig.hpp"
+#include "content/menus/menu_backdrop.hpp"
+#include "engine/render/camera.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/state/saved_keys.hpp"
@@ -16,6 +18,7 @@ using FamilyChoice = MenuTest;
 
 TEST_F(FamilyChoice, TheSecondCityIsSavedAfterTheWaitWithTheFirstHighlightedAgain) {
     open("Player_Selection_ZR");
+    EXPECT_FALSE(shown("Continue", "EnvSelection")) << "no city saved yet: nothing to go on to";
     tap("UrbanCityCard");
     EXPECT_TRUE(shown("UrbanCityCardGlow"));
     EXPECT_FALSE(shown("ToonCityCardGlow"));
@@ -34,8 +37,51 @@ TEST_F(FamilyChoice, TheSecondCityIsSavedAfterTheWaitWithTheFirstHighlightedAgai
     EXPECT_TRUE(shown("ToonCityCardGlow"));
     EXPECT_EQ(store.getInt(keys::dino_Mode), 0);
     EXPECT_EQ(store.getInt(keys::ENV2), 1) << "the city stays saved";
+    frames(1);
     tap("Continue", "EnvSelection");
     EXPECT_TRUE(shown("ModeSelection"));
+}
+
+TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
+    open("Player_Selection_ZR");
+    for (const char* card : {"ToonCityCard", "UrbanCityCard"}) {
+        GameObject& picture = must(std::string(card) + "Picture");
+        auto* view = picture.getComponent<content::menus::LiveView>();
+        ASSERT_NE(view, nullptr) << card;
+        engine::Camera* camera = view->camera.get();
+        ASSERT_NE(camera, nullptr) << card;
+        EXPECT_TRUE(camera->isActiveAndEnabled()) << card;
+        EXPECT_FALSE(camera->gameObject().compareTag("MainCamera")) << card;
+        // Its viewport is the picture's rectangle (fractions of the window from the bottom).
+        const engine::Rect r = picture.getComponent<engine::RectTransform>()->screenRect();
+        EXPECT_NEAR(camera->viewportPosition.x, r.x / kWidth, 1e-4f) << card;
+        EXPECT_NEAR(camera->viewportPosition.y, 1.0f - r.yMax() / kHeight, 1e-4f) << card;
+        EXPECT_NEAR(camera->viewportSize.x, r.width / kWidth, 1e-4f) << card;
+        EXPECT_NEAR(camera->viewportSize.y, r.height / kHeight, 1e-4f) << card;
+    }
+    // Each camera stands over its own city's street.
+    EXPECT_EQ(must("ToonCityCardPicture")
+                  .getComponent<content::menus::LiveView>()
+                  ->camera->transform()
+                  .parent()
+                  ->gameObject()
+                  .name(),
+              "ToonCity");
+    EXPECT_EQ(must("UrbanCityCardPicture")
+                  .getComponent<content::menus::LiveView>()
+                  ->camera->transform()
+                  .parent()
+                  ->gameObject()
+                  .name(),
+              "UrbanCity");
+    // Off the city screen the cameras stop drawing.
+    engine::Camera* toonCamera =
+        must("ToonCityCardPicture").getComponent<content::menus::LiveView>()->camera.get();
+    tap("ToonCityCard");
+    tap("GoToonCity");
+    seconds(8.1f);
+    ASSERT_TRUE(shown("ModeSelection"));
+    EXPECT_FALSE(toonCamera->isActiveAndEnabled());
 }
 
 TEST_F(FamilyChoice, EachFamilyCardTellsWhatItsCreaturesDo) {

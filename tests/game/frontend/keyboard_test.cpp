@@ -1,5 +1,7 @@
 // The menus without touch: arrows move the highlight, Enter presses, Escape goes back, and the
 // same with a pad; an open dialog takes the keys from the screen under it.
+#include <cmath>
+
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_navigator.hpp"
 #include "game/state/saved_keys.hpp"
@@ -61,10 +63,16 @@ TEST_F(Keyboard, TheSelectionScreensByPad) {
     EXPECT_EQ(highlighted("EnvSelection"), "ToonCityCard");
     pad(engine::PadButton::South);
     EXPECT_TRUE(shown("GoToonCity"));
-    // The go control of the city sits below the cards.
-    for (int i = 0; i < 6 && highlighted("EnvSelection") != "GoToonCity"; ++i)
-        pad(engine::PadButton::DPadDown);
+    // Picking the card hands the keys to the city's go control.
     ASSERT_EQ(highlighted("EnvSelection"), "GoToonCity");
+    // The keys' ring and the picked card's frame are told apart at a glance.
+    const auto colour = [&](const std::string& name, const std::string& under) {
+        return must(name, under).getComponent<engine::Image>()->color;
+    };
+    const engine::Color ring = colour("Edge", "EnvSelectionHighlight");
+    const engine::Color frame = colour("ToonCityCardGlowBar", "ToonCityCardGlow");
+    EXPECT_GT(std::abs(ring.r - frame.r) + std::abs(ring.g - frame.g) + std::abs(ring.b - frame.b),
+              0.5f);
     pad(engine::PadButton::South);
     seconds(8.1f);
     ASSERT_TRUE(shown("ModeSelection"));
