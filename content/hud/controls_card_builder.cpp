@@ -13,10 +13,8 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 using menus::text;
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr engine::Color kCardBack{0.12f, 0.14f, 0.18f, 1.0f}, kHeading{0.96f, 0.75f, 0.3f, 1};
 
 constexpr float kBoxWidth = 1400, kBoxHeight = 860;
@@ -24,13 +22,13 @@ constexpr float kRowHeight = 66, kFirstRow = -200;
 // Left edges of the columns inside the box: what, keys, pad, touch.
 constexpr float kWhatX = 90, kKeysX = 430, kPadX = 720, kTouchX = 1010, kCellWidth = 280;
 
-struct Row {
+struct ControlRow {
     const char* what;
     const char* input;
     const char* vertical;
     const char* touch;
 };
-constexpr Row kRows[] = {
+constexpr ControlRow kRows[] = {
     {"MOVE", "Horizontal", "Vertical", "stick, lower left"},
     {"RUN", "Sprint", "", "RUN"},
     {"JUMP", "Jump", "", "JUMP"},
@@ -42,30 +40,32 @@ constexpr Row kRows[] = {
 };
 
 // A cap centred in one cell of the table.
-void capCell(engine::Scene& s, GameObject& box, const std::string& name, const Row& row,
+void capCell(engine::Scene& s, GameObject& box, const std::string& name, const ControlRow& row,
              const char* device, float x, float y) {
     GameObject& cell =
-        uiElement(s, box, name, kTopLeft, {x, y}, {kCellWidth, kRowHeight}).gameObject();
-    addKeyCap(s, cell,
-              KeyCapSpec(row.input, row.vertical).at(kCentre, {0, 0}).sized(48).showing(device));
+        uiElement(s, box, name, menus::kTopLeft, {x, y}, {kCellWidth, kRowHeight}).gameObject();
+    addKeyCap(
+        s, cell,
+        KeyCapSpec(row.input, row.vertical).at(menus::kCentre, {0, 0}).sized(48).showing(device));
 }
 
 void table(engine::Scene& s, GameObject& box) {
     const float headY = kFirstRow + kRowHeight;
     const auto head = [&](const char* name, const char* label, float x) {
-        text(s, box, name, label, 36, kTopLeft, {x, headY}, {kCellWidth, kRowHeight}, kHeading);
+        text(s, box, name, label, 36, menus::kTopLeft, {x, headY}, {kCellWidth, kRowHeight},
+             kHeading);
     };
     head("KeysHeading", "KEYS", kKeysX);
     head("PadHeading", "PAD", kPadX);
     head("TouchHeading", "TOUCH", kTouchX);
     float y = kFirstRow;
-    for (const Row& row : kRows) {
+    for (const ControlRow& row : kRows) {
         const std::string stem = std::string("Controls") + row.input;
-        text(s, box, stem + "What", row.what, 38, kTopLeft, {kWhatX, y}, {320, kRowHeight},
+        text(s, box, stem + "What", row.what, 38, menus::kTopLeft, {kWhatX, y}, {320, kRowHeight},
              menus::palette::kText, engine::TextAlignment::MiddleLeft);
         capCell(s, box, stem + "Keys", row, "keys", kKeysX, y);
         capCell(s, box, stem + "Pad", row, "pad", kPadX, y);
-        text(s, box, stem + "Touch", row.touch, 32, kTopLeft, {kTouchX, y},
+        text(s, box, stem + "Touch", row.touch, 32, menus::kTopLeft, {kTouchX, y},
              {kCellWidth + 60, kRowHeight});
         y -= kRowHeight;
     }
@@ -87,12 +87,12 @@ game::ControlsCard& buildControlsCard(engine::Scene& s, const engine::LoadedNode
     });
     // Over the mission panel and the dialogs, it takes their keys while it shows.
     panel.addComponent<engine::UiNavigator>().layer = 20;
-    GameObject& box = menus::box(s, panel, "ControlsCardBox", kCentre, {0, 0},
+    GameObject& box = menus::box(s, panel, "ControlsCardBox", menus::kCentre, {0, 0},
                                  {kBoxWidth, kBoxHeight}, kCardBack);
-    text(s, box, "ControlsCardTitle", "CONTROLS", 64, kTop, {0, -30}, {1200, 90});
+    text(s, box, "ControlsCardTitle", "CONTROLS", 64, menus::kTop, {0, -30}, {1200, 90});
     table(s, box);
-    text(s, box, "ControlsCardHint", "Press any key or button, or tap, to continue.", 34, kBottom,
-         {0, 30}, {1300, 60}, kHeading);
+    text(s, box, "ControlsCardHint", "Press any key or button, or tap, to continue.", 34,
+         menus::kBottom, {0, 30}, {1300, 60}, kHeading);
     card.card = panel;
 
     // The pause dialog opens it again.
@@ -100,7 +100,7 @@ game::ControlsCard& buildControlsCard(engine::Scene& s, const engine::LoadedNode
         menus::ButtonStyle style;
         style.size = {340, 90};
         engine::Button& again = menus::button(s, *pauseBox, "PauseControlsButton", "CONTROLS",
-                                              kBottom, {0, 210}, style);
+                                              menus::kBottom, {0, 210}, style);
         again.onClick.addListener([handle] {
             if (auto* c = handle.get()) c->Open();
         });
