@@ -46,7 +46,7 @@ void capCell(engine::Scene& s, GameObject& box, const std::string& name, const C
         uiElement(s, box, name, menus::kTopLeft, {x, y}, {kCellWidth, kRowHeight}).gameObject();
     addKeyCap(
         s, cell,
-        KeyCapSpec(row.input, row.vertical).at(menus::kCentre, {0, 0}).sized(48).showing(device));
+        KeyCapLook(row.input, row.vertical).at(menus::kCentre, {0, 0}).sized(48).showing(device));
 }
 
 void table(engine::Scene& s, GameObject& box) {

@@ -20,9 +20,9 @@ void shortcut(engine::GameObject& button, const std::string& input) {
 }  // namespace
 
 engine::GameObject& addKeyCap(engine::Scene& s, engine::GameObject& parent,
-                              const KeyCapSpec& spec) {
-    engine::RectTransform& rt = uiElement(s, parent, parent.name() + "Key", spec.anchor,
-                                          spec.offset, {spec.height, spec.height});
+                              const KeyCapLook& look) {
+    engine::RectTransform& rt = uiElement(s, parent, parent.name() + "Key", look.anchor,
+                                          look.offset, {look.height, look.height});
     engine::GameObject& plate = rt.gameObject();
     auto& image = plate.addComponent<engine::Image>();
     image.color = kPlate;
@@ -31,38 +31,38 @@ engine::GameObject& addKeyCap(engine::Scene& s, engine::GameObject& parent,
         uiElement(s, plate, parent.name() + "KeyLabel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     labelRect.stretch();
     auto& label = labelRect.gameObject().addComponent<engine::Text>();
-    label.fontSize = spec.height * 0.65f;
+    label.fontSize = look.height * 0.65f;
     label.color = kLetters;
     label.alignment = engine::TextAlignment::MiddleCenter;
     label.raycastTarget = false;
     auto& cap = plate.addComponent<engine::KeyCap>();
-    cap.input = spec.input;
-    cap.verticalInput = spec.vertical;
-    cap.device = spec.device;
+    cap.input = look.input;
+    cap.verticalInput = look.vertical;
+    cap.device = look.device;
     return plate;
 }
 
 void addHudKeyCaps(engine::Scene& s, const engine::LoadedNodes& hud) {
     const struct {
         const char* path;
-        KeyCapSpec spec;
+        KeyCapLook look;
     } caps[] = {
         {"Canvas/Controls/Stick",
-         KeyCapSpec("Horizontal", "Vertical").at({0.5f, 0.0f}, {0, 16}).sized(44)},
-        {"Canvas/Controls/Jump", KeyCapSpec("Jump")},
-        {"Canvas/Controls/Fire", KeyCapSpec("Fire")},
-        {"Canvas/Controls/Sprint", KeyCapSpec("Sprint")},
-        {"Canvas/Controls/Up", KeyCapSpec("Up")},
+         KeyCapLook("Horizontal", "Vertical").at({0.5f, 0.0f}, {0, 16}).sized(44)},
+        {"Canvas/Controls/Jump", KeyCapLook("Jump")},
+        {"Canvas/Controls/Fire", KeyCapLook("Fire")},
+        {"Canvas/Controls/Sprint", KeyCapLook("Sprint")},
+        {"Canvas/Controls/Up", KeyCapLook("Up")},
         // Escape (pad B) pauses: the key the pause dialog also closes with.
-        {"Canvas/PauseButton", KeyCapSpec("Cancel")},
-        {"Canvas/CameraButton", KeyCapSpec("Camera")},
+        {"Canvas/PauseButton", KeyCapLook("Cancel")},
+        {"Canvas/CameraButton", KeyCapLook("Camera")},
     };
     for (const auto& c : caps)
-        if (engine::GameObject* control = hud.find(c.path)) addKeyCap(s, *control, c.spec);
+        if (engine::GameObject* control = hud.find(c.path)) addKeyCap(s, *control, c.look);
 }
 
 void addAttackKey(engine::Scene& s, engine::GameObject& attackButton) {
-    addKeyCap(s, attackButton, KeyCapSpec("Attack"));
+    addKeyCap(s, attackButton, KeyCapLook("Attack"));
     shortcut(attackButton, "Attack");
 }
 

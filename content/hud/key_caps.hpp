@@ -11,19 +11,19 @@
 
 namespace content {
 
-struct KeyCapSpec {
-    explicit KeyCapSpec(std::string buttonOrHorizontal, std::string verticalAxis = {})
+struct KeyCapLook {
+    explicit KeyCapLook(std::string buttonOrHorizontal, std::string verticalAxis = {})
         : input(std::move(buttonOrHorizontal)), vertical(std::move(verticalAxis)) {}
-    KeyCapSpec& at(engine::Vec2 a, engine::Vec2 o) {
+    KeyCapLook& at(engine::Vec2 a, engine::Vec2 o) {
         anchor = a;
         offset = o;
         return *this;
     }
-    KeyCapSpec& sized(float h) {
+    KeyCapLook& sized(float h) {
         height = h;
         return *this;
     }
-    KeyCapSpec& showing(std::string d) {
+    KeyCapLook& showing(std::string d) {
         device = std::move(d);
         return *this;
     }
@@ -41,7 +41,7 @@ struct KeyCapSpec {
 
 // A plate with its label under `parent`; returns the plate.
 engine::GameObject& addKeyCap(engine::Scene& scene, engine::GameObject& parent,
-                              const KeyCapSpec& spec);
+                              const KeyCapLook& look);
 
 // The caps of the controls in scenes/hud.toml.
 void addHudKeyCaps(engine::Scene& scene, const engine::LoadedNodes& hud);
