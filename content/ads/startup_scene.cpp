@@ -85,11 +85,11 @@ engine::Button& addRewardedVideoButton(engine::Scene& s, GameObject& parent, eng
                                        });
     GameObject& button = b.gameObject();
     // Above the button: the coins earned by videos here, and why a press showed nothing.
-    panels::label(s, button, "RewardCaption", "EARNED:", 30, {0.5f, 1}, {-40, 30}, {200, 50});
+    panels::label(s, button, "RewardCaption", "EARNED:", 30, {0.5f, 1}, {-40, 42}, {200, 50});
     caller.Rewardtext =
-        panels::label(s, button, "RewardAmount", "0", 30, {0.5f, 1}, {90, 30}, {120, 50});
+        panels::label(s, button, "RewardAmount", "0", 30, {0.5f, 1}, {90, 42}, {120, 50});
     caller.statusText =
-        panels::label(s, button, "RewardStatus", "", 28, {0.5f, 1}, {0, 75}, {900, 44});
+        panels::label(s, button, "RewardStatus", "", 28, {0.5f, 1}, {0, 92}, {900, 44});
     return b;
 }
 
