@@ -45,7 +45,7 @@ void PatrolAlert::setNoticed(bool on) {
     if (engine::MeshRenderer* look = lookOf(searchlight.get()))
         look->setColor(on ? alarmLight : calmLight);
     if (!on) return;
-    engine::log().info("{} noticed the creature", name());
+    engine::log().debug("{} noticed the creature", name());
     if (auto* alarm = getComponent<engine::AudioSource>()) alarm->play();
 }
 
