@@ -14,6 +14,7 @@
 #include "engine/render/render_types.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/ui_types.hpp"
+#include "game/ads/ads_types.hpp"
 #include "game/city/city_types.hpp"
 #include "game/creature/creature_types.hpp"
 #include "game/missions/missions_types.hpp"
@@ -88,6 +89,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerAudioTypes(types);
         game::registerMissionsTypes(types);
         game::registerSupportTypes(types);
+        game::registerAdsTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
