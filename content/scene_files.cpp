@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "content/effects/effect_library.hpp"
+#include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "engine/audio/audio_types.hpp"
+#include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -93,6 +95,8 @@ void installSceneFiles(engine::Engine& e) {
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
+        types.add<PauseByKey>("PauseByKey");
+        types.add<TakeMainCameraPose>("TakeMainCameraPose");
     }
     if (!e.service<engine::AssetLibrary>()) {
         auto& assets = e.addService<engine::AssetLibrary>();
@@ -101,6 +105,9 @@ void installSceneFiles(engine::Engine& e) {
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
               std::pair{"Capsule", PrimitiveShape::Capsule}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
+        // The in-level screen's button click.
+        assets.add<engine::AudioClip>("ButtonTone",
+                                      engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {
