@@ -6,7 +6,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine {
 

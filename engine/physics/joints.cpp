@@ -11,7 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine {
 

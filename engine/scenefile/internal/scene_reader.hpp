@@ -8,8 +8,8 @@
 
 #include "engine/core/asset_library.hpp"
 #include "engine/scenefile/scene_file_error.hpp"
-#include "engine/scenefile/scene_plan.hpp"
-#include "engine/scenefile/toml.hpp"
+#include "engine/scenefile/internal/scene_plan.hpp"
+#include "engine/scenefile/internal/toml.hpp"
 
 namespace engine {
 
