@@ -1,8 +1,8 @@
 // After each step: the collider pairs that touch, diffed with the last step's, told to the
 // behaviours of both sides.
 #include "engine/core/game_object.hpp"
-#include "engine/physics/internal/bullet_math.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
 #include "engine/physics/internal/world_state.hpp"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/internal/bullet_math.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/internal/world_state.hpp"
+#include "engine/physics/physics_world.hpp"
 
 namespace engine {
 
