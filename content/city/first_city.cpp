@@ -9,6 +9,10 @@ namespace {
 
 using engine::Vec3;
 
+// Each prop's draws come one statement at a time (its look before its turn, as the town was
+// first planned): the order a call's arguments are worked out in is the compiler's choice, and
+// the same seed must give the same town from every compiler.
+
 // Scores the scene gives the props of this town.
 constexpr float kFenceScore = 1.0f, kCornScore = 0.5f, kTreeScore = 2.0f, kBarrelScore = 2.0f,
                 kBoxScore = 0.5f, kMetalFenceScore = 1.0f;
@@ -26,22 +30,26 @@ void houseLot(PlanBuilder& pb, const Vec3& c, float lot, int& houses) {
         pb.fenceRing(PropKind::WoodFence, {c.x, kGardenTop, c.z}, lot - 1.2f, lot - 1.2f,
                      kFenceScore, 3.0f, r.range(0, 3));
     const float back = c.z - lot * 0.5f + 1.8f;
-    pb.prop(PropKind::Tree, {c.x - lot * 0.5f + 1.8f, kGardenTop, back}, r.range(0.0f, 360.0f),
-            kTreeScore, r.range(0, 4));
-    pb.prop(PropKind::Tree, {c.x + lot * 0.5f - 1.8f, kGardenTop, back}, r.range(0.0f, 360.0f),
-            kTreeScore, r.range(0, 4));
+    for (float x : {c.x - lot * 0.5f + 1.8f, c.x + lot * 0.5f - 1.8f}) {
+        const int look = r.range(0, 4);
+        pb.prop(PropKind::Tree, {x, kGardenTop, back}, r.range(0.0f, 360.0f), kTreeScore, look);
+    }
     if (r.chance(0.45f)) {
         // A small corn patch in the front garden.
         for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 3; ++j)
+            for (int j = 0; j < 3; ++j) {
+                const int look = r.range(0, 4);
                 pb.prop(PropKind::corn,
                         {c.x + 2.0f + 1.1f * static_cast<float>(i), kGardenTop,
                          c.z + 3.0f + 1.1f * static_cast<float>(j)},
-                        r.range(0.0f, 360.0f), kCornScore, r.range(0, 4));
+                        r.range(0.0f, 360.0f), kCornScore, look);
+            }
     }
-    if (r.chance(0.5f))
+    if (r.chance(0.5f)) {
+        const int look = r.range(0, 3);
         pb.prop(PropKind::Box, {c.x - 3.0f, kGardenTop, c.z + 3.5f}, r.range(0.0f, 90.0f),
-                kBoxScore, r.range(0, 3));
+                kBoxScore, look);
+    }
     if (r.chance(0.3f))
         pb.prop(PropKind::Barrel, {c.x - 4.0f, kGardenTop, c.z + 4.5f}, 0.0f, kBarrelScore,
                 r.range(0, 3));
@@ -55,11 +63,13 @@ void farm(PlanBuilder& pb, const Vec3& c, float inner, int&) {
     pb.prop(PropKind::Building, barn, 0.0f, 3.5f, 2 + 6 * r.range(0, 3), {10.0f, 6.0f, 8.0f});
     pb.reserve(barn, 6.0f);
     for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j)
+        for (int j = 0; j < 8; ++j) {
+            const int look = r.range(0, 4);
             pb.prop(PropKind::corn,
                     {c.x + 1.0f + 1.5f * static_cast<float>(i), kGardenTop,
                      c.z - 12.0f + 1.5f * static_cast<float>(j) + (i % 2) * 0.4f},
-                    r.range(0.0f, 360.0f), kCornScore, r.range(0, 4));
+                    r.range(0.0f, 360.0f), kCornScore, look);
+        }
     for (int i = 0; i < 4; ++i) {
         pb.prop(PropKind::Barrel,
                 {c.x - 12.0f + 1.0f * static_cast<float>(i), kGardenTop, c.z + 5.0f}, 0.0f,
@@ -71,14 +81,18 @@ void farm(PlanBuilder& pb, const Vec3& c, float inner, int&) {
 
 void park(PlanBuilder& pb, const Vec3& c, float inner, int&) {
     CityRandom& r = pb.random;
-    for (int i = 0; i < 18; ++i)
-        pb.prop(PropKind::Tree,
-                {c.x + r.range(-0.42f, 0.42f) * inner, kGardenTop,
-                 c.z + r.range(-0.42f, 0.42f) * inner},
-                r.range(0.0f, 360.0f), kTreeScore, r.range(0, 4));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 18; ++i) {
+        const int look = r.range(0, 4);
+        const float yaw = r.range(0.0f, 360.0f);
+        const float x = c.x + r.range(-0.42f, 0.42f) * inner;
+        const float z = c.z + r.range(-0.42f, 0.42f) * inner;
+        pb.prop(PropKind::Tree, {x, kGardenTop, z}, yaw, kTreeScore, look);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int look = r.range(0, 5);
         pb.prop(PropKind::Embralla, {c.x - 4.0f + 4.0f * static_cast<float>(i), kGardenTop, c.z},
-                r.range(0.0f, 360.0f), 0.0f, r.range(0, 5));
+                r.range(0.0f, 360.0f), 0.0f, look);
+    }
     pb.row(PropKind::MetalFence, {c.x - inner * 0.5f + 2.0f, kGardenTop, c.z + inner * 0.5f - 0.5f},
            {c.x + inner * 0.5f - 2.0f, kGardenTop, c.z + inner * 0.5f - 0.5f}, 2.0f, 0.0f,
            kMetalFenceScore);

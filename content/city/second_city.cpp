@@ -9,6 +9,10 @@ namespace {
 
 using engine::Vec3;
 
+// Each prop's draws come one statement at a time (its look before its turn and place, as the
+// city was first planned): the order a call's arguments are worked out in is the compiler's
+// choice, and the same seed must give the same city from every compiler.
+
 constexpr float kWallScore = 0.5f, kPipeScore = 1.5f, kTreeScore = 2.0f, kBarrelScore = 2.0f,
                 kBoxScore = 0.5f, kMetalFenceScore = 1.0f;
 constexpr int kTowerStyle = 100;
@@ -39,8 +43,9 @@ void tower(PlanBuilder& pb, const Vec3& c, float lot, int& towers) {
                {c.x + size.x * 0.5f - 1.5f, kSidewalkTop, z}, 3.0f, 0.0f, kPipeScore);
     }
     if (r.chance(0.6f)) {
+        const int look = r.range(0, 3);
         pb.prop(PropKind::Box, {c.x - edge + 1.0f, kSidewalkTop, c.z - edge + 1.0f},
-                r.range(0.0f, 90.0f), kBoxScore, r.range(0, 3));
+                r.range(0.0f, 90.0f), kBoxScore, look);
         pb.prop(PropKind::Barrel, {c.x - edge + 2.2f, kSidewalkTop, c.z - edge + 1.0f}, 0.0f,
                 kBarrelScore, r.range(0, 3));
     }
@@ -64,12 +69,15 @@ void works(PlanBuilder& pb, const Vec3& c, float inner, int&) {
     pb.row(PropKind::GasPipeline, {c.x + 10.0f, kSidewalkTop, c.z - 12.0f},
            {c.x + 10.0f, kSidewalkTop, c.z - 3.0f}, 3.0f, 90.0f, kPipeScore);
     for (int i = 0; i < 10; ++i) {
-        pb.prop(PropKind::Box,
-                {c.x + r.range(-12.0f, 12.0f), kSidewalkTop, c.z + r.range(2.0f, 12.0f)},
-                r.range(0.0f, 90.0f), kBoxScore, r.range(0, 3));
-        pb.prop(PropKind::Barrel,
-                {c.x + r.range(-12.0f, 12.0f), kSidewalkTop, c.z + r.range(-12.0f, -8.0f)}, 0.0f,
-                kBarrelScore, r.range(0, 3));
+        const int boxLook = r.range(0, 3);
+        const float boxYaw = r.range(0.0f, 90.0f);
+        const float boxX = c.x + r.range(-12.0f, 12.0f);
+        const float boxZ = c.z + r.range(2.0f, 12.0f);
+        pb.prop(PropKind::Box, {boxX, kSidewalkTop, boxZ}, boxYaw, kBoxScore, boxLook);
+        const int barrelLook = r.range(0, 3);
+        const float barrelX = c.x + r.range(-12.0f, 12.0f);
+        const float barrelZ = c.z + r.range(-12.0f, -8.0f);
+        pb.prop(PropKind::Barrel, {barrelX, kSidewalkTop, barrelZ}, 0.0f, kBarrelScore, barrelLook);
     }
     for (float t = -12.0f; t <= 12.0f; t += 1.0f)
         pb.prop(PropKind::wallHited, {c.x + t, kSidewalkTop, c.z + 0.5f}, 0.0f, kWallScore,
@@ -79,11 +87,13 @@ void works(PlanBuilder& pb, const Vec3& c, float inner, int&) {
 void plaza(PlanBuilder& pb, const Vec3& c, float, int&) {
     CityRandom& r = pb.random;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
+        for (int j = 0; j < 4; ++j) {
+            const int look = r.range(0, 4);
             pb.prop(PropKind::Tree,
                     {c.x - 12.0f + 8.0f * static_cast<float>(i), kSidewalkTop,
                      c.z - 12.0f + 8.0f * static_cast<float>(j)},
-                    r.range(0.0f, 360.0f), kTreeScore, r.range(0, 4));
+                    r.range(0.0f, 360.0f), kTreeScore, look);
+        }
     for (int i = 0; i < 6; ++i)
         pb.prop(PropKind::Embralla,
                 {c.x - 10.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
