@@ -75,6 +75,7 @@ void busStops(PlanBuilder& pb, const CityTable& t) {
     const float half = g.blockSize * 0.5f;
     int stops = 0;
     for (int tries = 0; stops < s.count && tries < s.tries; ++tries) {
+        // The block's row before its column, as the cities were first planned.
         const int bz = r.range(0, g.blocks);
         const int bx = r.range(0, g.blocks);
         const Vec3 c = g.blockCentre(bx, bz);
