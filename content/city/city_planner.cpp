@@ -149,7 +149,8 @@ void check(const CityTable& t) {
     int counted = t.centreKind > 0 ? 1 : 0;
     for (const BlockCount& n : t.counts) {
         if (!known(n.kind) || n.kind == 0 || n.count < 0)
-            refuse(t, "counts blocks of an unknown kind or a negative number of them");
+            refuse(t,
+                   "counts plain blocks, blocks of an unknown kind or a negative number of them");
         counted += n.count;
     }
     if (counted >= blocks)
