@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
@@ -97,6 +98,7 @@ void installSceneFiles(engine::Engine& e) {
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
+        demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {
         auto& assets = e.addService<engine::AssetLibrary>();
@@ -108,6 +110,7 @@ void installSceneFiles(engine::Engine& e) {
         // The in-level screen's button click.
         assets.add<engine::AudioClip>("ButtonTone",
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
+        demo::addPrefabs(assets);
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {

@@ -27,8 +27,6 @@ const std::map<std::string, const char*> kNotYet = {
      "generated meshes without names, world classes without tables, people share names"},
     {"SecondCity",
      "generated meshes without names, world classes without tables, people share names"},
-    {"Startup", "the engine demo's classes without tables"},
-    {"DemoField", "the engine demo's classes without tables, a prefab made in code"},
     {"sandbox", "creatures: generated meshes, animators and controllers without tables"},
     {"gallery", "generated meshes, figures share names"},
     {"portrait", "generated meshes, animators without tables"},
