@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "game/state/coin_balance.hpp"
+#include "game/state/wallet.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
 
