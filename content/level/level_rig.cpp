@@ -92,7 +92,7 @@ void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
     if (!run || !run->store()) return;
     if (!run->family()) run->setChosen(game::Family::Dino, true);
     if (!run->firstCity() && !run->secondCity())
-        run->setCity(cityKey == game::keys::ENV1 ? game::City::First : game::City::Second);
+        run->markCity(cityKey == game::keys::ENV1 ? game::City::First : game::City::Second);
     // Challenge mode unless free mode was chosen: it shows the energy bar and the objectives.
     if (!run->challenge() && !run->freePlay()) run->setMode(game::PlayMode::Challenge);
     // As the level selection does when it first opens.

@@ -6,9 +6,9 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/wallet.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/core/log.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/session.hpp"
-#include "game/state/wallet.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 

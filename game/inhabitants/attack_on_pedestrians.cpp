@@ -113,7 +113,8 @@ void Attack_on_Pedestrians::missionGrowth(const Session& run, Game_Dailogue* scr
             if (run.level(f) != level || !run.chosen(f)) continue;
             transform().setLocalScale(transform().localScale() + engine::Vec3(0.001f));
             const bool animalsMet = animalsEaten >= levelState(*this).animalsOrBusesTarget;
-            const bool pedestriansMet = pedestriansEaten >= levelState(*this).pedestriansOrBuildingsTarget;
+            const bool pedestriansMet =
+                pedestriansEaten >= levelState(*this).pedestriansOrBuildingsTarget;
             if (screen) raiseEnergy(*screen, level == 3 ? 0.1f : 0.2f);
             const bool met = level == 1   ? animalsMet
                              : level == 2 ? pedestriansMet

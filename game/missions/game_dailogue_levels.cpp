@@ -15,10 +15,10 @@
 #include "game/missions/level_progression.hpp"
 #include "game/missions/mission_table.hpp"
 #include "game/state/level_state.hpp"
-#include "game/state/wallet.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 

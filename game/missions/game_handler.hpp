@@ -5,9 +5,9 @@
 //
 // Every frame it turns the running score into the whole-number level score on screen and, in
 // a challenge level whose eating objective was met (checkTarget), ends the level in success.
-#include "game/state/session.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 

@@ -81,7 +81,8 @@ GameObject* ObjectiveFinder::pickNearest(const engine::Vec3& from) const {
     // A counter already met asks for no more of its kind.
     if (eatingAnimals && levelState(*this).animalsEaten < levelState(*this).animalsOrBusesTarget)
         for (const Handle<GameObject>& h : animals) consider(h.get());
-    if (eatingPeople && levelState(*this).pedestriansEaten < levelState(*this).pedestriansOrBuildingsTarget)
+    if (eatingPeople &&
+        levelState(*this).pedestriansEaten < levelState(*this).pedestriansOrBuildingsTarget)
         for (const Handle<GameObject>& h : pedestrians) consider(h.get());
     if (wants_ == Wants::Targets)
         if (const Game_Dailogue* screen = Game_Dailogue::instance.get())

@@ -8,9 +8,10 @@
 namespace game {
 
 void installRunState(engine::Engine& engine) {
-    engine.addService<Session>(engine);
-    engine.addService<Wallet>(engine);
-    engine.addService<LevelState>();
+    // The tests' fixture installs them before a test adds the engine services as well.
+    if (!engine.service<Session>()) engine.addService<Session>(engine);
+    if (!engine.service<Wallet>()) engine.addService<Wallet>(engine);
+    if (!engine.service<LevelState>()) engine.addService<LevelState>();
 }
 
 Session& session(const engine::Component& from) {

@@ -32,6 +32,11 @@ void Session::setCity(City city) {
     write(keys::ENV2, city == City::Second ? 1 : 0);
 }
 
+void Session::markCity(City city) {
+    if (city == City::First) write(keys::ENV1, 1);
+    if (city == City::Second) write(keys::ENV2, 1);
+}
+
 bool Session::chosen(Family f) const {
     return read(keys::forFamily(f).mode) == 1;
 }

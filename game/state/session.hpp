@@ -33,6 +33,9 @@ class Session {
     bool secondCity() const;
     // ENV1 1 and ENV2 0 for the first city, the other way round for the second; both 0 for none.
     void setCity(City city);
+    // Sets the key of `city` (First or Second) alone, leaving the other city's key unwritten:
+    // a level opened with no city chosen stores only what it chose.
+    void markCity(City city);
 
     // True when the family's mode key holds 1. Old stores may mark more than one family; the
     // code that acts per family asks each.

@@ -3,8 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/state/wallet.hpp"
 #include "game/state/prefs_access.hpp"
+#include "game/state/wallet.hpp"
 #include "game/support/mediated_network.hpp"
 
 namespace game {

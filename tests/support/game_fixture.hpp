@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/state/run_state.hpp"
+#include "run_state_access.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
