@@ -47,6 +47,26 @@ TEST_F(LevelFlow, TheScoreLabelShowsTheWholeLevelScoreAndCompletionCreditsIt) {
     EXPECT_EQ(store.getInt(keys::Score), 52) << "0.9 credits nothing";
 }
 
+// Points raised while the level plays reach the wallet through its ending, once, however many
+// ending steps run after it.
+TEST_F(LevelFlow, TheRaisedScoreIsCreditedOnceThroughTheEnding) {
+    startPlaying(Family::Dino, 4);
+    store.setInt(keys::Score, 100);
+    levelOf(engine).scored(20.0f);
+    levelOf(engine).scored(10.5f);
+    frames(1);
+    EXPECT_EQ(store.getInt(keys::Score), 100) << "nothing is credited while the level plays";
+    meetTargets();
+    play(3.1f);
+    ASSERT_TRUE(active(screen().CompletePanel));
+    EXPECT_EQ(walletOf(engine).balance(), 130);
+    screen().Complete();
+    screen().checkSuccess();
+    play(3.1f);
+    screen().Failed();
+    EXPECT_EQ(walletOf(engine).balance(), 130);
+}
+
 TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
     startPlaying(Family::Gorilla, 1);
     setLevelScore(engine, 30.0f);
