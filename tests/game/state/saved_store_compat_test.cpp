@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, int>> savedValues() {
         {std::string(keys::checkLocking_Two), 1},
         {keys::SelectedHorse(3), 1},
         {keys::SelectedHorse(7), 1},
-        {std::string(keys::MyDailyReward), 20261231},
+        {std::string(keys::MyDailyReward), 2026365},
         {std::string(keys::dayno), 4},
         {std::string(keys::Sound), keys::SwitchedOff},
         {std::string(keys::Music), keys::SwitchedOff},
