@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "content/ads/ad_scenes.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
@@ -30,7 +31,8 @@ namespace {
 // Any scene file marks a folder as the content folder.
 constexpr const char* kMarker = "scenes/hud.toml";
 // The files a folder named by the player must hold.
-constexpr const char* kNeeded[] = {kHudFile, kDialogsFile, kFailPanelFile, kAttackButtonFile};
+constexpr const char* kNeeded[] = {kHudFile,     ads::kStartUpFile, ads::kHouseAdFile,
+                                   kDialogsFile, kFailPanelFile,    kAttackButtonFile};
 
 bool holdsFiles(const std::filesystem::path& dir) {
     std::error_code ec;
