@@ -9,6 +9,8 @@
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/models/model_cache.hpp"
+#include "content/sounds/sound_library.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
@@ -113,6 +115,15 @@ void installSceneFiles(engine::Engine& e) {
         assets.add<engine::AudioClip>("ButtonTone",
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
         demo::addPrefabs(assets);
+        // Generated models by their cache key, synthesised sounds by their name.
+        assets.addCatalogue<engine::Mesh>(
+            {[](std::string_view key) { return std::shared_ptr<const void>(models::findCachedModel(key)); },
+             [](const void* mesh) {
+                 return models::cachedModelKey(static_cast<const engine::Mesh*>(mesh));
+             }});
+        assets.addCatalogue<engine::AudioClip>(
+            {[](std::string_view name) { return std::shared_ptr<const void>(sounds::madeClip(name)); },
+             [](const void* clip) { return sounds::madeClipName(clip); }});
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {

@@ -54,6 +54,19 @@ std::shared_ptr<const engine::Mesh> cachedModel(
     return it->second;
 }
 
+std::shared_ptr<const engine::Mesh> findCachedModel(std::string_view key) {
+    const std::lock_guard lock(cacheMutex());
+    const auto it = cache().find(key);
+    return it == cache().end() ? nullptr : it->second;
+}
+
+std::string cachedModelKey(const engine::Mesh* mesh) {
+    if (!mesh) return {};
+    // A cached mesh is named by its key.
+    const auto found = findCachedModel(mesh->name);
+    return found.get() == mesh ? mesh->name : std::string();
+}
+
 std::string colorKey(const engine::Color& c) {
     return std::to_string(std::lround(c.r * 255)) + "." + std::to_string(std::lround(c.g * 255)) +
            "." + std::to_string(std::lround(c.b * 255));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/models/mesh_builder.hpp"
 
@@ -26,6 +27,11 @@ inline constexpr float kThinDetailDistance = 30.0f;
 
 // A colour as part of a cache key ("r.g.b" in 8-bit steps): equal-looking colours share a mesh.
 std::string colorKey(const engine::Color& c);
+
+// The mesh made under `key`, or null when none is yet (nothing is built).
+std::shared_ptr<const engine::Mesh> findCachedModel(std::string_view key);
+// The key `mesh` is cached under, or empty when it is not one of the cache's.
+std::string cachedModelKey(const engine::Mesh* mesh);
 
 // Meshes in the cache (for tests and the start-up report).
 std::size_t cachedModelCount();
