@@ -6,6 +6,7 @@
 
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_parts.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/core/printable.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_types.hpp"
 #include "game/city/city_types.hpp"
 #include "game/creature/creature_types.hpp"
+#include "game/frontend/frontend_types.hpp"
 #include "game/missions/missions_types.hpp"
 #include "game/support/support_types.hpp"
 
@@ -90,6 +92,8 @@ void installSceneFiles(engine::Engine& e) {
         game::registerSupportTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        game::registerFrontendTypes(types);
+        menus::registerMenuTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
     }
     if (!e.service<engine::AssetLibrary>()) {
@@ -99,6 +103,7 @@ void installSceneFiles(engine::Engine& e) {
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
               std::pair{"Capsule", PrimitiveShape::Capsule}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
+        menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {
