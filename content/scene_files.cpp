@@ -7,6 +7,7 @@
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_parts.hpp"
+#include "content/menus/selection_parts.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/core/printable.hpp"
@@ -94,6 +95,7 @@ void installSceneFiles(engine::Engine& e) {
         game::registerCreatureTypes(types);
         game::registerFrontendTypes(types);
         menus::registerMenuTypes(types);
+        menus::registerSelectionTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
     }
     if (!e.service<engine::AssetLibrary>()) {
@@ -101,7 +103,8 @@ void installSceneFiles(engine::Engine& e) {
         using engine::PrimitiveShape;
         for (auto [name, shape] :
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
-              std::pair{"Capsule", PrimitiveShape::Capsule}})
+              std::pair{"Capsule", PrimitiveShape::Capsule},
+              std::pair{"Cylinder", PrimitiveShape::Cylinder}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
         menus::addMenuAssets(assets);
     }

@@ -122,29 +122,6 @@ Backdrop buildBackdrop(engine::Scene& s) {
     return b;
 }
 
-engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& position,
-                           const Vec3& euler, const engine::Color& sky) {
-    GameObject& o = s.createObject(parent.name() + "CardCamera", &parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalEulerAngles(euler);
-    auto& camera = o.addComponent<engine::Camera>();
-    camera.fieldOfView = 50.0f;
-    // Far enough that the lowest preset's shorter view leaves the picture clear of fog.
-    camera.farClipPlane = 300.0f;
-    camera.depth = 1.0f;
-    // Pictures on cards: no shadow pass of their own.
-    camera.shadows = false;
-    camera.backgroundColor = sky;
-    camera.viewportSize = engine::Vec2(0.0f);
-    camera.setEnabled(false);
-    return camera;
-}
-
-engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) {
-    // High over the near pavement, looking along the street and over the far side.
-    return liveCamera(s, city, {-34.0f, 16.0f, -2.0f}, {20.0f, 42.0f, 0.0f}, skyOf(brightTown));
-}
-
 void ChosenCityInView::update() {
     const auto* store = engine().service<engine::PrefsStore>();
     GameObject* toon = toonCity.get();
@@ -189,6 +166,12 @@ void LiveView::lateUpdate() {
     // Screen rectangles count from the top; viewports from the bottom.
     c->viewportPosition = {r.x / w, 1.0f - r.yMax() / h};
     c->viewportSize = {r.width / w, r.height / h};
+}
+
+const engine::CallTable& LiveView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<LiveView>(
+        Behaviour::callTable(), {}, {{"camera", &LiveView::camera}});
+    return table;
 }
 
 void KeepSceneWidth::start() {

@@ -47,6 +47,7 @@ class LiveView : public engine::Behaviour {
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 };
 
 // On a camera: narrower windows than 16:9 widen the vertical field of view so the same width
@@ -60,13 +61,6 @@ class KeepSceneWidth : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 };
 
-// A camera under `parent` for a card's live view, drawn after the main one; disabled until a
-// LiveView shows it.
-engine::Camera& liveCamera(engine::Scene& scene, engine::GameObject& parent,
-                           const engine::Vec3& position, const engine::Vec3& euler,
-                           const engine::Color& sky);
-// The one over a city's street.
-engine::Camera& cardCamera(engine::Scene& scene, engine::GameObject& city, bool brightTown);
 // The sky behind each city.
 engine::Color skyOf(bool brightTown);
 

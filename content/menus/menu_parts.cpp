@@ -6,6 +6,7 @@
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/support/build_settings.hpp"
 
 namespace content::menus {
@@ -96,6 +97,7 @@ void registerMenuTypes(engine::TypeRegistry& r) {
     r.add<QualityMarks>("QualityMarks");
     r.add<ChosenCityInView>("ChosenCityInView");
     r.add<KeepSceneWidth>("KeepSceneWidth");
+    r.add<LiveView>("LiveView");
 }
 
 void addMenuAssets(engine::AssetLibrary& assets) {

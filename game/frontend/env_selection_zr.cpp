@@ -92,7 +92,15 @@ const engine::CallTable& Env_Selection_ZR::callTable() const {
                                                           {"loadingadpanal", &E::loadingadpanal},
                                                           {"loadingadpanal1", &E::loadingadpanal1},
                                                           {"nextButton", &E::nextButton},
-                                                          {"backButton", &E::backButton}});
+                                                          {"backButton", &E::backButton}},
+                                 {{"modeSelection", &E::modeSelection},
+                                  {"envSelection", &E::envSelection},
+                                  {"next", &E::next},
+                                  {"next1", &E::next1},
+                                  {"loading_panal", &E::loading_panal},
+                                  {"buttonSound", &E::buttonSound},
+                                  {"GLOW", &E::GLOW},
+                                  {"coinsText", &E::coinsText}});
     return table;
 }
 

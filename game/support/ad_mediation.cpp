@@ -21,6 +21,14 @@ std::string_view toString(AdBreak reason) {
     return "a break";
 }
 
+const engine::EnumNames& enumNames(AdBreak) {
+    static const engine::EnumNames names{
+        {"SelectionWaiting", static_cast<int>(AdBreak::SelectionWaiting)},
+        {"LevelComplete", static_cast<int>(AdBreak::LevelComplete)},
+        {"LevelFailed", static_cast<int>(AdBreak::LevelFailed)}};
+    return names;
+}
+
 void AdMediation::awake() {
     if (AdMediation* other = instance.get(); other && other != this) {
         engine::log().debug("a second ad mediation layer removes itself");

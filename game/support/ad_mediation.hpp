@@ -27,6 +27,8 @@ class MediatedNetwork;
 // completion and the failure dialogs.
 enum class AdBreak { SelectionWaiting, LevelComplete, LevelFailed };
 std::string_view toString(AdBreak reason);
+// The names scene files give the breaks.
+const engine::EnumNames& enumNames(AdBreak);
 
 class AdMediation : public engine::Behaviour {
   public:

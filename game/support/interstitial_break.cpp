@@ -17,4 +17,11 @@ void InterstitialBreak::update() {
     if (AdMediation* m = AdMediation::instance.get()) m->requestInterstitial(reason);
 }
 
+const engine::CallTable& InterstitialBreak::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<InterstitialBreak>(
+        Behaviour::callTable(), {},
+        {{"reason", &InterstitialBreak::reason}, {"delay", &InterstitialBreak::delay, {0, 3600}}});
+    return table;
+}
+
 }  // namespace game

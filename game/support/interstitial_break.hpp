@@ -19,6 +19,8 @@ class InterstitialBreak : public engine::Behaviour {
 
     bool waiting() const { return waiting_; }
 
+    const engine::CallTable& callTable() const override;
+
   private:
     bool waiting_ = false;
     float left_ = 0.0f;
