@@ -4,6 +4,7 @@
 #include "content/menus/showroom_models.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_factory.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
 #include "game/support/build_settings.hpp"
@@ -30,7 +31,7 @@ const engine::CallTable& MenuStreet::callTable() const {
 void MenuHero::awake() {
     if (!transform().children().empty()) return;
     const ChosenCreature chosen = lastChosenCreature(scene());
-    GameObject& model = showroomModel(scene(), chosen.family, chosen.index);
+    engine::GameObject& model = showroomModel(scene(), chosen.family, chosen.index);
     model.transform().setParent(&transform(), false);
     model.setActive(true);
 }
