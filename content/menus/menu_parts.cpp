@@ -17,7 +17,7 @@ const engine::EnumNames& enumNames(StreetView) {
     return names;
 }
 
-void MenuStreet::awake() {
+void MenuStreet::start() {
     if (!transform().children().empty()) return;
     addStreetModels(scene(), gameObject(), view == StreetView::ToonTown);
 }
@@ -28,7 +28,7 @@ const engine::CallTable& MenuStreet::callTable() const {
     return table;
 }
 
-void MenuHero::awake() {
+void MenuHero::start() {
     if (!transform().children().empty()) return;
     const ChosenCreature chosen = lastChosenCreature(scene());
     engine::GameObject& model = showroomModel(scene(), chosen.family, chosen.index);
