@@ -1,5 +1,5 @@
 // The main menu: the whole screen is its scene file; the street behind it and the creature on
-// show are built by their components as the scene wakes.
+// show are built by their components as the scene starts.
 #include "content/menus/menu_scenes.hpp"
 #include "engine/scenefile/scene_file.hpp"
 

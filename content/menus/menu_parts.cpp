@@ -4,6 +4,7 @@
 #include "content/menus/showroom_models.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_factory.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,7 +18,7 @@ const engine::EnumNames& enumNames(StreetView) {
     return names;
 }
 
-void MenuStreet::awake() {
+void MenuStreet::start() {
     if (!transform().children().empty()) return;
     addStreetModels(scene(), gameObject(), view == StreetView::ToonTown);
 }
@@ -28,10 +29,10 @@ const engine::CallTable& MenuStreet::callTable() const {
     return table;
 }
 
-void MenuHero::awake() {
+void MenuHero::start() {
     if (!transform().children().empty()) return;
     const ChosenCreature chosen = lastChosenCreature(scene());
-    GameObject& model = showroomModel(scene(), chosen.family, chosen.index);
+    engine::GameObject& model = showroomModel(scene(), chosen.family, chosen.index);
     model.transform().setParent(&transform(), false);
     model.setActive(true);
 }

@@ -20,20 +20,21 @@ namespace content::menus {
 enum class StreetView { ToonTown, UrbanCity };
 const engine::EnumNames& enumNames(StreetView);
 
-// Builds the models of a city's street below its own object when it first wakes (unless the
-// object holds them already, as when written out and read back).
+// Builds the models of a city's street below its own object as it starts (unless the object
+// holds them already). Made at start, not on waking, so the scene as read from its file is the
+// file's nodes alone until it runs.
 class MenuStreet : public engine::Behaviour {
   public:
     StreetView view = StreetView::ToonTown;
-    void awake() override;
+    void start() override;
     const engine::CallTable& callTable() const override;
 };
 
-// The creature the player chose last in this run, built still below its own object when it
-// first wakes (unless it holds one already).
+// The creature the player chose last in this run, built still below its own object as it
+// starts (unless it holds one already).
 class MenuHero : public engine::Behaviour {
   public:
-    void awake() override;
+    void start() override;
 };
 
 // The click of a control, played over other sounds on the object's audio source.
