@@ -19,7 +19,9 @@ const engine::EnumNames& enumNames(StreetView) {
 }
 
 void MenuStreet::start() {
-    if (!transform().children().empty()) return;
+    // A card's camera may stand below the street: its models are what shows it built.
+    for (const engine::Transform* child : transform().children())
+        if (child->gameObject().getComponent<engine::MeshRenderer>()) return;
     addStreetModels(scene(), gameObject(), view == StreetView::ToonTown);
 }
 

@@ -42,7 +42,7 @@ bool citySaved(const engine::PrefsStore& store) {
 
 }  // namespace
 
-void ShowroomModel::awake() {
+void ShowroomModel::start() {
     if (holdsModels(gameObject())) return;
     const int shown = index >= 0 ? index : game::selectionIndexOf(family);
     GameObject& model =

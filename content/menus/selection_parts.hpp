@@ -19,14 +19,14 @@ const engine::EnumNames& enumNames(Family);
 
 namespace content::menus {
 
-// A creature of a family held still below its own object, built when it first wakes (unless
-// the object holds one already, as when written out and read back). Index -1 shows the one
-// of the family chosen last.
+// A creature of a family held still below its own object, built as it starts (unless the
+// object holds one already), so the scene as read from its file is the file's nodes alone until
+// it runs. Index -1 shows the one of the family chosen last.
 class ShowroomModel : public engine::Behaviour {
   public:
     game::Family family = game::Family::Dino;
     int index = 0;
-    void awake() override;
+    void start() override;
     const engine::CallTable& callTable() const override;
 };
 

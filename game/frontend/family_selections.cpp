@@ -11,18 +11,20 @@ namespace game {
 namespace {
 
 template <class S>
-engine::CallTable pricedTable(const S& self, std::initializer_list<engine::CallTable::FieldEntry<S>> own) {
-    const engine::CallTable shared = engine::CallTable::of<S>(self.engine::Behaviour::callTable(), {},
-                                    {{"toonCity", &S::toonCity},
-                                     {"UrbanCity", &S::UrbanCity},
-                                     {"loadingPanel", &S::loadingPanel},
-                                     {"mCam", &S::mCam},
-                                     {"pos", &S::pos},
-                                     {"rot", &S::rot},
-                                     {"showMesssage", &S::showMesssage},
-                                     {"buttonSound", &S::buttonSound},
-                                     {"coinsText", &S::coinsText},
-                                     {"Buttons", &S::Buttons}});
+engine::CallTable pricedTable(const S& self,
+                              std::initializer_list<engine::CallTable::FieldEntry<S>> own) {
+    const engine::CallTable shared =
+        engine::CallTable::of<S>(self.engine::Behaviour::callTable(), {},
+                                 {{"toonCity", &S::toonCity},
+                                  {"UrbanCity", &S::UrbanCity},
+                                  {"loadingPanel", &S::loadingPanel},
+                                  {"mCam", &S::mCam},
+                                  {"pos", &S::pos},
+                                  {"rot", &S::rot},
+                                  {"showMesssage", &S::showMesssage},
+                                  {"buttonSound", &S::buttonSound},
+                                  {"coinsText", &S::coinsText},
+                                  {"Buttons", &S::Buttons}});
     return engine::CallTable::of<S>(shared,
                                     {{"firtsMoveCam", &S::firtsMoveCam},
                                      {"ClickLeft", &S::ClickLeft},
@@ -73,10 +75,10 @@ std::string_view Snake_Selection_ZR::modeKey() const {
 }
 
 const engine::CallTable& Snake_Selection_ZR::callTable() const {
-    static const engine::CallTable table = pricedTable<Snake_Selection_ZR>(
-        *this, {{"snakePrize", &Snake_Selection_ZR::snakePrize},
-                {"snakeList", &Snake_Selection_ZR::snakeList},
-                {"snakeCost", &Snake_Selection_ZR::snakeCost}});
+    static const engine::CallTable table =
+        pricedTable<Snake_Selection_ZR>(*this, {{"snakePrize", &Snake_Selection_ZR::snakePrize},
+                                                {"snakeList", &Snake_Selection_ZR::snakeList},
+                                                {"snakeCost", &Snake_Selection_ZR::snakeCost}});
     return table;
 }
 

@@ -80,21 +80,22 @@ void selectionMode::backButton() {
 
 const engine::CallTable& selectionMode::callTable() const {
     using S = selectionMode;
-    static const engine::CallTable table = engine::CallTable::of<S>(
-        Behaviour::callTable(), {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
-                                 {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
-                                 {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
-                                 {"nextButton", &S::nextButton},
-                                 {"waitload", &S::waitload},
-                                 {"backButton", &S::backButton}},
-        {{"dinoMode", &S::dinoMode},
-         {"gorillaMode", &S::gorillaMode},
-         {"snakeMode", &S::snakeMode},
-         {"modeSelection", &S::modeSelection},
-         {"envSelection", &S::envSelection},
-         {"loadingadpanal", &S::loadingadpanal},
-         {"buttonSound", &S::buttonSound},
-         {"coinsText", &S::coinsText}});
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(),
+                                 {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
+                                  {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
+                                  {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
+                                  {"nextButton", &S::nextButton},
+                                  {"waitload", &S::waitload},
+                                  {"backButton", &S::backButton}},
+                                 {{"dinoMode", &S::dinoMode},
+                                  {"gorillaMode", &S::gorillaMode},
+                                  {"snakeMode", &S::snakeMode},
+                                  {"modeSelection", &S::modeSelection},
+                                  {"envSelection", &S::envSelection},
+                                  {"loadingadpanal", &S::loadingadpanal},
+                                  {"buttonSound", &S::buttonSound},
+                                  {"coinsText", &S::coinsText}});
     return table;
 }
 
