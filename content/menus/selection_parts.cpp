@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/menus/showroom_models.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
@@ -29,6 +30,8 @@ const engine::EnumNames& enumNames(Family) {
 }  // namespace game
 
 namespace content::menus {
+
+using engine::GameObject;
 
 namespace {
 
