@@ -22,6 +22,8 @@ class MainMenuFile : public MenuTest {
         std::ostringstream text;
         text << in.rdbuf();
         original = text.str();
+        // The prefab files the menu instances come along; the menu file is the copy edited.
+        std::filesystem::copy(source / "prefabs", content.path() / "prefabs");
         std::filesystem::create_directories(content.path() / "scenes");
         write(original);
         engine.removeService<engine::ContentFolder>();
