@@ -6,16 +6,14 @@
 #include "content/menus/showroom_models.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
 #include "game/frontend/env_selection_zr.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/level_selection.hpp"
 #include "game/frontend/selection_mode.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 #include "game/support/interstitial_break.hpp"
 
 namespace game {
@@ -39,15 +37,16 @@ bool holdsModels(const engine::GameObject& o) {
     return !o.transform().children().empty();
 }
 
-bool citySaved(const engine::PrefsStore& store) {
-    return store.getInt(game::keys::ENV1) == 1 || store.getInt(game::keys::ENV2) == 1;
+bool citySaved(const game::Session& run) {
+    return run.firstCity() || run.secondCity();
 }
 
 }  // namespace
 
 void ShowroomModel::start() {
     if (holdsModels(gameObject())) return;
-    const int shown = index >= 0 ? index : game::selectionIndexOf(family);
+    const auto* run = engine().service<game::Session>();
+    const int shown = index >= 0 ? index : (run ? run->creature(family) : 0);
     GameObject& model =
         showroomModel(scene(), family, std::clamp(shown, 0, kCreaturesPerFamily - 1));
     model.transform().setParent(&transform(), false);
@@ -81,10 +80,10 @@ const engine::CallTable& ShowroomCaption::callTable() const {
 }
 
 void SavedCityOnly::update() {
-    const auto* store = engine().service<engine::PrefsStore>();
+    const auto* run = engine().service<game::Session>();
     GameObject* c = control.get();
-    if (!store || !c) return;
-    const bool saved = citySaved(*store);
+    if (!run || !c) return;
+    const bool saved = citySaved(*run);
     if (c->activeSelf() != saved) c->setActive(saved);
 }
 
@@ -95,11 +94,10 @@ const engine::CallTable& SavedCityOnly::callTable() const {
 }
 
 void FamilyGlow::update() {
-    const auto* store = engine().service<engine::PrefsStore>();
-    if (!store) return;
+    const auto* run = engine().service<game::Session>();
+    if (!run) return;
     for (std::size_t i = 0; i < glows.size() && i < game::kFamilies.size(); ++i)
-        if (GameObject* g = glows[i].get())
-            g->setActive(store->getInt(game::keys::forFamily(game::kFamilies[i]).mode) == 1);
+        if (GameObject* g = glows[i].get()) g->setActive(run->chosen(game::kFamilies[i]));
 }
 
 const engine::CallTable& FamilyGlow::callTable() const {
@@ -121,15 +119,10 @@ const engine::CallTable& FocusAfterPick::callTable() const {
 }
 
 void LevelSelectionDefaults::awake() {
-    auto* store = engine().service<engine::PrefsStore>();
-    if (store) {
-        bool chosen = false;
-        for (game::Family f : game::kFamilies)
-            chosen |= store->getInt(game::keys::forFamily(f).mode) == 1;
-        if (!chosen) store->setInt(game::keys::dino_Mode, 1);
-    }
+    auto* run = engine().service<game::Session>();
+    if (run && !run->family()) run->setChosen(game::Family::Dino, true);
     rememberChosenFamily(scene());
-    if (GameObject* toon = toonCity.get()) toon->setActive(!store || !citySaved(*store));
+    if (GameObject* toon = toonCity.get()) toon->setActive(!run || !citySaved(*run));
 }
 
 const engine::CallTable& LevelSelectionDefaults::callTable() const {
