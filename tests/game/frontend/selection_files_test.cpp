@@ -45,6 +45,8 @@ class SelectionFiles : public MenuTest {
     SelectionFiles()
         : content("selection-content"), source(engine.require<engine::ContentFolder>().root()) {
         std::filesystem::create_directories(content.path() / "scenes");
+        // The screens name the menus' prefabs: those come along unchanged.
+        std::filesystem::copy(source / "prefabs", content.path() / "prefabs");
         engine.removeService<engine::ContentFolder>();
         engine.addService<engine::ContentFolder>(content.path());
     }
