@@ -14,7 +14,6 @@
 #include "game/frontend/selection_mode.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
 #include "game/state/session.hpp"
-#include "game/support/interstitial_break.hpp"
 
 namespace game {
 
@@ -148,7 +147,6 @@ void registerSelectionTypes(engine::TypeRegistry& r) {
     r.add<FamilyGlow>("FamilyGlow");
     r.add<FocusAfterPick>("FocusAfterPick");
     r.add<LevelSelectionDefaults>("LevelSelectionDefaults");
-    r.add<game::InterstitialBreak>("InterstitialBreak");
     r.add<game::RewardedVideoCaller>("RewardedVideoCaller");
 }
 

@@ -63,7 +63,8 @@ void GameHandler::success() {
 const engine::CallTable& GameHandler::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<GameHandler>(
         Game_Dailogue::callTable(),
-        {{"ScoreChecker", &GameHandler::ScoreChecker}, {"success", &GameHandler::success}});
+        {{"ScoreChecker", &GameHandler::ScoreChecker}, {"success", &GameHandler::success}},
+        {{"SText", &GameHandler::SText}, {"Level", &GameHandler::Level}});
     return table;
 }
 

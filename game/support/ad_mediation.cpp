@@ -21,12 +21,12 @@ std::string_view toString(AdBreak reason) {
     return "a break";
 }
 
-const engine::EnumNames& enumNames(AdBreak) {
-    static const engine::EnumNames names{
-        {"SelectionWaiting", static_cast<int>(AdBreak::SelectionWaiting)},
-        {"LevelComplete", static_cast<int>(AdBreak::LevelComplete)},
-        {"LevelFailed", static_cast<int>(AdBreak::LevelFailed)}};
-    return names;
+const engine::CallTable& AdMediation::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<AdMediation>(
+        Behaviour::callTable(), {},
+        {{"interstitialSpacing", &AdMediation::interstitialSpacing, {0, 86400}},
+         {"videoReward", &AdMediation::videoReward, {0, 1000000}}});
+    return table;
 }
 
 void AdMediation::awake() {

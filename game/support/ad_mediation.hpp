@@ -27,8 +27,6 @@ class MediatedNetwork;
 // completion and the failure dialogs.
 enum class AdBreak { SelectionWaiting, LevelComplete, LevelFailed };
 std::string_view toString(AdBreak reason);
-// The names scene files give the breaks.
-const engine::EnumNames& enumNames(AdBreak);
 
 class AdMediation : public engine::Behaviour {
   public:
@@ -49,6 +47,7 @@ class AdMediation : public engine::Behaviour {
     // Publishes the layer and keeps it across scenes, or removes a second copy.
     void awake() override;
     void onDestroy() override;
+    const engine::CallTable& callTable() const override;
 
     // The keeper of the ad network (a component that is a MediatedNetwork), or none.
     void setNetwork(engine::Component* keeper);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+const engine::EnumNames& enumNames(AdBreak);
+
 class InterstitialBreak : public engine::Behaviour {
   public:
     AdBreak reason = AdBreak::LevelComplete;
