@@ -15,14 +15,6 @@ inline constexpr float kStreetZ = 20.0f;
 // sees it).
 inline constexpr engine::Vec3 kAside{1000.0f, 0.0f, 0.0f};
 
-struct Backdrop {
-    engine::GameObject* camera = nullptr;
-    engine::GameObject* toonCity = nullptr;
-    engine::GameObject* urbanCity = nullptr;
-};
-
-// Both streets stand at the origin, the urban one inactive.
-Backdrop buildBackdrop(engine::Scene& scene);
 // The models of one city's street (the toon town's when `brightTown`) below `root`.
 void addStreetModels(engine::Scene& scene, engine::GameObject& root, bool brightTown);
 
@@ -60,8 +52,5 @@ class KeepSceneWidth : public engine::Behaviour {
     void lateUpdate() override;
     const engine::CallTable& callTable() const override;
 };
-
-// The sky behind each city.
-engine::Color skyOf(bool brightTown);
 
 }  // namespace content::menus
