@@ -9,6 +9,8 @@
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_parts.hpp"
+#include "content/menus/selection_parts.hpp"
 #include "content/models/model_cache.hpp"
 #include "content/sounds/sound_library.hpp"
 #include "engine/audio/audio_types.hpp"
@@ -23,6 +25,7 @@
 #include "game/ads/ads_types.hpp"
 #include "game/city/city_types.hpp"
 #include "game/creature/creature_types.hpp"
+#include "game/frontend/frontend_types.hpp"
 #include "game/missions/missions_types.hpp"
 #include "game/support/support_types.hpp"
 
@@ -99,6 +102,9 @@ void installSceneFiles(engine::Engine& e) {
         game::registerAdsTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        game::registerFrontendTypes(types);
+        menus::registerMenuTypes(types);
+        menus::registerSelectionTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
@@ -109,7 +115,8 @@ void installSceneFiles(engine::Engine& e) {
         using engine::PrimitiveShape;
         for (auto [name, shape] :
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
-              std::pair{"Capsule", PrimitiveShape::Capsule}})
+              std::pair{"Capsule", PrimitiveShape::Capsule},
+              std::pair{"Cylinder", PrimitiveShape::Cylinder}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
         // The in-level screen's button click.
         assets.add<engine::AudioClip>("ButtonTone",
@@ -117,13 +124,18 @@ void installSceneFiles(engine::Engine& e) {
         demo::addPrefabs(assets);
         // Generated models by their cache key, synthesised sounds by their name.
         assets.addCatalogue<engine::Mesh>(
-            {[](std::string_view key) { return std::shared_ptr<const void>(models::findCachedModel(key)); },
+            {[](std::string_view key) {
+                 return std::shared_ptr<const void>(models::findCachedModel(key));
+             },
              [](const void* mesh) {
                  return models::cachedModelKey(static_cast<const engine::Mesh*>(mesh));
              }});
         assets.addCatalogue<engine::AudioClip>(
-            {[](std::string_view name) { return std::shared_ptr<const void>(sounds::madeClip(name)); },
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(sounds::madeClip(name));
+             },
              [](const void* clip) { return sounds::madeClipName(clip); }});
+        menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {
