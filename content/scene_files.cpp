@@ -5,14 +5,20 @@
 #include <system_error>
 
 #include "content/ads/ad_scenes.hpp"
+#include "content/creatures/creature_animator.hpp"
+#include "content/creatures/creature_pose.hpp"
+#include "content/creatures/creature_rig.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/level/follow_view.hpp"
+#include "content/level/level_rig.hpp"
 #include "content/menus/menu_parts.hpp"
 #include "content/menus/selection_parts.hpp"
 #include "content/models/model_cache.hpp"
 #include "content/sounds/sound_library.hpp"
+#include "engine/animation/animation_types.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
@@ -97,6 +103,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerRenderTypes(types);
         engine::registerPhysicsTypes(types);
         engine::registerAudioTypes(types);
+        engine::registerAnimationTypes(types);
         game::registerMissionsTypes(types);
         game::registerSupportTypes(types);
         game::registerAdsTypes(types);
@@ -108,6 +115,9 @@ void installSceneFiles(engine::Engine& e) {
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
+        types.add<CreaturePose>("CreaturePose");
+        types.add<FollowView>("FollowView");
+        registerLevelRigTypes(types);
         demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {
@@ -122,6 +132,7 @@ void installSceneFiles(engine::Engine& e) {
         assets.add<engine::AudioClip>("ButtonTone",
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
         demo::addPrefabs(assets);
+        addCreaturePrefabs(assets);
         // Generated models by their cache key, synthesised sounds by their name.
         assets.addCatalogue<engine::Mesh>(
             {[](std::string_view key) {
@@ -135,6 +146,13 @@ void installSceneFiles(engine::Engine& e) {
                  return std::shared_ptr<const void>(sounds::madeClip(name));
              },
              [](const void* clip) { return sounds::madeClipName(clip); }});
+        assets.addCatalogue<engine::AnimatorController>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(creatureAnimatorNamed(name));
+             },
+             [](const void* table) {
+                 return creatureAnimatorName(static_cast<const engine::AnimatorController*>(table));
+             }});
         menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {

@@ -27,4 +27,10 @@ void FloatingPoint::showFloatingText(float score) {
     text->text = label(score);
 }
 
+const engine::CallTable& FloatingPoint::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<FloatingPoint>(
+        Behaviour::callTable(), {}, {{"floatingText", &FloatingPoint::floatingText}});
+    return table;
+}
+
 }  // namespace game

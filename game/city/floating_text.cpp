@@ -24,7 +24,9 @@ void FloatingText::disableObject() {
 
 const engine::CallTable& FloatingText::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<FloatingText>(
-        Behaviour::callTable(), {{"disableObject", &FloatingText::disableObject}});
+        Behaviour::callTable(), {{"disableObject", &FloatingText::disableObject}},
+        {{"DestroyTime", &FloatingText::DestroyTime},
+         {"RandomizeIntensity", &FloatingText::RandomizeIntensity}});
     return table;
 }
 

@@ -287,7 +287,28 @@ const engine::CallTable& DinoController::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<DinoController>(
         Behaviour::callTable(),
         {{"DinoHitCollider", &DinoController::DinoHitCollider},
-         {"Apply_Explosion_Force", &DinoController::Apply_Explosion_Force}});
+         {"Apply_Explosion_Force", &DinoController::Apply_Explosion_Force}},
+        {{"HammerPunch", &DinoController::HammerPunch},
+         {"ParticlePos", &DinoController::ParticlePos},
+         {"m_Rigidbody", &DinoController::m_Rigidbody},
+         {"m_Animator", &DinoController::m_Animator},
+         {"m_JumpPower", &DinoController::m_JumpPower},
+         {"m_AnimSpeedMultiplier", &DinoController::m_AnimSpeedMultiplier},
+         {"m_GroundCheckDistance", &DinoController::m_GroundCheckDistance},
+         {"GroundLayer", [](const DinoController& d) { return static_cast<int>(d.GroundLayer); },
+          [](DinoController& d, int mask) {
+              d.GroundLayer = static_cast<engine::LayerMask>(mask);
+          }},
+         {"m_MovingTurnSpeed", &DinoController::m_MovingTurnSpeed},
+         {"m_StationaryTurnSpeed", &DinoController::m_StationaryTurnSpeed},
+         {"MaxSpeed", &DinoController::MaxSpeed},
+         {"fireFx", &DinoController::fireFx},
+         {"Controls", &DinoController::Controls},
+         {"Hit", &DinoController::Hit},
+         {"Delay", &DinoController::Delay},
+         {"Fire", &DinoController::Fire},
+         {"point", &DinoController::point},
+         {"AttackingEffect", &DinoController::AttackingEffect}});
     return table;
 }
 

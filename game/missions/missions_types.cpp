@@ -2,6 +2,7 @@
 
 #include "game/missions/controls_card.hpp"
 #include "game/missions/failure_line.hpp"
+#include "game/missions/fall_rescue.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/objective_finder.hpp"
@@ -22,6 +23,7 @@ void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<ScriptHolder_Three>("ScriptHolder_Three");
     r.add<GameHandler>("GameHandler");
     r.add<rotateCamera>("rotateCamera");
+    r.add<FallRescue>("FallRescue");
 }
 
 }  // namespace game
