@@ -10,6 +10,8 @@
 #include "content/creatures/creature_rig.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/figures/figure_motion.hpp"
+#include "content/gallery/gallery_scene.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/level/follow_view.hpp"
@@ -118,6 +120,8 @@ void installSceneFiles(engine::Engine& e) {
         types.add<CreaturePose>("CreaturePose");
         types.add<FollowView>("FollowView");
         registerLevelRigTypes(types);
+        figures::registerFigureTypes(types);
+        gallery::registerTypes(types);
         demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {

@@ -24,7 +24,6 @@ const std::map<std::string, const char*> kNotYet = {
      "generated meshes without names, world classes without tables, people share names"},
     {"SecondCity",
      "generated meshes without names, world classes without tables, people share names"},
-    {"gallery", "generated meshes, figures share names"},
     {"inhabitants", "people share names, walkers without tables"},
     {"inhabitants-walk", "people share names, walkers without tables"},
     {"EffectsStage", "effects without tables, effect looks share names"},
