@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "content/ads/ad_scenes.hpp"
+#include "content/city/city_templates.hpp"
 #include "content/creatures/creature_animator.hpp"
 #include "content/creatures/creature_pose.hpp"
 #include "content/creatures/creature_rig.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/effects/effects_stage.hpp"
 #include "content/figures/figure_motion.hpp"
 #include "content/gallery/gallery_scene.hpp"
 #include "content/hud/hud_behaviours.hpp"
@@ -29,6 +31,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/scenefile/scene_file.hpp"
+#include "engine/tween/tween_types.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/ads/ads_types.hpp"
 #include "game/city/city_types.hpp"
@@ -106,6 +109,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerPhysicsTypes(types);
         engine::registerAudioTypes(types);
         engine::registerAnimationTypes(types);
+        engine::registerTweenTypes(types);
         game::registerMissionsTypes(types);
         game::registerSupportTypes(types);
         game::registerAdsTypes(types);
@@ -122,6 +126,7 @@ void installSceneFiles(engine::Engine& e) {
         registerLevelRigTypes(types);
         figures::registerFigureTypes(types);
         gallery::registerTypes(types);
+        effects::registerStageTypes(types);
         demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {
@@ -137,6 +142,14 @@ void installSceneFiles(engine::Engine& e) {
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
         demo::addPrefabs(assets);
         addCreaturePrefabs(assets);
+        city::addCityPrefabs(assets);
+        assets.addCatalogue<engine::TriangleMesh>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(models::boxShellNamed(name));
+             },
+             [](const void* shell) {
+                 return models::boxShellName(static_cast<const engine::TriangleMesh*>(shell));
+             }});
         // Generated models by their cache key, synthesised sounds by their name.
         assets.addCatalogue<engine::Mesh>(
             {[](std::string_view key) {
@@ -144,6 +157,13 @@ void installSceneFiles(engine::Engine& e) {
              },
              [](const void* mesh) {
                  return models::cachedModelKey(static_cast<const engine::Mesh*>(mesh));
+             }});
+        assets.addCatalogue<engine::Mesh>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(engine::primitiveMeshNamed(name));
+             },
+             [](const void* mesh) {
+                 return engine::primitiveMeshName(static_cast<const engine::Mesh*>(mesh));
              }});
         assets.addCatalogue<engine::AudioClip>(
             {[](std::string_view name) {

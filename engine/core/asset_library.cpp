@@ -27,8 +27,11 @@ void AssetLibrary::addPrefab(Prefab prefab) {
 }
 
 const Prefab* AssetLibrary::prefab(std::string_view name) const {
-    auto it = prefabs_.find(name);
-    return it == prefabs_.end() ? nullptr : &it->second;
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return &it->second;
+    for (const auto& make : prefabCatalogues_)
+        if (Prefab made = make(name); made && made.name == name)
+            return &prefabs_.emplace(std::string(name), std::move(made)).first->second;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -44,12 +44,19 @@ class AssetLibrary {
     }
 
     void addPrefab(Prefab prefab);
+    // The prefab of this name: one added, else the first a prefab catalogue makes (kept).
     const Prefab* prefab(std::string_view name) const;
+    // Makes the prefab of a name (an empty one when the name is not its own): prefabs of a
+    // family that differ by a number in their name, such as a size.
+    void addPrefabCatalogue(std::function<Prefab(std::string_view name)> make) {
+        prefabCatalogues_.push_back(std::move(make));
+    }
 
   private:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>, std::less<>>
         assets_;
-    std::map<std::string, Prefab, std::less<>> prefabs_;
+    mutable std::map<std::string, Prefab, std::less<>> prefabs_;
+    std::vector<std::function<Prefab(std::string_view)>> prefabCatalogues_;
     std::vector<std::pair<std::type_index, Catalogue>> catalogues_;
 };
 

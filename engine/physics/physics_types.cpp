@@ -11,6 +11,7 @@ void registerPhysicsTypes(TypeRegistry& r) {
     r.add<BoxCollider>("BoxCollider");
     r.add<SphereCollider>("SphereCollider");
     r.add<CapsuleCollider>("CapsuleCollider");
+    r.add<MeshCollider>("MeshCollider");
     r.add<Rigidbody>("Rigidbody");
 }
 

@@ -1,6 +1,7 @@
 #include "game/city/city_types.hpp"
 
 #include "game/city/audio_handler.hpp"
+#include "game/city/building.hpp"
 #include "game/city/floating_point.hpp"
 #include "game/city/floating_text.hpp"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void registerCityTypes(engine::TypeRegistry& r) {
     r.add<AudioHandler>("AudioHandler");
+    r.add<Building>("Building");
     r.add<FloatingPoint>("FloatingPoint");
     r.add<FloatingText>("FloatingText");
 }

@@ -26,7 +26,6 @@ const std::map<std::string, const char*> kNotYet = {
      "generated meshes without names, world classes without tables, people share names"},
     {"inhabitants", "people share names, walkers without tables"},
     {"inhabitants-walk", "people share names, walkers without tables"},
-    {"EffectsStage", "effects without tables, effect looks share names"},
 };
 
 // One engine for the whole list: the cities bake their sound and navigation caches once, into
