@@ -1,5 +1,7 @@
 #include "content/missions/mission_targets.hpp"
 
+#include "content/sibling_names.hpp"
+
 #include "content/models/model_cache.hpp"
 
 #include <memory>
@@ -57,7 +59,7 @@ engine::Prefab explosion() {
 template <class Target>
 Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
                const Vec3& size, const models::MeshPtr& look) {
-    GameObject& o = s.createObject(name, &group);
+    GameObject& o = s.createObject(distinctChildName(group, name), &group);
     o.transform().setPositionAndRotation(place.position, place.rotation);
     fittedModel(s, o, name + "Body", look, size);
     o.addComponent<engine::MeshCollider>(models::boxShell(size));
