@@ -12,6 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -21,6 +22,7 @@ void BM_CreatureFixedStep(benchmark::State& state) {
     {
         engine::Engine e;
         e.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
+        game::installWorldEvents(e);
         content::registerScenes(e.sceneList());
         content::installEngineServices(e);
         e.loadSceneNow(content::sandbox::kName);

@@ -271,18 +271,10 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
     screen.canvasCamera = camera;
     out.completionCamera = &camera;
 
-    // The score checker works on the same controls and completion objects as the screen.
+    // The score checker works on the screen's controls and completion step.
     GameObject& checkerObject = s.createObject("GameHandler");
     auto& checker = checkerObject.addComponent<game::GameHandler>();
-    for (auto [to, from] : {std::pair{&checker.CameraButton, &screen.CameraButton},
-                            {&checker.Controls, &screen.Controls},
-                            {&checker.ScoreBar, &screen.ScoreBar},
-                            {&checker.PauseButton, &screen.PauseButton},
-                            {&checker.StaminaBar, &screen.StaminaBar},
-                            {&checker.CompletePanel, &screen.CompletePanel},
-                            {&checker.canvasCamera, &screen.canvasCamera},
-                            {&checker.UIcanvas, &screen.UIcanvas}})
-        *to = *from;
+    checker.screen = screen;
     if (GameObject* scoreBar = screen.ScoreBar.get())
         checker.SText = scoreBar->getComponentInChildren<engine::Text>(true);
     GameObject& levelBar =
@@ -292,7 +284,6 @@ Dialogs buildDialogs(engine::Scene& s, const Hud& hud) {
          engine::TextAlignment::MiddleLeft);
     checker.Level = text(s, levelBar, "LevelNumber", "1", 36, kRight, {-16, 0}, {80, 50}, kText,
                          engine::TextAlignment::MiddleRight);
-    checker.Buttonsound = screen.Buttonsound;
     out.scoreChecker = &checker;
     return out;
 }

@@ -1,14 +1,12 @@
 #include "game/city/building.hpp"
 
-#include <string>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/missions/game_dailogue.hpp"
 #include "game/state/globalscript.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -36,10 +34,9 @@ void Building::collapse() {
 
     if (Globalscript::points >= Globalscript::totalPoints)
         Globalscript::points = Globalscript::totalPoints;
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get())
-        if (engine::Text* t = screen->pointsText.get())
-            t->text = std::to_string(Globalscript::points) + " / " +
-                      std::to_string(Globalscript::totalPoints);
+    if (WorldEvents* events = worldEvents(*this))
+        events->buildingCollapsed.raise(
+            BuildingCollapsed{Globalscript::points, Globalscript::totalPoints});
 
     award(Score, false);
     if (dust) engine().destroy(*dust, kCollapseTime);

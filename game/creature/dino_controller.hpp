@@ -90,6 +90,7 @@ class DinoController : public engine::Behaviour {
     GameObject* familyAttackButton();
     void setAttackButton(bool enabled);
     void playCreatureSound();
+    void hideLowEnergyNotice();
 };
 
 }  // namespace game

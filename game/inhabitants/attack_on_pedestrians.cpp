@@ -9,15 +9,13 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/city/floating_point.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/level_ending.hpp"
 #include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -26,12 +24,12 @@ namespace {
 constexpr float kMealScore = 5.0f;
 constexpr float kMarkerSeconds = 2.0f;
 
-void writeCount(const Handle<engine::Text>& label, int count) {
-    if (engine::Text* t = label.get()) t->text = std::to_string(count);
+void writeCount(WorldEvents* events, MealKind kind, int count) {
+    if (events) events->mealCounted.raise(MealCounted{kind, count});
 }
 
-void raiseEnergy(Game_Dailogue& screen, float by) {
-    if (engine::Image* bar = screen.HealthBar.get()) bar->setFillAmount(bar->fillAmount() + by);
+void raiseEnergy(WorldEvents* events, float by) {
+    if (events) events->energyGained.raise(EnergyGained{by});
 }
 
 }  // namespace
@@ -74,11 +72,11 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
         audio->playAt(audio->HelpSource, victim.transform().position());
 
     const engine::PrefsStore& store = prefs(*this);
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
+    WorldEvents* events = worldEvents(*this);
     for (Family f : kFamilies) {
         const keys::FamilyKeys& k = keys::forFamily(f);
-        if (store.getInt(k.currentLevel) >= 4 && store.getInt(k.mode) == 1 && screen)
-            raiseEnergy(*screen, 0.2f);
+        if (store.getInt(k.currentLevel) >= 4 && store.getInt(k.mode) == 1)
+            raiseEnergy(events, 0.2f);
     }
 
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("Attack");
@@ -86,27 +84,26 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
         walker->startragdoll(&transform(), pushForce);
 
     checkName = victim.name();
-    countMarkers(screen);
-    missionGrowth(store, screen);
+    countMarkers(events);
+    missionGrowth(store, events);
     push(victim);
 }
 
-void Attack_on_Pedestrians::countMarkers(Game_Dailogue* screen) {
-    const auto count = [&](const MarkerList& list, int& counter,
-                           Handle<engine::Text> Game_Dailogue::*label) {
+void Attack_on_Pedestrians::countMarkers(WorldEvents* events) {
+    const auto count = [&](const MarkerList& list, int& counter, MealKind kind) {
         const int matched = showMatching(list, checkName);
         for (int i = 0; i < matched; ++i) {
             ++counter;
-            if (screen) writeCount(screen->*label, counter);
+            writeCount(events, kind, counter);
             invoke("animalsDisable", kMarkerSeconds);
         }
     };
-    count(animals, Globalscript::animalsCount, &Game_Dailogue::animalsText);
-    count(Pedestrians, Globalscript::pedestriansCount, &Game_Dailogue::pedestriansText);
-    count(Dinos, Globalscript::animalsCount, &Game_Dailogue::animalsText);
+    count(animals, Globalscript::animalsCount, MealKind::Animal);
+    count(Pedestrians, Globalscript::pedestriansCount, MealKind::Pedestrian);
+    count(Dinos, Globalscript::animalsCount, MealKind::Animal);
 }
 
-void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, Game_Dailogue* screen) {
+void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, WorldEvents* events) {
     int& animalsEaten = Globalscript::animalsCount;
     int& pedestriansEaten = Globalscript::pedestriansCount;
     for (int level = 1; level <= 3; ++level)
@@ -116,20 +113,20 @@ void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, Game_
             transform().setLocalScale(transform().localScale() + engine::Vec3(0.001f));
             const bool animalsMet = animalsEaten >= Globalscript::totalTarget;
             const bool pedestriansMet = pedestriansEaten >= Globalscript::totalTarget1;
-            if (screen) raiseEnergy(*screen, level == 3 ? 0.1f : 0.2f);
+            raiseEnergy(events, level == 3 ? 0.1f : 0.2f);
             const bool met = level == 1   ? animalsMet
                              : level == 2 ? pedestriansMet
                                           : animalsMet && pedestriansMet;
             if (!met) continue;
             if (level != 2) {
                 animalsEaten = Globalscript::totalTarget;
-                if (screen) writeCount(screen->animalsText, animalsEaten);
+                writeCount(events, MealKind::Animal, animalsEaten);
             }
             if (level != 1) {
                 pedestriansEaten = Globalscript::totalTarget1;
-                if (screen) writeCount(screen->pedestriansText, pedestriansEaten);
+                writeCount(events, MealKind::Pedestrian, pedestriansEaten);
             }
-            targetMet();
+            targetMet(events);
         }
 }
 
@@ -154,11 +151,13 @@ void Attack_on_Pedestrians::push(engine::GameObject& victim) {
     }
 }
 
-void Attack_on_Pedestrians::targetMet() {
-    // Once raised, or once the level has ended, later meals never end it again.
-    if (targetRaised_ || LevelEnding::ended()) return;
-    targetRaised_ = true;
-    Game_Dailogue::checkTarget = true;
+void Attack_on_Pedestrians::targetMet(WorldEvents* events) {
+    // Once raised, or once the level has ended (the rules refuse it then), later meals never end
+    // it again.
+    if (targetRaised_ || !events) return;
+    EatingTargetMet met;
+    events->eatingTargetMet.raise(met);
+    if (met.accepted) targetRaised_ = true;
 }
 
 void Attack_on_Pedestrians::animalsDisable() {

@@ -31,6 +31,7 @@
 #include "engine/ui/widgets.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     content::registerScenes(engine.sceneList());
     content::installEngineServices(engine);
     engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
+    game::installWorldEvents(engine);
     game::SettingPanel::applySavedSettings(engine);
     if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
     engine.loadSceneNow("MainMenu_ZR");

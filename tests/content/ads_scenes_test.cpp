@@ -17,6 +17,7 @@
 #include "game/ads/rewarded_video_caller.hpp"
 #include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/missions/world_rules.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/ad_mediation.hpp"
 #include "game/support/start_up.hpp"
@@ -73,6 +74,7 @@ Launch launch(const std::filesystem::path& data, bool accept) {
     resetStatics();
     engine::Engine e;
     e.addService<engine::PrefsStore>(engine::PrefsStore::open(data));
+    game::installWorldEvents(e);
     prepare(e);
     e.loadSceneNow(content::ads::kStartUpName);
     run(e, 2.5f);

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/missions/world_rules.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -16,6 +17,7 @@ class GameTest : public ::testing::Test {
         : dir("game"),
           store(engine.addService<engine::PrefsStore>(
               engine::PrefsStore::open(dir.path() / "save"))) {
+        game::installWorldEvents(engine);
         resetStatics();
     }
     ~GameTest() override { resetStatics(); }

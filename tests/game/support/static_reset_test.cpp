@@ -46,7 +46,6 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
         {"ScriptHolder", [] { return bool(ScriptHolder::instance); }},
         {"AudioHandler", [] { return bool(AudioHandler::instance); }},
         {"Game_Dailogue", [] { return bool(Game_Dailogue::instance); }},
-        {"GameManager", [] { return bool(GameManager::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
     Globalscript::currentlevel = 6;
