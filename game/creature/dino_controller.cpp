@@ -42,7 +42,6 @@ void DinoController::awake() {
 }
 
 void DinoController::start() {
-    instance = Handle<DinoController>(*this);
     m_Animator = getComponent<engine::Animator>();
     m_Rigidbody = getComponent<engine::Rigidbody>();
     const engine::PrefsStore& store = prefs(*this);
