@@ -1,8 +1,9 @@
 #pragma once
 // The in-level screen of a game-play scene: the registry of the labels, bars, counters and
-// control groups through which the creature, the props, the eating step, the mission targets
-// and the level rules write what the player sees, and the level's dialogs (pause, failure,
-// completion) with the ladder rules behind their buttons. One per game-play scene, published
+// control groups that show the player what happens, and the level's dialogs (pause, failure,
+// completion) with the ladder rules behind their buttons. The world (creature, props, eating,
+// patrols) never reaches it: the screen listens to the world events (state/world_events.hpp);
+// the mission targets and the level rules use it directly. One per game-play scene, published
 // in `instance` when it is created.
 //
 // game_dailogue.cpp: creation, start, the controls, the dialogs and their buttons.
