@@ -45,9 +45,16 @@ class WorldChannel {
             Listener rule = rules_[i];
             rule(event);
         }
-        std::erase_if(listeners_, [](const Owned& l) { return !l.owner; });
+        // Listeners of gone components leave only outside a raise, so that one raised from a
+        // listener keeps the outer pass's places.
+        if (depth_ == 0) std::erase_if(listeners_, [](const Owned& l) { return !l.owner; });
+        struct Depth {
+            int& d;
+            explicit Depth(int& depth) : d(++depth) {}
+            ~Depth() { --d; }
+        } inside(depth_);
         const std::size_t count = listeners_.size();
-        for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (!listeners_[i].owner) continue;
             Listener listener = listeners_[i].listener;
             listener(event);
@@ -66,6 +73,7 @@ class WorldChannel {
     };
     std::vector<Listener> rules_;
     std::vector<Owned> listeners_;
+    int depth_ = 0;
 };
 
 // ---------------------------------------------------------------- the events
