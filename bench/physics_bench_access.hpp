@@ -1,7 +1,7 @@
 #pragma once
 // Opens the physics world's internal state to the benchmarks that measure its parts.
+#include "engine/physics/internal/world_state.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/physics/world_state.hpp"
 
 namespace engine {
 struct PhysicsBenchAccess {

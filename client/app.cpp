@@ -27,6 +27,8 @@
 #include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
+#include "engine/ui/ui_snapshot.hpp"
 
 namespace client {
 
@@ -108,6 +110,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     EventFeeder feeder(engine_);
     FrameStats stats;
     engine::DrawSnapshot snapshot;
+    engine::UiSnapshot ui;
     QualityApplier quality(!automated && wo.vsync);
     FramePacer pacer;
     RenderScale renderScale(options_.renderScale, !automated);
@@ -158,6 +161,12 @@ int App::run(std::ostream& out, std::ostream& err) {
         engine_.frame(automated ? 1.0f / 60.0f : static_cast<float>(real));
         ++frame;
 
+        // Both snapshots are taken here, once the frame's state is final: drawing reads only them.
+        const auto* registry = engine_.service<engine::UiRegistry>();
+        if (options_.drawUi && registry)
+            ui.build(*registry);
+        else
+            ui.items.clear();
         int calls = 0;
         if (auto* world = engine_.service<engine::RenderWorld>()) {
             snapshot.build(*world, engine_.service<engine::ParticleWorld>(),
@@ -175,7 +184,7 @@ int App::run(std::ostream& out, std::ostream& err) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (options_.drawUi) {
-            calls += painter->paint(engine_, dw, dh);
+            calls += painter->paint(ui, dw, dh);
             // Over every scene until a write succeeds again (the store retries by itself).
             if (const auto* store = engine_.service<engine::PrefsStore>();
                 store && !store->allSaved())

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "client/gl_program.hpp"
 #include "client/text_layout.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
-#include "engine/ui/joystick.hpp"
-#include "engine/ui/widgets.hpp"
 
 namespace client {
 
@@ -52,16 +49,6 @@ std::uint8_t channel(float v) {
 }
 
 }  // namespace
-
-engine::Color buttonTint(const engine::Color& c, bool pressed, bool usable) {
-    if (!usable) {
-        const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-        const float g = 0.5f * grey + 0.25f;
-        return {g, g, g, c.a * 0.6f};
-    }
-    if (pressed) return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a};
-    return c;
-}
 
 UiPainter::UiPainter(FontAtlas font) : font_(std::move(font)) {
     program_ = buildProgram("ui", kVertex, kFragment);
@@ -205,17 +192,18 @@ void UiPainter::pointer(engine::Vec2 tip, engine::Vec2 direction, float length,
     for (const engine::Vec2& p : {tip, left, notch, tip, notch, right}) vertex(p, {0, 0}, c, 0);
 }
 
-void UiPainter::paintBlip(const engine::MinimapBlip& blip, engine::Vec2 at, float dot) {
-    const engine::MinimapMarker& m = *blip.marker;
-    const float r = dot * m.size;
-    const engine::Color rim{0.02f, 0.03f, 0.05f, 0.9f * m.color.a};
-    switch (m.shape) {
+void UiPainter::paintBlip(const engine::UiSnapshot::Blip& blip, float dot) {
+    const engine::Vec2 at = blip.at;
+    const float r = dot * blip.size;
+    const engine::Color rim{0.02f, 0.03f, 0.05f, 0.9f * blip.color.a};
+    switch (blip.shape) {
         case engine::MarkerShape::Dot:
             disc(at, r + 1.5f, rim);
-            disc(at, r, m.color);
+            disc(at, r, blip.color);
             break;
         case engine::MarkerShape::Diamond:
-            for (const auto& [grow, c] : {std::pair{r * 1.35f + 2.0f, rim}, {r * 1.35f, m.color}}) {
+            for (const auto& [grow, c] :
+                 {std::pair{r * 1.35f + 2.0f, rim}, {r * 1.35f, blip.color}}) {
                 const engine::Vec2 n{at.x, at.y - grow}, e{at.x + grow, at.y},
                     so{at.x, at.y + grow}, w{at.x - grow, at.y};
                 for (const engine::Vec2& p : {n, e, so, n, so, w}) vertex(p, {0, 0}, c, 0);
@@ -225,60 +213,36 @@ void UiPainter::paintBlip(const engine::MinimapBlip& blip, engine::Vec2 at, floa
             const float a = glm::radians(blip.heading);
             const engine::Vec2 d{std::sin(a), -std::cos(a)};
             pointer(at + d * (r * 1.3f + 1.5f), d, r * 2.6f + 3.0f, rim);
-            pointer(at + d * (r * 1.3f), d, r * 2.6f, m.color);
+            pointer(at + d * (r * 1.3f), d, r * 2.6f, blip.color);
             break;
         }
     }
 }
 
-void UiPainter::paintMap(const engine::Minimap& map, const engine::UiNode& node,
-                         engine::Vec2 offset) {
-    const engine::Vec2 half = map.halfSize();
-    auto screen = [&](engine::Vec2 mapPosition) {
-        return map.screenPosition(mapPosition) + offset;
-    };
-    const float rimWidth = 4.0f * node.scale.y;
+void UiPainter::paintMap(const engine::UiSnapshot::Map& map) {
     const engine::Color rimColor{0.04f, 0.05f, 0.08f, 0.9f};
-    const engine::Vec2 centre = screen(engine::Vec2{0.0f});
-    // The outline of the map as map positions around its edge, counter-clockwise.
-    std::vector<engine::Vec2> edge;
-    if (map.round) {
-        constexpr int kSegments = 48;
-        for (int i = 0; i < kSegments; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / kSegments;
-            edge.push_back({half.x * std::cos(a), half.y * std::sin(a)});
-        }
-    } else {
-        edge = {{half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
-    }
+    const engine::Vec2 centre = map.centre;
+    const std::vector<engine::Vec2>& edge = map.edge;
     for (std::size_t i = 0; i < edge.size(); ++i) {
-        const engine::Vec2 a = edge[i], b = edge[(i + 1) % edge.size()];
-        const engine::Vec2 ga = screen(a), gb = screen(b);
+        const engine::Vec2 ga = edge[i], gb = edge[(i + 1) % edge.size()];
         const engine::Vec2 oa =
-            centre + (ga - centre) * (1.0f + rimWidth / glm::length(ga - centre));
+            centre + (ga - centre) * (1.0f + map.rimWidth / glm::length(ga - centre));
         const engine::Vec2 ob =
-            centre + (gb - centre) * (1.0f + rimWidth / glm::length(gb - centre));
+            centre + (gb - centre) * (1.0f + map.rimWidth / glm::length(gb - centre));
         for (const engine::Vec2& p : {ga, oa, ob, ga, ob, gb}) vertex(p, {0, 0}, rimColor, 0);
     }
     // The ground, sampled through the map's own turn and scale: exact at every corner.
-    usePicture(map.groundPicture);
+    usePicture(map.ground);
     const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < edge.size(); ++i) {
-        const engine::Vec2 a = edge[i], b = edge[(i + 1) % edge.size()];
-        vertex(centre, map.groundUv(engine::Vec2{0.0f}), white, 2.0f);
-        vertex(screen(a), map.groundUv(a), white, 2.0f);
-        vertex(screen(b), map.groundUv(b), white, 2.0f);
+        const std::size_t j = (i + 1) % edge.size();
+        vertex(centre, map.centreUv, white, 2.0f);
+        vertex(edge[i], map.edgeUv[i], white, 2.0f);
+        vertex(edge[j], map.edgeUv[j], white, 2.0f);
     }
-    const float dot = 6.0f * node.scale.y;
-    const std::vector<engine::MinimapBlip> blips = map.blips();
-    // Markers of what the level asks for are drawn last, over the rest.
-    for (const bool onTop : {false, true})
-        for (const engine::MinimapBlip& b : blips) {
-            if (!b.marker || b.marker->keepOnEdge != onTop) continue;
-            if (!b.inside && !b.marker->keepOnEdge) continue;
-            paintBlip(b, screen(b.edgePosition), dot);
-        }
-    const float a = glm::radians(map.playerHeading());
+    for (const engine::UiSnapshot::Blip& b : map.blips) paintBlip(b, map.dot);
+    const float dot = map.dot;
+    const float a = glm::radians(map.playerHeading);
     const engine::Vec2 d{std::sin(a), -std::cos(a)};
     pointer(centre + d * (dot * 1.7f + 2.0f), d, dot * 3.4f + 4.0f, rimColor);
     pointer(centre + d * (dot * 1.7f), d, dot * 3.4f, map.playerColor);
@@ -291,91 +255,34 @@ void UiPainter::text(const std::vector<engine::TextRun>& runs, float scale, cons
         quad(q.rect, c, 1.0f, q.uv0, q.uv1);
 }
 
-void UiPainter::paintNode(const engine::UiNode& node, engine::Vec2 offset) {
-    engine::GameObject& o = *node.object;
-    engine::Rect r = node.rect;
-    r.x += offset.x;
-    r.y += offset.y;
-
-    auto* map = o.getComponent<engine::Minimap>();
-    const bool drawnMap = map && map->isActiveAndEnabled() && map->groundPicture &&
-                          map->groundPicture->width > 0 && map->groundPicture->height > 0;
-    if (auto* image = o.getComponent<engine::Image>(); image && image->visible() && !drawnMap) {
-        engine::Color c = image->color;
-        if (auto* button = o.getComponent<engine::Button>())
-            c = buttonTint(c, button->pressed(), button->usable());
-        const std::vector<engine::Vec2> shape = image->fillPolygon();
-        const engine::Sprite* sprite = image->sprite.get();
-        const bool picture = sprite && sprite->width > 0 && sprite->height > 0 &&
-                             sprite->rgba.size() >= static_cast<std::size_t>(sprite->width) *
-                                                        static_cast<std::size_t>(sprite->height) *
-                                                        4;
-        if (picture) usePicture(image->sprite);
-        const float kind = picture ? 2.0f : 0.0f;
-        // A map picture that turns with the player turns counter-clockwise about its centre.
-        float turn = 0.0f;
-        if (picture && map && map->isActiveAndEnabled()) turn = glm::radians(map->mapRotation());
-        const float cs = std::cos(turn), sn = std::sin(turn);
-        const engine::Vec2 mid = r.center();
-        auto place = [&](const engine::Vec2& u) {
-            const engine::Vec2 d = engine::pointInRect(r, u) - mid;
-            return mid + engine::Vec2(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
-        };
+void UiPainter::paintItem(const engine::UiSnapshot::Item& item) {
+    using S = engine::UiSnapshot;
+    if (const auto* shape = std::get_if<S::Shape>(&item)) {
+        if (shape->picture) usePicture(shape->picture);
+        const float kind = shape->picture ? 2.0f : 0.0f;
         // Fill shapes are convex and listed around their edge: a fan from the first point.
-        for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
-            for (const engine::Vec2& u : {shape[0], shape[i], shape[i + 1]})
-                vertex(place(u), {u.x, 1.0f - u.y}, c, kind);
-        }
+        for (std::size_t i = 1; i + 1 < shape->points.size(); ++i)
+            for (const std::size_t k : {std::size_t{0}, i, i + 1})
+                vertex(shape->points[k], shape->uvs[k], shape->color, kind);
+    } else if (const auto* box = std::get_if<S::Box>(&item)) {
+        quad(box->rect, box->color);
+    } else if (const auto* dot = std::get_if<S::Dot>(&item)) {
+        disc(dot->centre, dot->radius, dot->color);
+    } else if (const auto* label = std::get_if<S::Label>(&item)) {
+        text(label->runs, label->scale, label->rect, static_cast<int>(label->alignment),
+             label->color);
+    } else if (const auto* map = std::get_if<S::Map>(&item)) {
+        paintMap(*map);
+    } else if (const auto* arrow = std::get_if<S::Arrow>(&item)) {
+        pointer(arrow->tip + arrow->direction * 2.5f, arrow->direction, arrow->length + 5.0f,
+                {0.02f, 0.03f, 0.05f, 0.85f});
+        pointer(arrow->tip, arrow->direction, arrow->length, arrow->color);
     }
-    if (auto* slider = o.getComponent<engine::Slider>();
-        slider && slider->isActiveAndEnabled() && !slider->fillRect())
-        quad(slider->fillArea(r), {1, 1, 1, 0.85f});
-    if (drawnMap) {
-        paintMap(*map, node, offset);
-    } else if (map && map->isActiveAndEnabled()) {
-        const float dot = 6.0f * node.scale.y;
-        for (const engine::MinimapBlip& b : map->blips()) {
-            if (!b.inside || !b.marker) continue;
-            disc(map->screenPosition(b.mapPosition) + offset, dot, b.marker->color);
-        }
-        disc(r.center(), dot * 1.4f, map->playerColor);
-    }
-    if (auto* arrow = o.getComponent<engine::EdgeArrow>(); arrow && arrow->shown()) {
-        const float length = arrow->size * node.scale.y;
-        const engine::Vec2 d = arrow->direction();
-        pointer(arrow->tip() + d * 2.5f, d, length + 5.0f, {0.02f, 0.03f, 0.05f, 0.85f});
-        pointer(arrow->tip(), d, length, arrow->color);
-    }
-    if (auto* label = o.getComponent<engine::Text>(); label && label->visible())
-        text(label->runs(), node.scale.y, r, static_cast<int>(label->alignment), label->color);
 }
 
-int UiPainter::paint(engine::Engine& engine, int width, int height) {
+int UiPainter::paint(const engine::UiSnapshot& ui, int width, int height) {
     begin(width, height);
-    // Children of a stick move with its knob.
-    std::unordered_map<const engine::GameObject*, engine::Vec2> offsets;
-    for (engine::Canvas* canvas : engine.require<engine::UiRegistry>().canvases()) {
-        engine::layoutCanvas(*canvas, nodes_);
-        offsets.clear();
-        for (const engine::UiNode& node : nodes_) {
-            engine::Vec2 offset{0.0f};
-            if (engine::Transform* parent = node.object->transform().parent()) {
-                const engine::GameObject& p = parent->gameObject();
-                if (auto it = offsets.find(&p); it != offsets.end()) offset = it->second;
-                if (auto* stick = p.getComponent<engine::Joystick>();
-                    stick && stick->isActiveAndEnabled()) {
-                    if (auto* rt = p.getComponent<engine::RectTransform>()) {
-                        const engine::Rect sr = rt->screenRect();
-                        const float radius = 0.5f * std::min(sr.width, sr.height);
-                        const engine::Vec2 k = stick->knobOffset();
-                        offset += engine::Vec2(k.x, -k.y) * radius;
-                    }
-                }
-            }
-            if (offset != engine::Vec2(0.0f)) offsets[node.object] = offset;
-            paintNode(node, offset);
-        }
-    }
+    for (const engine::UiSnapshot::Item& item : ui.items) paintItem(item);
     return end();
 }
 

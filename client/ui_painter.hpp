@@ -1,9 +1,9 @@
 #pragma once
-// Paints the UI canvases over the scene, bottom canvas first and each canvas in its layout's
-// draw order: images (colour, picture, fill shape), texts, slider fills, buttons' pressed and
-// greyed looks, the minimap (its ground picture, turned with the player, and its blips), the
-// edge arrows and the on-screen stick's knob. Everything goes through
-// one vertex stream, flushed only when the picture changes, so a HUD is a few draws.
+// Paints a frame's UI snapshot over the scene, item by item: images (colour, picture, fill
+// shape), texts, slider fills, the minimap (its ground picture, turned with the player, and its
+// blips) and the edge arrows. It reads no component: what to paint and where was settled when
+// the snapshot was taken. Everything goes through one vertex stream, flushed only when the
+// picture changes, so a HUD is a few draws.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,23 +13,15 @@
 #include <epoxy/gl.h>
 
 #include "client/font_atlas.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/rich_text.hpp"
 #include "engine/ui/sprite.hpp"
-#include "engine/ui/ui_layout.hpp"
-
-namespace engine {
-class Button;
-class Minimap;
-struct MinimapBlip;
-}  // namespace engine
+#include "engine/ui/ui_snapshot.hpp"
 
 namespace client {
 
-// The colour a button's image shows: darker while held, greyed when it cannot be used.
-engine::Color buttonTint(const engine::Color& color, bool pressed, bool usable);
+using engine::buttonTint;
 
 class UiPainter {
   public:
@@ -38,8 +30,8 @@ class UiPainter {
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    // Every canvas of the engine's UI for a screen of this size. Returns the draw calls.
-    int paint(engine::Engine& engine, int width, int height);
+    // The UI of one frame for a screen of this size. Returns the draw calls.
+    int paint(const engine::UiSnapshot& ui, int width, int height);
     // Lines of text in the top-left corner on a dark plate (the F3 overlay).
     int paintOverlay(const std::vector<std::string>& lines, int width, int height);
     // One line at the bottom centre on a dark plate, over every scene (a lasting notice such
@@ -66,11 +58,11 @@ class UiPainter {
     // A triangle pointing along `direction` (y down) with its tip at `tip`, `length` long.
     void pointer(engine::Vec2 tip, engine::Vec2 direction, float length, const engine::Color& c);
     // A map with a ground picture: the picture in its disc or rectangle, a rim, the blips.
-    void paintMap(const engine::Minimap& map, const engine::UiNode& node, engine::Vec2 offset);
-    void paintBlip(const engine::MinimapBlip& blip, engine::Vec2 at, float dot);
+    void paintMap(const engine::UiSnapshot::Map& map);
+    void paintBlip(const engine::UiSnapshot::Blip& blip, float dot);
     void text(const std::vector<engine::TextRun>& runs, float scale, const engine::Rect& r,
               int alignment, const engine::Color& c);
-    void paintNode(const engine::UiNode& node, engine::Vec2 offset);
+    void paintItem(const engine::UiSnapshot::Item& item);
     float lineWidth(const std::string& line, float size) const;
     float lineHeight(float size) const;
 
@@ -84,7 +76,6 @@ class UiPainter {
     std::unordered_map<const engine::Sprite*, Picture> pictures_;
     const engine::Sprite* picture_ = nullptr;
     std::vector<Vertex> vertices_;
-    std::vector<engine::UiNode> nodes_;
     int calls_ = 0;
 };
 

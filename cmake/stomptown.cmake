@@ -1,9 +1,15 @@
 # Helpers that give every module the same warnings and an include root of its own.
 #
 # A module's headers are reachable as "<dir>/<file>.hpp" only through the module's target:
-# the target publishes a staging folder holding a link to its source folder. A target that
-# does not link a module therefore cannot include its headers, so the dependency direction
-# (engine <- game <- content <- app, client -> engine) is enforced by the build.
+# the target publishes a staging folder holding a link to each entry of its source folder. A
+# target that does not link a module therefore cannot include its headers, so the dependency
+# direction (engine <- game <- content <- app, client -> engine) is enforced by the build.
+#
+# Headers in a module's `internal/` subfolder are left out of that staging folder: they are
+# reachable as "<dir>/internal/<file>.hpp" through a second root that is on the module's own
+# PRIVATE include path only, so code outside the module cannot include them at all.
+# stomptown_internals(<target> <module>) opens them to one test or benchmark that measures
+# the module's parts.
 
 option(STOMPTOWN_WERROR "Treat warnings as errors" OFF)
 
@@ -18,15 +24,51 @@ endfunction()
 function(stomptown_module target dir)
     cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${target} STATIC ${M_SOURCES})
+    set(source ${CMAKE_SOURCE_DIR}/${dir})
     set(stage ${CMAKE_BINARY_DIR}/include/${target})
-    get_filename_component(parent ${stage}/${dir} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    if(NOT EXISTS ${stage}/${dir})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${stage}/${dir} SYMBOLIC)
+    # A build folder made before the split holds one link to the whole source folder (which
+    # would show internal/ too): replace it by a folder of links.
+    if(IS_SYMLINK ${stage}/${dir})
+        file(REMOVE ${stage}/${dir})
     endif()
+    file(MAKE_DIRECTORY ${stage}/${dir})
+    # Globbed again before every build, so a new public header is staged without a hand-run
+    # configure.
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+    list(REMOVE_ITEM entries internal)
+    file(GLOB staged LIST_DIRECTORIES true RELATIVE ${stage}/${dir} ${stage}/${dir}/*)
+    foreach(entry IN LISTS staged)
+        if(NOT entry IN_LIST entries)
+            file(REMOVE ${stage}/${dir}/${entry})
+        endif()
+    endforeach()
+    foreach(entry IN LISTS entries)
+        if(NOT IS_SYMLINK ${stage}/${dir}/${entry})
+            file(CREATE_LINK ${source}/${entry} ${stage}/${dir}/${entry} SYMBOLIC)
+        endif()
+    endforeach()
     target_include_directories(${target} PUBLIC ${stage})
+    if(IS_DIRECTORY ${source}/internal)
+        set(internal ${CMAKE_BINARY_DIR}/internal/${target})
+        file(MAKE_DIRECTORY ${internal}/${dir})
+        if(NOT IS_SYMLINK ${internal}/${dir}/internal)
+            file(CREATE_LINK ${source}/internal ${internal}/${dir}/internal SYMBOLIC)
+        endif()
+        target_include_directories(${target} PRIVATE ${internal})
+        set_target_properties(${target} PROPERTIES STOMPTOWN_INTERNAL_ROOT ${internal})
+    endif()
     target_link_libraries(${target} PUBLIC ${M_DEPS})
     stomptown_warnings(${target})
+endfunction()
+
+# stomptown_internals(<target> <module>): <target> may include <module>'s internal headers.
+# Only for tests and benchmarks that measure the module's parts; say why where it is called.
+function(stomptown_internals target module)
+    get_target_property(root ${module} STOMPTOWN_INTERNAL_ROOT)
+    if(NOT root)
+        message(FATAL_ERROR "${module} has no internal headers")
+    endif()
+    target_include_directories(${target} PRIVATE ${root})
 endfunction()
 
 # Memory that system libraries keep until exit is not ours: leak checks skip only that.

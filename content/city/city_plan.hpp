@@ -11,8 +11,9 @@
 
 namespace content::city {
 
-// Raise it whenever a planner or the builder would make other walkable ground from the same
-// seed: the navigation meshes cached on disk for the old ground are then baked again.
+// Raise it whenever the planner, a city's table or the builder would make other walkable ground
+// from the same seed: the navigation meshes cached on disk for the old ground are then baked
+// again (tests/content/city_plan_test.cpp holds each city's fingerprint).
 inline constexpr std::uint32_t kCityGeneratorVersion = 4;
 
 enum class PropKind {

@@ -130,9 +130,8 @@ void buildTestGroundWorld(engine::Scene& s) {
         }
     for (float x : {-38.0f, 38.0f})
         block(s, "Park", {x, 0.01f, 0}, {10, 0.02f, 24}, {0.35f, 0.6f, 0.3f, 1});
-    auto* nav = s.engine().service<engine::NavigationService>();
-    if (!nav) nav = &s.engine().addService<engine::NavigationService>();
-    nav->bake(s);
+    // The navigation service is set up with the engine's others, never here.
+    s.engine().require<engine::NavigationService>().bake(s);
 }
 
 void registerScenes(engine::SceneList& list) {

@@ -19,7 +19,8 @@ inline constexpr const char* kTestWalkName = "inhabitants-walk";
 // central crossing.
 CityPaths testGroundPaths();
 
-// Ground, blocks and the navigation mesh baked from them (the engine's navigation service).
+// Ground, blocks and the navigation mesh baked from them by the engine's navigation service
+// (std::logic_error when the engine was set up without one).
 void buildTestGroundWorld(engine::Scene& scene);
 
 // The creature's walk: `rounds` rounds of the central crossing (up and down the street, then

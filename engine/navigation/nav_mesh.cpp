@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/navigation/recast_tiles.hpp"
+#include "engine/navigation/internal/recast_tiles.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/navigation/recast_tiles.hpp"
+#include "engine/navigation/internal/recast_tiles.hpp"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>

@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
-#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/internal/world_state.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/world_state.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/collision_filter.hpp"
+#include "engine/physics/internal/collision_filter.hpp"
 
 namespace engine::detail {
 

@@ -1,9 +1,9 @@
 // After each step: the collider pairs that touch, diffed with the last step's, told to the
 // behaviours of both sides.
 #include "engine/core/game_object.hpp"
-#include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collision.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine {
 

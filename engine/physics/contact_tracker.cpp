@@ -1,4 +1,4 @@
-#include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/internal/contact_tracker.hpp"
 
 #include <algorithm>
 #include <utility>

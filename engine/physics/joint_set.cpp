@@ -1,10 +1,10 @@
-#include "engine/physics/joint_set.hpp"
+#include "engine/physics/internal/joint_set.hpp"
 
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/bullet_math.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine::detail {
 

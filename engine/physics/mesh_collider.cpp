@@ -5,7 +5,7 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
-#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
 
 namespace engine {
 

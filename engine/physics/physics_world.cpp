@@ -1,8 +1,8 @@
 #include "engine/physics/physics_world.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/physics/bullet_math.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/bullet_math.hpp"
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 namespace engine::detail {
 

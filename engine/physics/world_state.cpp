@@ -1,10 +1,10 @@
-#include "engine/physics/world_state.hpp"
+#include "engine/physics/internal/world_state.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/internal/bullet_math.hpp"
 
 namespace engine::detail {
 

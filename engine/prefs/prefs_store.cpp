@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/prefs/row_checksum.hpp"
-#include "engine/prefs/sqlite_handles.hpp"
+#include "engine/prefs/internal/row_checksum.hpp"
+#include "engine/prefs/internal/sqlite_handles.hpp"
 #include "engine/prefs/store_files.hpp"
 
 namespace engine {

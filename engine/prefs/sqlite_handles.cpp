@@ -1,4 +1,4 @@
-#include "engine/prefs/sqlite_handles.hpp"
+#include "engine/prefs/internal/sqlite_handles.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/scenefile/scene_apply.hpp"
+#include "engine/scenefile/internal/scene_apply.hpp"
 
 #include "engine/core/event.hpp"
 

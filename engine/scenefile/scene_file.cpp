@@ -5,8 +5,8 @@
 
 #include "engine/core/asset_library.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/scenefile/scene_apply.hpp"
-#include "engine/scenefile/scene_reader.hpp"
+#include "engine/scenefile/internal/scene_apply.hpp"
+#include "engine/scenefile/internal/scene_reader.hpp"
 
 namespace engine {
 

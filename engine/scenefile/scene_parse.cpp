@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/scene.hpp"
-#include "engine/scenefile/scene_reader.hpp"
-#include "engine/scenefile/scene_values.hpp"
+#include "engine/scenefile/internal/scene_reader.hpp"
+#include "engine/scenefile/internal/scene_values.hpp"
 
 namespace engine {
 

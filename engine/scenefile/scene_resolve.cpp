@@ -4,8 +4,8 @@
 #include "engine/core/event.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/type_name.hpp"
-#include "engine/scenefile/scene_reader.hpp"
-#include "engine/scenefile/scene_values.hpp"
+#include "engine/scenefile/internal/scene_reader.hpp"
+#include "engine/scenefile/internal/scene_values.hpp"
 
 namespace engine {
 

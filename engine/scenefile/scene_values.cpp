@@ -1,4 +1,4 @@
-#include "engine/scenefile/scene_values.hpp"
+#include "engine/scenefile/internal/scene_values.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/scenefile/internal/scene_values.hpp"
 #include "engine/scenefile/scene_file_error.hpp"
-#include "engine/scenefile/scene_values.hpp"
 
 namespace engine {
 

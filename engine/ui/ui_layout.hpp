@@ -1,7 +1,8 @@
 #pragma once
 // One pass over a canvas: every active element with its screen rectangle, in draw order
 // (parents before their children, later siblings after earlier ones, so later is on top).
-// The painter draws the list front to back; hit-testing reads it back to front.
+// The UI snapshot copies the list front to back for the painter; hit-testing reads it back to
+// front.
 #include <vector>
 
 #include "engine/ui/rect.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// What the UI of one engine knows: the live canvases (for the painter and for hit-testing), the
+// What the UI of one engine knows: the live canvases (for the UI snapshot and hit-testing), the
 // live minimap markers, and the screen size. Canvases and markers sign in while they are active
 // and enabled; nobody has to scan the scene for them.
 #include <cstdint>

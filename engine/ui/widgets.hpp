@@ -1,7 +1,7 @@
 #pragma once
-// The headless UI: what the elements show and how they react, without drawing. The window
-// client's painter reads them after a frame (layoutCanvas gives every element's rectangle in
-// draw order) and feeds pointers and touches to UiInput.
+// The headless UI: what the elements show and how they react, without drawing. After a frame
+// UiSnapshot reads them (layoutCanvas gives every element's rectangle in draw order) for the
+// window client's painter; the client feeds pointers and touches to UiInput.
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/color.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/binding_value.hpp"
-#include "engine/scenefile/toml.hpp"
+#include "engine/scenefile/internal/toml.hpp"
 
 namespace engine {
 

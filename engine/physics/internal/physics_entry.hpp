@@ -12,7 +12,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/collision_filter.hpp"
+#include "engine/physics/internal/collision_filter.hpp"
 
 class btRigidBody;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/asset_library.hpp"
+#include "engine/scenefile/internal/scene_plan.hpp"
+#include "engine/scenefile/internal/toml.hpp"
 #include "engine/scenefile/scene_file_error.hpp"
-#include "engine/scenefile/scene_plan.hpp"
-#include "engine/scenefile/toml.hpp"
 
 namespace engine {
 

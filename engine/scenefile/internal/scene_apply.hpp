@@ -1,7 +1,7 @@
 #pragma once
 // Makes the objects of a checked plan in a scene (internal to the module).
+#include "engine/scenefile/internal/scene_plan.hpp"
 #include "engine/scenefile/scene_file.hpp"
-#include "engine/scenefile/scene_plan.hpp"
 
 namespace engine {
 
