@@ -9,7 +9,6 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/prefs/save_retry.hpp"
 #include "game/frontend/setting_panel.hpp"
-#include "game/missions/world_rules.hpp"
 
 namespace app {
 
@@ -43,7 +42,6 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
         auto& store =
             engine.addService<engine::PrefsStore>(engine::PrefsStore::open(setup.dataDir));
         engine.addService<engine::SaveRetry>(engine, store);
-        game::installWorldEvents(engine);
     } catch (const engine::PrefsError& e) {
         err << "stomptown: " << e.what() << "\n";
         return 1;

@@ -12,7 +12,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -22,7 +21,6 @@ void BM_CreatureFixedStep(benchmark::State& state) {
     {
         engine::Engine e;
         e.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        game::installWorldEvents(e);
         content::registerScenes(e.sceneList());
         content::installEngineServices(e);
         e.loadSceneNow(content::sandbox::kName);

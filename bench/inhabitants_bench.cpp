@@ -30,7 +30,6 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/inhabitants/ragdoll_helper.hpp"
 #include "game/inhabitants/stair_dismount.hpp"
-#include "game/missions/world_rules.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace {
@@ -59,7 +58,6 @@ struct City {
               ("stomptown-bench-" + std::to_string(::getpid()) + "-" +
                std::to_string(sceneNumber))) {
         auto& store = e->addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        game::installWorldEvents(*e);
         // Free play: no mission target ends the level (and stops time) while the bench runs.
         store.setInt(game::keys::ChallengeMode, 0);
         store.setInt(game::keys::FreeMode, 1);

@@ -15,7 +15,6 @@
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -30,7 +29,6 @@ struct Fixture {
     Fixture() {
         content::installEngineServices(engine);
         engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        game::installWorldEvents(engine);
     }
     ~Fixture() {
         std::error_code ec;

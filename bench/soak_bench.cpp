@@ -25,7 +25,6 @@
 #include "engine/input/input_script.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/creature/dino_controller.hpp"
-#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -107,7 +106,6 @@ void BM_Soak(benchmark::State& state) {
     {
         engine::Engine e;
         e.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-        game::installWorldEvents(e);
         content::registerScenes(e.sceneList());
         content::installEngineServices(e);
         if (!e.sceneList().find(gScene)) {

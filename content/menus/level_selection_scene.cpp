@@ -12,6 +12,7 @@
 #include "game/frontend/selection_mode.hpp"
 #include "game/missions/mission_table.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content::menus {
 
@@ -141,19 +142,15 @@ GameObject& familyPanel(engine::Scene& s, GameObject& canvas, game::Family famil
 void buildLevelSelection(engine::Scene& s) {
     // Opened straight from the command line with no family chosen, the scene would show
     // nothing to press: it takes the dinosaurs, as the family screen preselects them.
-    if (auto* store = s.engine().service<engine::PrefsStore>()) {
-        bool chosen = false;
-        for (game::Family f : game::kFamilies)
-            chosen |= store->getInt(game::keys::forFamily(f).mode) == 1;
-        if (!chosen) store->setInt(game::keys::dino_Mode, 1);
-    }
+    if (auto* run = s.engine().service<game::Session>(); run && !run->family())
+        run->setChosen(game::Family::Dino, true);
     rememberChosenFamily(s);
     Backdrop backdrop = buildBackdrop(s);
     // The saved city's street shows (set up by Level_Selection_Mode_ZR); opened with none
     // saved, the toon town stands in rather than an empty sky.
     bool citySaved = false;
-    if (const auto* store = s.engine().service<engine::PrefsStore>())
-        citySaved = store->getInt(game::keys::ENV1) == 1 || store->getInt(game::keys::ENV2) == 1;
+    if (const auto* run = s.engine().service<game::Session>())
+        citySaved = run->firstCity() || run->secondCity();
     backdrop.toonCity->setActive(!citySaved);
     backdrop.camera->transform().setLocalPosition({-45, 22, 0});
     backdrop.camera->transform().setLocalEulerAngles({32, 0, 0});

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_registry.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content::menus {
 
@@ -138,11 +139,11 @@ engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) 
 }
 
 void ChosenCityInView::update() {
-    const auto* store = engine().service<engine::PrefsStore>();
+    const auto* run = engine().service<game::Session>();
     GameObject* toon = toonCity.get();
     GameObject* urban = urbanCity.get();
-    if (!store || !toon || !urban) return;
-    const bool urbanChosen = store->getInt(game::keys::ENV2) == 1;
+    if (!run || !toon || !urban) return;
+    const bool urbanChosen = run->secondCity();
     // Both stay up: the one aside is out of the main camera's reach, and its card's camera
     // still needs it when the city screen shows again.
     if (!toon->activeSelf()) toon->setActive(true);

@@ -10,10 +10,10 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/frontend/env_selection_zr.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/frontend/load_scene.hpp"
 #include "game/frontend/selection_mode.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content::menus {
 
@@ -101,7 +101,8 @@ Card familyCard(engine::Scene& s, GameObject& parent, GameObject& stages, game::
     lawn.transform().setLocalScale({40, 0.2f, 40});
     lawn.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveShape::Box),
                                             Color{0.42f, 0.72f, 0.34f, 1});
-    const int index = std::clamp(game::selectionIndexOf(family), 0, kCreaturesPerFamily - 1);
+    const auto* run = s.engine().service<game::Session>();
+    const int index = std::clamp(run ? run->creature(family) : 0, 0, kCreaturesPerFamily - 1);
     GameObject& model = showroomModel(s, family, index);
     model.transform().setParent(&stage.transform(), false);
     model.transform().setLocalPosition({0, 0, 0});
@@ -151,11 +152,10 @@ class SavedCityOnly : public engine::Behaviour {
   public:
     engine::Handle<GameObject> control;
     void update() override {
-        const auto* store = engine().service<engine::PrefsStore>();
+        const auto* run = engine().service<game::Session>();
         GameObject* c = control.get();
-        if (!store || !c) return;
-        const bool saved =
-            store->getInt(game::keys::ENV1) == 1 || store->getInt(game::keys::ENV2) == 1;
+        if (!run || !c) return;
+        const bool saved = run->firstCity() || run->secondCity();
         if (c->activeSelf() != saved) c->setActive(saved);
     }
 };
@@ -165,11 +165,10 @@ class FamilyGlow : public engine::Behaviour {
   public:
     std::vector<engine::Handle<GameObject>> glows;
     void update() override {
-        const auto* store = engine().service<engine::PrefsStore>();
-        if (!store) return;
+        const auto* run = engine().service<game::Session>();
+        if (!run) return;
         for (std::size_t i = 0; i < glows.size() && i < game::kFamilies.size(); ++i)
-            if (GameObject* g = glows[i].get())
-                g->setActive(store->getInt(game::keys::forFamily(game::kFamilies[i]).mode) == 1);
+            if (GameObject* g = glows[i].get()) g->setActive(run->chosen(game::kFamilies[i]));
     }
 };
 

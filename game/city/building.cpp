@@ -5,7 +5,7 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game {
@@ -32,11 +32,10 @@ void Building::collapse() {
         dust = &engine().instantiate(BuildingExplosionEffect, transform().position(),
                                      transform().rotation());
 
-    if (Globalscript::points >= Globalscript::totalPoints)
-        Globalscript::points = Globalscript::totalPoints;
+    LevelState& level = levelState(*this);
+    if (level.points >= level.totalPoints) level.points = level.totalPoints;
     if (WorldEvents* events = worldEvents(*this))
-        events->buildingCollapsed.raise(
-            BuildingCollapsed{Globalscript::points, Globalscript::totalPoints});
+        events->buildingCollapsed.raise(BuildingCollapsed{level.points, level.totalPoints});
 
     award(Score, false);
     if (dust) engine().destroy(*dust, kCollapseTime);

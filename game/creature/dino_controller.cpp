@@ -10,9 +10,8 @@
 #include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/creature/dino_input.hpp"
-#include "game/state/globalscript.hpp"
-#include "game/state/prefs_access.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/level_state.hpp"
+#include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game {
@@ -38,16 +37,20 @@ Vec3 projectOnPlane(const Vec3& v, const Vec3& normal) {
 
 void DinoController::awake() {
     physics_ = engine().service<engine::PhysicsWorld>();
+    level_ = &levelState(*this);
     if (!physics_) engine::log().error("DinoController on '{}' finds no PhysicsWorld", name());
 }
 
 void DinoController::start() {
     m_Animator = getComponent<engine::Animator>();
     m_Rigidbody = getComponent<engine::Rigidbody>();
-    const engine::PrefsStore& store = prefs(*this);
+    // The city is chosen before the level loads and holds for all of it.
+    const Session& run = session(*this);
+    firstCity_ = run.firstCity();
+    secondCity_ = run.secondCity();
     if (engine::Rigidbody* rb = m_Rigidbody.get()) {
-        if (store.getInt(keys::ENV1) == 1) rb->setConstraints(kLockRotationAndHeight);
-        if (store.getInt(keys::ENV2) == 1) rb->setConstraints(kLockRotation);
+        if (firstCity_) rb->setConstraints(kLockRotationAndHeight);
+        if (secondCity_) rb->setConstraints(kLockRotation);
     }
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
 }
@@ -98,12 +101,11 @@ void DinoController::HandleAirborneMovement(const Vec3& move, bool jump) {
 void DinoController::setForwardVelocity(const Vec3& move) {
     engine::Rigidbody* rb = m_Rigidbody.get();
     if (!rb) return;
-    const engine::PrefsStore& store = prefs(*this);
     const Vec3 before = rb->velocity();
     const Vec3 forward = transform().forward() * MaxSpeed * move.z;
     // Both rules run when both keys are set; the second wins.
-    if (store.getInt(keys::ENV1) == 1) rb->setVelocity(forward);
-    if (store.getInt(keys::ENV2) == 1) rb->setVelocity(Vec3(forward.x, before.y, forward.z));
+    if (firstCity_) rb->setVelocity(forward);
+    if (secondCity_) rb->setVelocity(Vec3(forward.x, before.y, forward.z));
 }
 
 void DinoController::HandleGroundedMovement(bool jump) {
@@ -122,7 +124,7 @@ void DinoController::HandleGroundedMovement(bool jump) {
 void DinoController::UpdateAnimator(const Vec3& move) {
     engine::Animator* anim = m_Animator.get();
     const bool moving = m_IsGrounded && glm::length(move) > 0.0f;
-    Globalscript::checkMovement = moving;
+    if (level_) level_->creatureMoving = moving;
     if (!anim) return;
     const float dt = engine().deltaTime();
     anim->setFloat("Forward", m_ForwardAmount, 0.1f, dt);
@@ -187,8 +189,9 @@ void DinoController::setAttackButton(bool enabled) {
 }
 
 void DinoController::AttackSimple() {
-    const bool gorillaMode = prefs(*this).getInt(keys::gorilla_Mode) == 1;
-    if (prefs(*this).getInt(keys::ChallengeMode) != 1) {
+    const Session& run = session(*this);
+    const bool gorillaMode = run.chosen(Family::Gorilla);
+    if (!run.challenge()) {
         if (engine::Animator* anim = m_Animator.get()) anim->setTrigger("Attack1");
         setHitVolume(true);
         playCreatureSound();

@@ -6,9 +6,9 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -107,7 +107,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (MainScript_ZR* menu = MainScript_ZR::instance.get()) {
         menu->dailyRewardAddCoins(coins);
     } else {
-        MainScript_ZR::score = CoinBalance::add(store, coins);
+        wallet(*this).credit(coins);
     }
     store.setInt(keys::MyDailyReward, today);
     store.setInt(keys::dayno, RewardDayNo + 1);

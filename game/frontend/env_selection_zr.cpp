@@ -6,14 +6,13 @@
 #include "game/frontend/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
 void Env_Selection_ZR::start() {
-    engine::PrefsStore& store = prefs(*this);
     MainScript_ZR::followBalance(*this, coinsText);
-    store.setInt(keys::ENV1, 0);
-    store.setInt(keys::ENV2, 0);
+    session(*this).setCity(City::None);
 }
 
 void Env_Selection_ZR::glow(bool first) {
@@ -55,9 +54,7 @@ void Env_Selection_ZR::openFamilies(bool firstCity) {
     setActive(modeSelection, true);
     setActive(envSelection, false);
     glow(true);
-    engine::PrefsStore& store = prefs(*this);
-    store.setInt(keys::ENV1, firstCity ? 1 : 0);
-    store.setInt(keys::ENV2, firstCity ? 0 : 1);
+    session(*this).setCity(firstCity ? City::First : City::Second);
 }
 
 void Env_Selection_ZR::loadingadpanal() {
@@ -70,8 +67,8 @@ void Env_Selection_ZR::loadingadpanal1() {
 
 void Env_Selection_ZR::nextButton() {
     playClick(*this, buttonSound);
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1 || store.getInt(keys::ENV2) == 1) {
+    const Session& run = session(*this);
+    if (run.firstCity() || run.secondCity()) {
         setActive(modeSelection, true);
         setActive(envSelection, false);
     }

@@ -38,9 +38,6 @@ std::string Gorilla_Selection_ZR::priceKey(int i) const {
 std::string_view Gorilla_Selection_ZR::seededFlag() const {
     return keys::checkLocking;
 }
-std::string_view Gorilla_Selection_ZR::modeKey() const {
-    return keys::gorilla_Mode;
-}
 
 const engine::CallTable& Gorilla_Selection_ZR::callTable() const {
     static const engine::CallTable table = pricedTable<Gorilla_Selection_ZR>(*this);
@@ -52,9 +49,6 @@ std::string Snake_Selection_ZR::priceKey(int i) const {
 }
 std::string_view Snake_Selection_ZR::seededFlag() const {
     return keys::checkLocking_Two;
-}
-std::string_view Snake_Selection_ZR::modeKey() const {
-    return keys::snake_Mode;
 }
 
 const engine::CallTable& Snake_Selection_ZR::callTable() const {

@@ -6,6 +6,7 @@
 #include "game/frontend/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void selectionMode::onEnable() {
 }
 
 void selectionMode::choose(Family family) {
-    engine::PrefsStore& store = prefs(*this);
-    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
+    session(*this).setFamily(family);
 }
 
 std::vector<Handle<GameObject>>& selectionMode::screenOf(Family family) {
@@ -49,9 +49,9 @@ void selectionMode::Snake_Selection_ZR() {
 void selectionMode::nextButton() {
     playClick(*this, buttonSound);
     setActive(modeSelection, false);
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     for (Family f : kFamilies) {
-        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (!run.chosen(f)) continue;
         setActive(loadingadpanal, true);
         // One wait, even if the button is pressed again before it ends.
         if (!isInvoking("waitload")) invoke("waitload", 8.0f);
@@ -59,9 +59,9 @@ void selectionMode::nextButton() {
 }
 
 void selectionMode::waitload() {
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     for (Family f : kFamilies) {
-        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (!run.chosen(f)) continue;
         setAllActive(screenOf(f), true);
         setActive(loadingadpanal, false);
         for (Family other : kFamilies)
@@ -74,8 +74,7 @@ void selectionMode::backButton() {
     playClick(*this, buttonSound);
     setActive(modeSelection, false);
     setActive(envSelection, true);
-    engine::PrefsStore& store = prefs(*this);
-    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, 0);
+    session(*this).setFamily(std::nullopt);
 }
 
 const engine::CallTable& selectionMode::callTable() const {
@@ -92,7 +91,7 @@ const engine::CallTable& selectionMode::callTable() const {
 
 void selectionPanels::awake() {
     engine().setTimeScale(1.0f);
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     struct Row {
         Family family;
         Handle<GameObject>& panel;
@@ -102,7 +101,7 @@ void selectionPanels::awake() {
                   {Family::Gorilla, gorillaPanel, gorillas},
                   {Family::Snake, snakePanel, snakes}};
     for (const Row& r : rows) {
-        if (store.getInt(keys::forFamily(r.family).mode) != 1) continue;
+        if (!run.chosen(r.family)) continue;
         setActive(envPanel, false);
         setActive(modePanel, false);
         for (const Row& other : rows)
@@ -114,12 +113,12 @@ void selectionPanels::awake() {
 
 void Level_Selection_Mode_ZR::awake() {
     engine().setTimeScale(1.0f);
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1) setActive(toonCity, true);
-    if (store.getInt(keys::ENV2) == 1) setActive(UrbanCity, true);
-    if (store.getInt(keys::gorilla_Mode) == 1) setAllActive(gorillaLevel_Selection_Dino_QV, true);
-    if (store.getInt(keys::dino_Mode) == 1) setAllActive(dinoLevel_Selection_Dino_QV, true);
-    if (store.getInt(keys::snake_Mode) == 1) setAllActive(snakeLevel_Selection_Dino_QV, true);
+    const Session& run = session(*this);
+    if (run.firstCity()) setActive(toonCity, true);
+    if (run.secondCity()) setActive(UrbanCity, true);
+    if (run.chosen(Family::Gorilla)) setAllActive(gorillaLevel_Selection_Dino_QV, true);
+    if (run.chosen(Family::Dino)) setAllActive(dinoLevel_Selection_Dino_QV, true);
+    if (run.chosen(Family::Snake)) setAllActive(snakeLevel_Selection_Dino_QV, true);
 }
 
 }  // namespace game

@@ -12,9 +12,10 @@
 #include "game/city/audio_handler.hpp"
 #include "game/city/floating_point.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game {
@@ -35,10 +36,10 @@ void raiseEnergy(WorldEvents* events, float by) {
 }  // namespace
 
 void Attack_on_Pedestrians::start() {
-    Globalscript::pedestriansCount = 0;
-    Globalscript::animalsCount = 0;
-    Globalscript::busesCount = 0;
-    Globalscript::buildingsCount = 0;
+    levelState(*this).pedestriansEaten = 0;
+    levelState(*this).animalsEaten = 0;
+    levelState(*this).busesDestroyed = 0;
+    levelState(*this).buildingsDestroyed = 0;
 }
 
 void Attack_on_Pedestrians::onCollisionEnter(const engine::Collision& collision) {
@@ -66,18 +67,15 @@ bool Attack_on_Pedestrians::alreadyEaten(engine::GameObject& victim) {
 }
 
 void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
-    Globalscript::Score += kMealScore;
+    levelState(*this).scored(kMealScore);
     if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(kMealScore);
     if (AudioHandler* audio = AudioHandler::instance.get())
         audio->playAt(audio->HelpSource, victim.transform().position());
 
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     WorldEvents* events = worldEvents(*this);
-    for (Family f : kFamilies) {
-        const keys::FamilyKeys& k = keys::forFamily(f);
-        if (store.getInt(k.currentLevel) >= 4 && store.getInt(k.mode) == 1)
-            raiseEnergy(events, 0.2f);
-    }
+    for (Family f : kFamilies)
+        if (run.level(f) >= 4 && run.chosen(f)) raiseEnergy(events, 0.2f);
 
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("Attack");
     if (auto* walker = victim.getComponent<NavMeshMovement>())
@@ -85,7 +83,7 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
 
     checkName = victim.name();
     countMarkers(events);
-    missionGrowth(store, events);
+    missionGrowth(run, events);
     push(victim);
 }
 
@@ -98,32 +96,33 @@ void Attack_on_Pedestrians::countMarkers(WorldEvents* events) {
             invoke("animalsDisable", kMarkerSeconds);
         }
     };
-    count(animals, Globalscript::animalsCount, MealKind::Animal);
-    count(Pedestrians, Globalscript::pedestriansCount, MealKind::Pedestrian);
-    count(Dinos, Globalscript::animalsCount, MealKind::Animal);
+    count(animals, levelState(*this).animalsEaten, MealKind::Animal);
+    count(Pedestrians, levelState(*this).pedestriansEaten, MealKind::Pedestrian);
+    count(Dinos, levelState(*this).animalsEaten, MealKind::Animal);
 }
 
-void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, WorldEvents* events) {
-    int& animalsEaten = Globalscript::animalsCount;
-    int& pedestriansEaten = Globalscript::pedestriansCount;
+void Attack_on_Pedestrians::missionGrowth(const Session& run, WorldEvents* events) {
+    LevelState& state = levelState(*this);
+    int& animalsEaten = state.animalsEaten;
+    int& pedestriansEaten = state.pedestriansEaten;
     for (int level = 1; level <= 3; ++level)
         for (Family f : kFamilies) {
-            const keys::FamilyKeys& k = keys::forFamily(f);
-            if (store.getInt(k.currentLevel) != level || store.getInt(k.mode) != 1) continue;
+            if (run.level(f) != level || !run.chosen(f)) continue;
             transform().setLocalScale(transform().localScale() + engine::Vec3(0.001f));
-            const bool animalsMet = animalsEaten >= Globalscript::totalTarget;
-            const bool pedestriansMet = pedestriansEaten >= Globalscript::totalTarget1;
+            const bool animalsMet = animalsEaten >= levelState(*this).animalsOrBusesTarget;
+            const bool pedestriansMet =
+                pedestriansEaten >= levelState(*this).pedestriansOrBuildingsTarget;
             raiseEnergy(events, level == 3 ? 0.1f : 0.2f);
             const bool met = level == 1   ? animalsMet
                              : level == 2 ? pedestriansMet
                                           : animalsMet && pedestriansMet;
             if (!met) continue;
             if (level != 2) {
-                animalsEaten = Globalscript::totalTarget;
+                animalsEaten = levelState(*this).animalsOrBusesTarget;
                 writeCount(events, MealKind::Animal, animalsEaten);
             }
             if (level != 1) {
-                pedestriansEaten = Globalscript::totalTarget1;
+                pedestriansEaten = levelState(*this).pedestriansOrBuildingsTarget;
                 writeCount(events, MealKind::Pedestrian, pedestriansEaten);
             }
             targetMet(events);

@@ -18,6 +18,7 @@ class PrefsStore;
 
 namespace game {
 
+class Session;
 class WorldEvents;
 
 class Attack_on_Pedestrians : public engine::Behaviour {
@@ -48,7 +49,7 @@ class Attack_on_Pedestrians : public engine::Behaviour {
     // Every marker named like the victim raises its counter and is shown for 2 seconds.
     void countMarkers(WorldEvents* events);
     // Levels 1 to 3: the creature grows, the energy refills, the target is checked.
-    void missionGrowth(const engine::PrefsStore& store, WorldEvents* events);
+    void missionGrowth(const Session& run, WorldEvents* events);
     void push(engine::GameObject& victim);
     // Tells the rules the eating target is met, once per level: later meals never end the
     // level again.

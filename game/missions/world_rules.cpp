@@ -1,67 +1,47 @@
 #include "game/missions/world_rules.hpp"
 
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/edge_arrow.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/missions/screen_pointer.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game {
 
 namespace {
 
-// The chosen family's creature: the families are tested in the order dinosaur, gorilla, snake
-// and a later match overrides an earlier one.
-engine::GameObject* creatureOfChosenFamily(const engine::PrefsStore& store) {
-    bool chosen = false;
-    Family family = Family::Dino;
-    for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1) {
-            chosen = true;
-            family = f;
-        }
-    if (!chosen) return nullptr;
-    return chosenCreature(family);
-}
-
 // The attack button of the family being played, or null (logged) when the scene has none.
-engine::GameObject* attackButtonOfChosenFamily(const engine::PrefsStore& store) {
+engine::GameObject* attackButtonOfChosenFamily(const Session& run) {
     struct Choice {
-        std::string_view modeKey;
+        Family family;
         const std::vector<Handle<GameObject>>* buttons;
         int index;
-        const char* family;
+        const char* name;
     };
     ScriptHolder* dino = ScriptHolder::instance.get();
     ScriptHolder_Two* gorilla = ScriptHolder_Two::instance.get();
     ScriptHolder_Three* snake = ScriptHolder_Three::instance.get();
     const Choice choices[] = {
-        {keys::dino_Mode, dino ? &dino->Attack : nullptr, Dino_Selection_ZR::playerSelectionIndex,
-         "dinosaur"},
-        {keys::gorilla_Mode, gorilla ? &gorilla->Attack : nullptr,
-         Gorilla_Selection_ZR::playerSelectionIndex, "gorilla"},
-        {keys::snake_Mode, snake ? &snake->Attack : nullptr,
-         Snake_Selection_ZR::playerSelectionIndex, "snake"},
+        {Family::Dino, dino ? &dino->Attack : nullptr, run.creature(Family::Dino), "dinosaur"},
+        {Family::Gorilla, gorilla ? &gorilla->Attack : nullptr, run.creature(Family::Gorilla),
+         "gorilla"},
+        {Family::Snake, snake ? &snake->Attack : nullptr, run.creature(Family::Snake), "snake"},
     };
     GameObject* found = nullptr;
     // The families are tested independently, as the mode keys are; the last match wins.
     for (const Choice& c : choices) {
-        if (store.getInt(c.modeKey) != 1 || !c.buttons) continue;
+        if (!run.chosen(c.family) || !c.buttons) continue;
         if (c.index < 0 || c.index >= static_cast<int>(c.buttons->size())) {
-            engine::log().error("no {} attack button {} (the scene has {}); left as it is",
-                                c.family, c.index, c.buttons->size());
+            engine::log().error("no {} attack button {} (the scene has {}); left as it is", c.name,
+                                c.index, c.buttons->size());
             continue;
         }
         if (GameObject* b = (*c.buttons)[static_cast<std::size_t>(c.index)].get()) found = b;
@@ -72,21 +52,26 @@ engine::GameObject* attackButtonOfChosenFamily(const engine::PrefsStore& store) 
 }  // namespace
 
 WorldEvents& installWorldEvents(engine::Engine& engine) {
+    // The tests' fixture installs them before a test adds the engine services as well.
+    if (WorldEvents* present = engine.service<WorldEvents>()) return *present;
     WorldEvents& events = engine.addService<WorldEvents>();
     engine::Engine* e = &engine;
-    const auto store = [e] { return e->service<engine::PrefsStore>(); };
+    // Looked up when asked: the run's services may be added after these rules.
+    const auto run = [e] { return e->service<Session>(); };
 
-    events.chosenCreatureAsked.addRule([store](ChosenCreatureAsked& ask) {
-        if (const engine::PrefsStore* s = store()) ask.creature = creatureOfChosenFamily(*s);
+    events.chosenCreatureAsked.addRule([run](ChosenCreatureAsked& ask) {
+        if (const Session* s = run())
+            if (const std::optional<Family> family = s->family())
+                ask.creature = chosenCreature(*family);
     });
-    events.attackButtonAsked.addRule([store](AttackButtonAsked& ask) {
-        if (const engine::PrefsStore* s = store()) ask.button = attackButtonOfChosenFamily(*s);
+    events.attackButtonAsked.addRule([run](AttackButtonAsked& ask) {
+        if (const Session* s = run()) ask.button = attackButtonOfChosenFamily(*s);
     });
     // One ending per level: a catch after the level was won (or, in a challenge level, its
     // eating target met, the success about to follow) ends nothing. In free play a met target
     // ends nothing, so a catch always does.
-    events.creatureCaught.addRule([store](CreatureCaught& caught) {
-        const engine::PrefsStore* s = store();
+    events.creatureCaught.addRule([run](CreatureCaught& caught) {
+        const Session* s = run();
         if (s && GameHandler::successDue(*s)) return;
         if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
         LevelEnding::explain(caught.line);

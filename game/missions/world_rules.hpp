@@ -9,7 +9,8 @@ namespace game {
 
 class WorldEvents;
 
-// Adds the WorldEvents service and the rules that answer it (once per engine, at start-up).
+// Adds the WorldEvents service and the rules that answer it, at start-up; an engine that has
+// them already keeps them as they are.
 WorldEvents& installWorldEvents(engine::Engine& engine);
 
 }  // namespace game

@@ -27,7 +27,6 @@
 #include "engine/ui/ui_navigator.hpp"
 #include "game/ads/house_network.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/missions/world_rules.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/ad_mediation.hpp"
 
@@ -111,7 +110,6 @@ int main(int argc, char** argv) {
     engine::LogCapture log;
     engine::Engine e;
     e.addService<engine::PrefsStore>(engine::PrefsStore::open(dataDir));
-    game::installWorldEvents(e);
     content::registerScenes(e.sceneList());
     content::installEngineServices(e);
     e.require<engine::PrefsStore>().setInt(game::keys::dino_Mode, 1);

@@ -31,7 +31,6 @@
 #include "engine/ui/widgets.hpp"
 #include "game/frontend/setting_panel.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/missions/world_rules.hpp"
 
 namespace {
 
@@ -116,7 +115,6 @@ int main(int argc, char** argv) {
     content::registerScenes(engine.sceneList());
     content::installEngineServices(engine);
     engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-    game::installWorldEvents(engine);
     game::SettingPanel::applySavedSettings(engine);
     if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
     engine.loadSceneNow("MainMenu_ZR");

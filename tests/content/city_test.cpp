@@ -30,7 +30,6 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/family_content_holder.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/missions/world_rules.hpp"
 #include "game/state/saved_keys.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
@@ -57,7 +56,6 @@ struct BuiltCity {
         content::installEngineServices(engine);
         store =
             &engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
-        game::installWorldEvents(engine);
         // Through the background load, as the loading bar sees it.
         auto load = engine.loadSceneAsync(name);
         for (int f = 0; f < 200 && !load->isDone(); ++f) {

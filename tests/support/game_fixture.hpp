@@ -6,6 +6,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/missions/world_rules.hpp"
+#include "game/state/run_state.hpp"
+#include "run_state_access.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -17,6 +19,7 @@ class GameTest : public ::testing::Test {
         : dir("game"),
           store(engine.addService<engine::PrefsStore>(
               engine::PrefsStore::open(dir.path() / "save"))) {
+        game::installRunState(engine);
         game::installWorldEvents(engine);
         resetStatics();
     }
