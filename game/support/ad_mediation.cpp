@@ -21,6 +21,14 @@ std::string_view toString(AdBreak reason) {
     return "a break";
 }
 
+const engine::CallTable& AdMediation::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<AdMediation>(
+        Behaviour::callTable(), {},
+        {{"interstitialSpacing", &AdMediation::interstitialSpacing, {0, 86400}},
+         {"videoReward", &AdMediation::videoReward, {0, 1000000}}});
+    return table;
+}
+
 void AdMediation::awake() {
     if (AdMediation* other = instance.get(); other && other != this) {
         engine::log().debug("a second ad mediation layer removes itself");

@@ -14,7 +14,6 @@
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game::test {
@@ -93,8 +92,8 @@ class ScreenHears : public PropScene {
 };
 
 TEST_F(ScreenHears, ABuildingThatComesDownShowsTheMissionPointsWithinTheirTotal) {
-    Globalscript::totalPoints = 4;
-    Globalscript::points = 6;
+    levelOf(engine).totalPoints = 4;
+    levelOf(engine).points = 6;
     auto& building = prop<Building>();
     engine::GameObject& head = tagged("Head");
     for (int i = 0; i < 2; ++i) {
