@@ -9,6 +9,7 @@
 #include "content/effects/effect_library.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_parts.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
@@ -21,6 +22,7 @@
 #include "game/ads/ads_types.hpp"
 #include "game/city/city_types.hpp"
 #include "game/creature/creature_types.hpp"
+#include "game/frontend/frontend_types.hpp"
 #include "game/missions/missions_types.hpp"
 #include "game/support/support_types.hpp"
 
@@ -97,6 +99,8 @@ void installSceneFiles(engine::Engine& e) {
         game::registerAdsTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        game::registerFrontendTypes(types);
+        menus::registerMenuTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
@@ -113,6 +117,7 @@ void installSceneFiles(engine::Engine& e) {
         assets.add<engine::AudioClip>("ButtonTone",
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
         demo::addPrefabs(assets);
+        menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {

@@ -51,8 +51,7 @@ bool overlapsCut(const Vec3& centre, const Vec3& size, float shift) {
            z + size.z * 0.5f > -kFarthest && z - size.z * 0.5f < kFarthest;
 }
 
-GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
-    GameObject& root = s.createObject(name);
+void fillStreet(engine::Scene& s, GameObject& root, const CityPlan& plan) {
     // The plan's street moved to z = kStreetZ.
     const float shift = kStreetZ - shownStreetZ(plan);
     int n = 0;
@@ -79,10 +78,19 @@ GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
                 if (auto* r = part->gameObject().getComponent<engine::MeshRenderer>())
                     r->setSurface(engine::Surface::Windows);
     }
+}
+
+GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
+    GameObject& root = s.createObject(name);
+    fillStreet(s, root, plan);
     return root;
 }
 
 }  // namespace
+
+void addStreetModels(engine::Scene& s, GameObject& root, bool brightTown) {
+    fillStreet(s, root, brightTown ? city::firstCityPlan() : city::secondCityPlan());
+}
 
 engine::Color skyOf(bool brightTown) {
     return brightTown ? engine::Color{0.56f, 0.78f, 0.97f, 1.0f}
@@ -155,6 +163,13 @@ void ChosenCityInView::update() {
     urban->transform().setLocalPosition(urbanChosen ? Vec3(0.0f) : kAside);
 }
 
+const engine::CallTable& ChosenCityInView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<ChosenCityInView>(
+        Behaviour::callTable(), {},
+        {{"toonCity", &ChosenCityInView::toonCity}, {"urbanCity", &ChosenCityInView::urbanCity}});
+    return table;
+}
+
 void LiveView::onEnable() {
     if (engine::Camera* c = camera.get()) c->setEnabled(true);
     lateUpdate();
@@ -179,6 +194,13 @@ void LiveView::lateUpdate() {
 
 void KeepSceneWidth::start() {
     if (auto* c = getComponent<engine::Camera>()) wideFieldOfView = c->fieldOfView;
+}
+
+const engine::CallTable& KeepSceneWidth::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<KeepSceneWidth>(
+        Behaviour::callTable(), {},
+        {{"wideFieldOfView", &KeepSceneWidth::wideFieldOfView, {1, 179}}});
+    return table;
 }
 
 void KeepSceneWidth::lateUpdate() {

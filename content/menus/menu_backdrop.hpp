@@ -23,6 +23,8 @@ struct Backdrop {
 
 // Both streets stand at the origin, the urban one inactive.
 Backdrop buildBackdrop(engine::Scene& scene);
+// The models of one city's street (the toon town's when `brightTown`) below `root`.
+void addStreetModels(engine::Scene& scene, engine::GameObject& root, bool brightTown);
 
 // Keeps the city saved as chosen ("ENV2" for the urban one, else the toon town) at the origin
 // and the other one aside, both active.
@@ -31,6 +33,7 @@ class ChosenCityInView : public engine::Behaviour {
     engine::Handle<engine::GameObject> toonCity;
     engine::Handle<engine::GameObject> urbanCity;
     void update() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     int shown_ = -1;
@@ -54,6 +57,7 @@ class KeepSceneWidth : public engine::Behaviour {
     float wideFieldOfView = 60.0f;
     void start() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 };
 
 // A camera under `parent` for a card's live view, drawn after the main one; disabled until a

@@ -127,10 +127,19 @@ void Check_Daily_Reward::messeageFunction() {
 const engine::CallTable& Check_Daily_Reward::callTable() const {
     using C = Check_Daily_Reward;
     static const engine::CallTable table = engine::CallTable::of<C>(
-        Behaviour::callTable(), {{"ClaimReward", &C::ClaimReward},
-                                 {"messeageFunction", &C::messeageFunction},
-                                 {"clossButton", &C::clossButton},
-                                 {"checkreward", &C::checkreward}});
+        Behaviour::callTable(),
+        {{"ClaimReward", &C::ClaimReward},
+         {"messeageFunction", &C::messeageFunction},
+         {"clossButton", &C::clossButton},
+         {"checkreward", &C::checkreward}},
+        {{"messaege", &C::messaege},
+         {"OldDayNo", &C::OldDayNo},
+         {"receivedIcon", [](const C& c) { return c.DayWiseData.receivedIcon; },
+          [](C& c, const std::vector<Handle<GameObject>>& v) { c.DayWiseData.receivedIcon = v; }},
+         {"nextClaimMark", [](const C& c) { return c.DayWiseData.nextClaimMark; },
+          [](C& c, const std::vector<Handle<GameObject>>& v) { c.DayWiseData.nextClaimMark = v; }},
+         {"BackButton", &C::BackButton},
+         {"claimbtn", &C::claimbtn}});
     return table;
 }
 

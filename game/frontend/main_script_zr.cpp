@@ -97,15 +97,24 @@ void MainScript_ZR::dailyRewardAddCoins(int coins) {
 const engine::CallTable& MainScript_ZR::callTable() const {
     using M = MainScript_ZR;
     static const engine::CallTable table =
-        engine::CallTable::of<M>(Behaviour::callTable(), {{"Play", &M::Play},
-                                                          {"LoadNext", &M::LoadNext},
-                                                          {"Continue", &M::Continue},
-                                                          {"Exit", &M::Exit},
-                                                          {"ButtonYes", &M::ButtonYes},
-                                                          {"ButtonNo", &M::ButtonNo},
-                                                          {"privacyPolicy", &M::privacyPolicy},
-                                                          {"MoreGames", &M::MoreGames},
-                                                          {"FeedBack", &M::FeedBack}});
+        engine::CallTable::of<M>(Behaviour::callTable(),
+                                 {{"Play", &M::Play},
+                                  {"LoadNext", &M::LoadNext},
+                                  {"Continue", &M::Continue},
+                                  {"Exit", &M::Exit},
+                                  {"ButtonYes", &M::ButtonYes},
+                                  {"ButtonNo", &M::ButtonNo},
+                                  {"privacyPolicy", &M::privacyPolicy},
+                                  {"MoreGames", &M::MoreGames},
+                                  {"FeedBack", &M::FeedBack}},
+                                 {{"loadingPanel", &M::loadingPanel},
+                                  {"dailyRewardPanel", &M::dailyRewardPanel},
+                                  {"dialogexit", &M::dialogexit},
+                                  {"buttonSound", &M::buttonSound},
+                                  {"scoretext", &M::scoretext},
+                                  {"privacyPolicyLink", &M::privacyPolicyLink},
+                                  {"moreGamesLink", &M::moreGamesLink},
+                                  {"feedBackLink", &M::feedBackLink}});
     return table;
 }
 
