@@ -103,7 +103,7 @@ Clip cityMusic(int city) {
     return second;
 }
 
-void giveClips(game::AudioHandler& h, game::Family family, int city) {
+void giveClips(game::LevelSounds& h, game::Family family, int city) {
     const Effects& e = effects();
     h.bgMusic = cityMusic(city);
     h.buttonClick = e.buttonClick;

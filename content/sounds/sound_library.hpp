@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.hpp"
-#include "game/city/audio_handler.hpp"
 #include "game/state/family.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace content::sounds {
 
@@ -30,6 +30,6 @@ Clip menuMusic();
 Clip cityMusic(int city);
 
 // Hands the level's cue player its clips: the roar of `family` and the music of `city`.
-void giveClips(game::AudioHandler& handler, game::Family family, int city);
+void giveClips(game::LevelSounds& handler, game::Family family, int city);
 
 }  // namespace content::sounds
