@@ -10,6 +10,7 @@
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
 #include "content/menus/menu_parts.hpp"
+#include "content/menus/selection_parts.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
@@ -101,6 +102,7 @@ void installSceneFiles(engine::Engine& e) {
         game::registerCreatureTypes(types);
         game::registerFrontendTypes(types);
         menus::registerMenuTypes(types);
+        menus::registerSelectionTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
@@ -111,7 +113,8 @@ void installSceneFiles(engine::Engine& e) {
         using engine::PrimitiveShape;
         for (auto [name, shape] :
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
-              std::pair{"Capsule", PrimitiveShape::Capsule}})
+              std::pair{"Capsule", PrimitiveShape::Capsule},
+              std::pair{"Cylinder", PrimitiveShape::Cylinder}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
         // The in-level screen's button click.
         assets.add<engine::AudioClip>("ButtonTone",

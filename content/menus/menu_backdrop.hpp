@@ -15,14 +15,6 @@ inline constexpr float kStreetZ = 20.0f;
 // sees it).
 inline constexpr engine::Vec3 kAside{1000.0f, 0.0f, 0.0f};
 
-struct Backdrop {
-    engine::GameObject* camera = nullptr;
-    engine::GameObject* toonCity = nullptr;
-    engine::GameObject* urbanCity = nullptr;
-};
-
-// Both streets stand at the origin, the urban one inactive.
-Backdrop buildBackdrop(engine::Scene& scene);
 // The models of one city's street (the toon town's when `brightTown`) below `root`.
 void addStreetModels(engine::Scene& scene, engine::GameObject& root, bool brightTown);
 
@@ -47,6 +39,7 @@ class LiveView : public engine::Behaviour {
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 };
 
 // On a camera: narrower windows than 16:9 widen the vertical field of view so the same width
@@ -59,15 +52,5 @@ class KeepSceneWidth : public engine::Behaviour {
     void lateUpdate() override;
     const engine::CallTable& callTable() const override;
 };
-
-// A camera under `parent` for a card's live view, drawn after the main one; disabled until a
-// LiveView shows it.
-engine::Camera& liveCamera(engine::Scene& scene, engine::GameObject& parent,
-                           const engine::Vec3& position, const engine::Vec3& euler,
-                           const engine::Color& sky);
-// The one over a city's street.
-engine::Camera& cardCamera(engine::Scene& scene, engine::GameObject& city, bool brightTown);
-// The sky behind each city.
-engine::Color skyOf(bool brightTown);
 
 }  // namespace content::menus

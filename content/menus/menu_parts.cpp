@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/support/build_settings.hpp"
 
 namespace content::menus {
@@ -18,7 +19,9 @@ const engine::EnumNames& enumNames(StreetView) {
 }
 
 void MenuStreet::start() {
-    if (!transform().children().empty()) return;
+    // A card's camera may stand below the street: its models are what shows it built.
+    for (const engine::Transform* child : transform().children())
+        if (child->gameObject().getComponent<engine::MeshRenderer>()) return;
     addStreetModels(scene(), gameObject(), view == StreetView::ToonTown);
 }
 
@@ -97,6 +100,7 @@ void registerMenuTypes(engine::TypeRegistry& r) {
     r.add<QualityMarks>("QualityMarks");
     r.add<ChosenCityInView>("ChosenCityInView");
     r.add<KeepSceneWidth>("KeepSceneWidth");
+    r.add<LiveView>("LiveView");
 }
 
 void addMenuAssets(engine::AssetLibrary& assets) {

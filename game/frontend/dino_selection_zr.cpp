@@ -201,15 +201,43 @@ void Dino_Selection_ZR::ButtonBack() {
 
 const engine::CallTable& Dino_Selection_ZR::callTable() const {
     using D = Dino_Selection_ZR;
-    static const engine::CallTable table = engine::CallTable::of<D>(
-        Behaviour::callTable(), {{"ShowNext", &D::ShowNext},
-                                 {"ShowPrevious", &D::ShowPrevious},
-                                 {"selectUnlockObject", &D::selectUnlockObject},
-                                 {"moveCamera", &D::moveCamera},
-                                 {"BuyShown", &D::BuyShown},
-                                 {"ButtonNexLevel", &D::ButtonNexLevel},
-                                 {"Onloading", &D::Onloading},
-                                 {"ButtonBack", &D::ButtonBack}});
+    static const engine::CallTable table =
+        engine::CallTable::of<D>(Behaviour::callTable(),
+                                 {{"ShowNext", &D::ShowNext},
+                                  {"ShowPrevious", &D::ShowPrevious},
+                                  {"selectUnlockObject", &D::selectUnlockObject},
+                                  {"moveCamera", &D::moveCamera},
+                                  {"BuyShown", &D::BuyShown},
+                                  {"ButtonNexLevel", &D::ButtonNexLevel},
+                                  {"Onloading", &D::Onloading},
+                                  {"ButtonBack", &D::ButtonBack},
+                                  {"BuyPlayer", &D::BuyPlayer},
+                                  {"BuyPlayer2", &D::BuyPlayer2},
+                                  {"BuyPlayer3", &D::BuyPlayer3},
+                                  {"BuyPlayer4", &D::BuyPlayer4},
+                                  {"BuyPlayer5", &D::BuyPlayer5},
+                                  {"BuyPlayer6", &D::BuyPlayer6},
+                                  {"BuyPlayer7", &D::BuyPlayer7},
+                                  {"BuyPlayer8", &D::BuyPlayer8},
+                                  {"BuyPlayer9", &D::BuyPlayer9}},
+                                 {{"toonCity", &D::toonCity},
+                                  {"UrbanCity", &D::UrbanCity},
+                                  {"messageBox", &D::messageBox},
+                                  {"amountToPurchase", &D::amountToPurchase},
+                                  {"totalAmount", &D::totalAmount},
+                                  {"amountBox", &D::amountBox},
+                                  {"mCam", &D::mCam},
+                                  {"pos", &D::pos},
+                                  {"rot", &D::rot},
+                                  {"buttonSound", &D::buttonSound},
+                                  {"PlayButton", &D::PlayButton},
+                                  {"PlayBigButton", &D::PlayBigButton},
+                                  {"SelectUnlockButton", &D::SelectUnlockButton},
+                                  {"Loading", &D::Loading},
+                                  {"PlayerSelectionPanel", &D::PlayerSelectionPanel},
+                                  {"GOList", &D::GOList},
+                                  {"BuyButton", &D::BuyButton},
+                                  {"scoretext", &D::scoretext}});
     return table;
 }
 

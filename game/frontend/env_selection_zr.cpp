@@ -82,14 +82,23 @@ void Env_Selection_ZR::backButton() {
 const engine::CallTable& Env_Selection_ZR::callTable() const {
     using E = Env_Selection_ZR;
     static const engine::CallTable table =
-        engine::CallTable::of<E>(Behaviour::callTable(), {{"ENV1Selection", &E::ENV1Selection},
-                                                          {"ENV2Selection", &E::ENV2Selection},
-                                                          {"next11", &E::next11},
-                                                          {"next22", &E::next22},
-                                                          {"loadingadpanal", &E::loadingadpanal},
-                                                          {"loadingadpanal1", &E::loadingadpanal1},
-                                                          {"nextButton", &E::nextButton},
-                                                          {"backButton", &E::backButton}});
+        engine::CallTable::of<E>(Behaviour::callTable(),
+                                 {{"ENV1Selection", &E::ENV1Selection},
+                                  {"ENV2Selection", &E::ENV2Selection},
+                                  {"next11", &E::next11},
+                                  {"next22", &E::next22},
+                                  {"loadingadpanal", &E::loadingadpanal},
+                                  {"loadingadpanal1", &E::loadingadpanal1},
+                                  {"nextButton", &E::nextButton},
+                                  {"backButton", &E::backButton}},
+                                 {{"modeSelection", &E::modeSelection},
+                                  {"envSelection", &E::envSelection},
+                                  {"next", &E::next},
+                                  {"next1", &E::next1},
+                                  {"loading_panal", &E::loading_panal},
+                                  {"buttonSound", &E::buttonSound},
+                                  {"GLOW", &E::GLOW},
+                                  {"coinsText", &E::coinsText}});
     return table;
 }
 

@@ -176,7 +176,20 @@ engine::CallTable LevelSelection::table() const {
                                      {"ChallengeMode", &L::ChallengeMode},
                                      {"freeMode", &L::freeMode},
                                      {"ButtonBack", &L::ButtonBack},
-                                     {"Mode_Back", &L::Mode_Back}});
+                                     {"Mode_Back", &L::Mode_Back}},
+                                    {{"freemode", &L::freemode},
+                                     {"mCam", &L::mCam},
+                                     {"pos", &L::pos},
+                                     {"rot", &L::rot},
+                                     {"Buttons", &L::Buttons},
+                                     {"filling", &L::filling},
+                                     {"loadingPannel", &L::loadingPannel},
+                                     {"levelsContent", &L::levelsContent},
+                                     {"buttonSound", &L::buttonSound},
+                                     {"buttonSound1", &L::buttonSound1},
+                                     {"scoretext", &L::scoretext},
+                                     {"showMessage", &L::showMessage},
+                                     {"noCityMessage", &L::noCityMessage}});
 }
 
 const engine::CallTable& Level_Selection_Dino_ZR::callTable() const {

@@ -79,13 +79,49 @@ void selectionMode::backButton() {
 
 const engine::CallTable& selectionMode::callTable() const {
     using S = selectionMode;
-    static const engine::CallTable table = engine::CallTable::of<S>(
-        Behaviour::callTable(), {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
-                                 {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
-                                 {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
-                                 {"nextButton", &S::nextButton},
-                                 {"waitload", &S::waitload},
-                                 {"backButton", &S::backButton}});
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(),
+                                 {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
+                                  {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
+                                  {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
+                                  {"nextButton", &S::nextButton},
+                                  {"waitload", &S::waitload},
+                                  {"backButton", &S::backButton}},
+                                 {{"dinoMode", &S::dinoMode},
+                                  {"gorillaMode", &S::gorillaMode},
+                                  {"snakeMode", &S::snakeMode},
+                                  {"modeSelection", &S::modeSelection},
+                                  {"envSelection", &S::envSelection},
+                                  {"loadingadpanal", &S::loadingadpanal},
+                                  {"buttonSound", &S::buttonSound},
+                                  {"coinsText", &S::coinsText}});
+    return table;
+}
+
+const engine::CallTable& selectionPanels::callTable() const {
+    using S = selectionPanels;
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(), {},
+                                 {{"envPanel", &S::envPanel},
+                                  {"modePanel", &S::modePanel},
+                                  {"dinoPanel", &S::dinoPanel},
+                                  {"gorillaPanel", &S::gorillaPanel},
+                                  {"snakePanel", &S::snakePanel},
+                                  {"dinos", &S::dinos},
+                                  {"gorillas", &S::gorillas},
+                                  {"snakes", &S::snakes}});
+    return table;
+}
+
+const engine::CallTable& Level_Selection_Mode_ZR::callTable() const {
+    using L = Level_Selection_Mode_ZR;
+    static const engine::CallTable table = engine::CallTable::of<L>(
+        Behaviour::callTable(), {},
+        {{"toonCity", &L::toonCity},
+         {"UrbanCity", &L::UrbanCity},
+         {"dinoLevel_Selection_Dino_QV", &L::dinoLevel_Selection_Dino_QV},
+         {"gorillaLevel_Selection_Dino_QV", &L::gorillaLevel_Selection_Dino_QV},
+         {"snakeLevel_Selection_Dino_QV", &L::snakeLevel_Selection_Dino_QV}});
     return table;
 }
 

@@ -20,9 +20,6 @@ namespace {
 // Scenes that do not come back whole yet, and what stands in the way. Each is still built and
 // written: one that comes back whole fails the test until it is taken off this list.
 const std::map<std::string, const char*> kNotYet = {
-    {"MainMenu_ZR", "menu classes without tables, the menu city's streets share names"},
-    {"Player_Selection_ZR", "menu classes without tables, cards' bars share names"},
-    {"Level_Selection", "level selection classes without tables, the menu city's streets"},
     {"FirstCity",
      "generated meshes without names, world classes without tables, people share names"},
     {"SecondCity",

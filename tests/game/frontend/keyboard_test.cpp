@@ -70,7 +70,7 @@ TEST_F(Keyboard, TheSelectionScreensByPad) {
         return must(name, under).getComponent<engine::Image>()->color;
     };
     const engine::Color ring = colour("TopEdge", "EnvSelectionHighlight");
-    const engine::Color frame = colour("ToonCityCardGlowBar", "ToonCityCardGlow");
+    const engine::Color frame = colour("BarTop", "ToonCityCardGlow");
     EXPECT_GT(std::abs(ring.r - frame.r) + std::abs(ring.g - frame.g) + std::abs(ring.b - frame.b),
               0.5f);
     pad(engine::PadButton::South);
