@@ -339,7 +339,13 @@ void Parser::rename(int target, const std::string& name, int line) {
     PlanNode& node = doc.plan.nodes[target];
     if (name == node.name) return;
     auto& taken = siblings[{node.parent, node.liveParent.get()}];
-    if (taken.contains(name))
+    bool inScene = false;
+    if (const GameObject* live = node.liveParent.get()) {
+        inScene = live->transform().find(name) != nullptr;
+    } else if (node.parent < 0 && ctx.scene) {
+        for (GameObject* r : ctx.scene->rootObjects()) inScene |= r->name() == name;
+    }
+    if (taken.contains(name) || inScene)
         fail(line,
              "duplicate name '" + name + "' among siblings (renaming node '" + node.path + "')");
     taken.erase(node.name);

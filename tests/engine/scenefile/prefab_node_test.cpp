@@ -215,6 +215,10 @@ TEST_F(PrefabNodes, MistakesAreNamedWithTheirFileAndLine) {
          "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
          "\"Base\"\n",
          "scenes/menu.toml:7: duplicate name 'Base' among siblings (renaming node 'X/Label')"},
+        {"a new name the scene has already",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X\"\nname = "
+         "\"Keep\"\n",
+         "scenes/menu.toml:7: duplicate name 'Keep' among siblings (renaming node 'X')"},
         {"a new name with a slash",
          "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
          "\"A/B\"\n",
@@ -241,6 +245,8 @@ TEST_F(PrefabNodes, MistakesAreNamedWithTheirFileAndLine) {
          "\"prefabs/button.toml\"\n",
          "scenes/menu.toml:7: node 'X/Label' is part of a prefab already"},
     };
+    // An object the scene has already, whose name a root may not take.
+    scene->createObject("Keep");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("scenes/menu.toml", std::string("[[node]]\n") + c.node);
