@@ -33,12 +33,12 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/tween/tween_types.hpp"
 #include "engine/ui/ui_types.hpp"
-#include "game/ads/ads_types.hpp"
-#include "game/city/city_types.hpp"
-#include "game/creature/creature_types.hpp"
-#include "game/frontend/frontend_types.hpp"
-#include "game/missions/missions_types.hpp"
-#include "game/support/support_types.hpp"
+#include "game/level/level_types.hpp"
+#include "game/screens/ads/ads_types.hpp"
+#include "game/screens/menus/menus_types.hpp"
+#include "game/screens/menus/support_types.hpp"
+#include "game/world/city/city_types.hpp"
+#include "game/world/creature/creature_types.hpp"
 
 namespace content {
 

@@ -28,7 +28,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
 
 namespace content::city {
 
@@ -67,7 +67,7 @@ missions::Place placeOf(const Pose& pose) {
 
 // The groups of the mission targets of levels 4 to 10 (inactive until the level's set-up
 // picks one), with the targets on the places the plan kept free for them.
-void missionTargets(engine::Scene& s, game::Game_Dailogue& screen, const MissionSites& sites) {
+void missionTargets(engine::Scene& s, game::LevelScreen& screen, const MissionSites& sites) {
     GameObject& root = s.createObject("MissionTargets");
     std::array<GameObject*, missions::kGroups> groups{};
     for (int i = 0; i < missions::kGroups; ++i) {

@@ -14,10 +14,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particles.hpp"
-#include "game/creature/destroy_p.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/creature/dino_input.hpp"
-#include "game/creature/slide_past.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/creature/creature_input.hpp"
+#include "game/world/creature/destroy_after.hpp"
+#include "game/world/creature/slide_past.hpp"
 
 namespace content {
 
@@ -43,7 +43,7 @@ engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh
                               GameObject& o = s.createObject(name);
                               o.transform().setLocalScale(Vec3(size));
                               o.addComponent<engine::MeshRenderer>(mesh);
-                              o.addComponent<game::DestroyP>().value = lifetime;
+                              o.addComponent<game::DestroyAfter>().value = lifetime;
                               o.addComponent<engine::ParticleEmitter>(effects::landingDust(),
                                                                       shake);
                               return o;
@@ -115,7 +115,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
 
     const float maxSpeed = family == game::Family::Snake ? 5.0f : 6.0f;
     body.addComponent<engine::Animator>(creatureAnimator(maxSpeed));
-    auto& controller = body.addComponent<game::DinoController>();
+    auto& controller = body.addComponent<game::CreatureController>();
     controller.GroundLayer = layerMask(kGroundLayer);
     controller.MaxSpeed = maxSpeed;
     controller.Delay = 0.6f;
@@ -125,7 +125,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     controller.fireFx = fireFx;
     controller.Fire = fireEffect();
     if (family == game::Family::Gorilla) controller.HammerPunch = punchEffect();
-    body.addComponent<game::DinoInput>();
+    body.addComponent<game::CreatureInput>();
     // After the input: it turns the velocity the controller has just written.
     body.addComponent<game::SlidePast>();
     return body;

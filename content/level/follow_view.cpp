@@ -10,8 +10,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/city/building.hpp"
-#include "game/creature/camera_follow.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/creature/camera_follow.hpp"
 
 namespace content {
 

@@ -17,9 +17,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/missions/mission_beacon.hpp"
-#include "game/missions/mission_success.hpp"
+#include "game/level/mission_beacon.hpp"
+#include "game/level/mission_targets.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace content::missions {
 
@@ -86,7 +86,7 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
     t.BuildingExplosionEffect = explosion();
     // Heard where the target falls.
     t.collapseSound.addListener([where = engine::Handle<GameObject>(o)] {
-        game::AudioHandler* audio = game::AudioHandler::instance.get();
+        game::LevelSounds* audio = game::LevelSounds::instance.get();
         if (!audio) return;
         if (const GameObject* fallen = where.get())
             audio->playAt(audio->HousesoundSource, fallen->transform().position());
@@ -102,17 +102,18 @@ Place placeOf(const GameObject& marker) {
     return {marker.transform().position(), marker.transform().rotation()};
 }
 
-game::missionSuccess& signalBus(engine::Scene& s, GameObject& group, const Place& place) {
-    return target<game::missionSuccess>(s, group, place, "SignalBus", kBusSize,
-                                        models::bus({0.95f, 0.8f, 0.1f, 1}));
+game::MissionTargetBus& signalBus(engine::Scene& s, GameObject& group, const Place& place) {
+    return target<game::MissionTargetBus>(s, group, place, "SignalBus", kBusSize,
+                                          models::bus({0.95f, 0.8f, 0.1f, 1}));
 }
 
-game::missionSuccess1& signalBuilding(engine::Scene& s, GameObject& group, const Place& place) {
+game::MissionTargetBuilding& signalBuilding(engine::Scene& s, GameObject& group,
+                                            const Place& place) {
     models::TowerStyle style = models::towerStyle(3);
     style.floors = 4;
     style.width = style.depth = kBuildingSize.x;
-    return target<game::missionSuccess1>(s, group, place, "SignalBuilding", kBuildingSize,
-                                         models::tower(style));
+    return target<game::MissionTargetBuilding>(s, group, place, "SignalBuilding", kBuildingSize,
+                                               models::tower(style));
 }
 
 MissionTargets placeMissionTargets(engine::Scene& s, const std::array<GameObject*, kGroups>& groups,

@@ -132,7 +132,7 @@ std::string madeClipName(const void* clip) {
     return {};
 }
 
-void giveClips(game::AudioHandler& h, game::Family family, int city) {
+void giveClips(game::LevelSounds& h, game::Family family, int city) {
     const Effects& e = effects();
     h.bgMusic = cityMusic(city);
     h.buttonClick = e.buttonClick;

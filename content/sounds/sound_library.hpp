@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.hpp"
-#include "game/city/audio_handler.hpp"
 #include "game/state/family.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace content::sounds {
 
@@ -37,6 +37,6 @@ Clip madeClip(std::string_view name);
 std::string madeClipName(const void* clip);
 
 // Hands the level's cue player its clips: the roar of `family` and the music of `city`.
-void giveClips(game::AudioHandler& handler, game::Family family, int city);
+void giveClips(game::LevelSounds& handler, game::Family family, int city);
 
 }  // namespace content::sounds
