@@ -275,7 +275,8 @@ const engine::CallTable& CreatureController::callTable() const {
          {"m_JumpPower", &CreatureController::m_JumpPower},
          {"m_AnimSpeedMultiplier", &CreatureController::m_AnimSpeedMultiplier},
          {"m_GroundCheckDistance", &CreatureController::m_GroundCheckDistance},
-         {"GroundLayer", [](const CreatureController& d) { return static_cast<int>(d.GroundLayer); },
+         {"GroundLayer",
+          [](const CreatureController& d) { return static_cast<int>(d.GroundLayer); },
           [](CreatureController& d, int mask) {
               d.GroundLayer = static_cast<engine::LayerMask>(mask);
           }},
