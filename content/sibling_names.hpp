@@ -9,6 +9,11 @@
 
 namespace content {
 
+// The `number`-th thing of a kind: "Street" for 0, then "Street1", "Street2"...
+inline std::string numbered(const std::string& name, int number) {
+    return number > 0 ? name + std::to_string(number) : name;
+}
+
 inline std::string distinctChildName(const engine::GameObject& parent, const std::string& name) {
     int taken = 0;
     for (const engine::Transform* child : parent.transform().children()) {
@@ -18,7 +23,7 @@ inline std::string distinctChildName(const engine::GameObject& parent, const std
             other.find_first_not_of("0123456789", name.size()) == std::string::npos)
             ++taken;
     }
-    return taken ? name + std::to_string(taken) : name;
+    return numbered(name, taken);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/inhabitants/inhabitant_animators.hpp"
 #include "content/inhabitants/way_markers.hpp"
+#include "content/sibling_names.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
@@ -132,7 +133,7 @@ GameObject& buildRagdoll(engine::Scene& s, const PersonLook& look, const std::st
 
 Pedestrian buildPedestrian(engine::Scene& s, const WalkerSetup& setup) {
     const PersonLook look = personLook(setup.female, setup.variant);
-    const char* name = setup.female ? "Woman" : "Man";
+    const std::string name = numbered(setup.female ? "Woman" : "Man", setup.number);
     GameObject& o = s.createObject(name);
     o.setTag(setup.female ? "Female" : "Male");
     o.transform().setPosition(setup.position);
@@ -144,14 +145,14 @@ Pedestrian buildPedestrian(engine::Scene& s, const WalkerSetup& setup) {
     o.addComponent<engine::Animator>(walkerAnimator());
     auto& walker =
         addWalker(o, setup.movingPoints, setup.firstWaypoint, setup.lookRadius, setup.soundDelay);
-    GameObject& ragdoll = buildRagdoll(s, look, std::string(name) + "Ragdoll");
+    GameObject& ragdoll = buildRagdoll(s, look, name + "Ragdoll");
     walker.PedsRagdoll = ragdoll;
     return {&o, &ragdoll};
 }
 
 GameObject& buildAnimal(engine::Scene& s, const AnimalSetup& setup) {
     const AnimalLook look = animalLook(setup.kind);
-    GameObject& o = s.createObject(look.name);
+    GameObject& o = s.createObject(numbered(look.name, setup.number));
     o.setTag(setup.female ? "Female" : "Male");
     o.transform().setPosition(setup.position);
     o.transform().setEulerAngles({0, setup.yawDegrees, 0});

@@ -19,6 +19,9 @@ struct WalkerSetup {
     int firstWaypoint = 0;
     float lookRadius = 14.0f;
     float soundDelay = 3.0f;
+    // Told apart from the others of its kind: "Man", "Man1", "Man2"... (0 keeps the plain name,
+    // what the meal markers are named).
+    int number = 0;
 };
 
 struct Pedestrian {
@@ -46,6 +49,8 @@ struct AnimalSetup {
     engine::GameObject* movingPoints = nullptr;
     // Picks the coat.
     int variant = 0;
+    // Told apart from the others of its kind, as a walker's number.
+    int number = 0;
 };
 engine::GameObject& buildAnimal(engine::Scene& scene, const AnimalSetup& setup);
 

@@ -121,6 +121,7 @@ void addPedestrians(engine::Scene& s, const CityPaths& paths, const PopulationCo
         setup.position = at;
         setup.movingPoints = &route;
         setup.firstWaypoint = next;
+        setup.number = i / 2;
         Pedestrian p = buildPedestrian(s, setup);
         pop.pedestrians.push_back(p.walker);
         pop.ragdolls.push_back(p.ragdoll);
@@ -166,6 +167,7 @@ void addAnimals(engine::Scene& s, const CityPaths& paths, const PopulationCounts
         setup.position = at;
         setup.yawDegrees = yaw(rng);
         setup.variant = i / kinds;
+        setup.number = i / kinds;
         if (counts.walkingAnimals && i % 2 == 0)
             setup.movingPoints = walks[static_cast<std::size_t>(a)];
         pop.animals.push_back(&buildAnimal(s, setup));

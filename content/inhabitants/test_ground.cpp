@@ -4,6 +4,7 @@
 #include "content/layers.hpp"
 #include "content/level/follow_view.hpp"
 #include "content/level/level_rig.hpp"
+#include "content/sibling_names.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -32,7 +33,7 @@ constexpr float kRing = 28.0f;
 constexpr float kGroundHalf = 45.0f;
 constexpr std::uint32_t kSeed = 11;
 
-GameObject& block(engine::Scene& s, const char* name, const Vec3& centre, const Vec3& size,
+GameObject& block(engine::Scene& s, const std::string& name, const Vec3& centre, const Vec3& size,
                   Color color) {
     GameObject& o = s.createObject(name);
     o.transform().setPosition(centre);
@@ -123,13 +124,14 @@ void buildTestGroundWorld(engine::Scene& s) {
     for (float x : {-kBlockCentre, kBlockCentre})
         for (float z : {-kBlockCentre, kBlockCentre}) {
             const float h = 6.0f + 3.0f * static_cast<float>(k++);
-            GameObject& house =
-                block(s, "Building", {x, h * 0.5f, z}, {2 * kBlockHalf, h, 2 * kBlockHalf},
-                      {0.75f - 0.05f * static_cast<float>(k), 0.68f, 0.6f, 1});
+            GameObject& house = block(s, numbered("Building", k - 1), {x, h * 0.5f, z},
+                                      {2 * kBlockHalf, h, 2 * kBlockHalf},
+                                      {0.75f - 0.05f * static_cast<float>(k), 0.68f, 0.6f, 1});
             house.addComponent<engine::NavMeshSource>(engine::NavMeshShape::box({1, 1, 1}), false);
         }
+    int parks = 0;
     for (float x : {-38.0f, 38.0f})
-        block(s, "Park", {x, 0.01f, 0}, {10, 0.02f, 24}, {0.35f, 0.6f, 0.3f, 1});
+        block(s, numbered("Park", parks++), {x, 0.01f, 0}, {10, 0.02f, 24}, {0.35f, 0.6f, 0.3f, 1});
     // The navigation service is set up with the engine's others, never here.
     s.engine().require<engine::NavigationService>().bake(s);
 }

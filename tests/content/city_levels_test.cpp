@@ -21,6 +21,7 @@
 #include "game/world/city/level_sounds.hpp"
 #include "game/world/creature/creature_controller.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 #include "game/world/inhabitants/nav_mesh_movement.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
@@ -87,7 +88,8 @@ class CityLevel : public GameTest {
     std::vector<GameObject*> standingAnimals() {
         std::vector<GameObject*> out;
         for (const auto& o : scene().objects())
-            if ((o->name() == "Cow" || o->name() == "Sheep" || o->name() == "Pig") &&
+            if ((namedAfter(o->name(), "Cow") || namedAfter(o->name(), "Sheep") ||
+                 namedAfter(o->name(), "Pig")) &&
                 !o->getComponent<NavMeshMovement>() && o->getComponent<engine::Rigidbody>())
                 out.push_back(o);
         return out;

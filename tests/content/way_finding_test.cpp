@@ -20,6 +20,7 @@
 #include "game/state/saved_keys.hpp"
 #include "game/world/creature/creature_controller.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -71,7 +72,8 @@ class WayFinding : public GameTest {
             else if (o.getComponent<MissionTarget>())
                 ++s.targets;
             else if (o.compareTag("Male") || o.compareTag("Female"))
-                (o.name() == "Man" || o.name() == "Woman" ? s.people : s.animals) += 1;
+                (namedAfter(o.name(), "Man") || namedAfter(o.name(), "Woman") ? s.people
+                                                                              : s.animals) += 1;
         }
         return s;
     }

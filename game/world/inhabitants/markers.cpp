@@ -2,11 +2,17 @@
 
 namespace game {
 
+bool namedAfter(std::string_view victim, std::string_view marker) {
+    if (!victim.starts_with(marker)) return false;
+    const std::string_view number = victim.substr(marker.size());
+    return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 int showMatching(const MarkerList& markers, std::string_view name) {
     int matched = 0;
     for (const auto& h : markers) {
         engine::GameObject* m = h.get();
-        if (!m || m->name() != name) continue;
+        if (!m || !namedAfter(name, m->name())) continue;
         m->setActive(true);
         ++matched;
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Marker objects: inactive scene objects whose names equal the names of victims; a marker
-// shows while a victim of its name has just been eaten or caught.
+// Marker objects: inactive scene objects named after a kind of victim ("Man", "Cow"); a marker
+// shows while a victim of its kind has just been eaten or caught. Victims of one kind are
+// numbered after the first ("Cow", "Cow1", "Cow2"...), so a marker stands for its name
+// followed by nothing but digits.
 #include <string_view>
 #include <vector>
 
@@ -11,7 +13,11 @@ namespace game {
 
 using MarkerList = std::vector<engine::Handle<engine::GameObject>>;
 
-// Activates every marker of the list named `name`; returns how many matched.
+// Whether `victim` is `marker`'s kind: the same name, or it with a number after it.
+bool namedAfter(std::string_view victim, std::string_view marker);
+
+// Activates every marker of the list that the victim `name` is named after; returns how many
+// matched.
 int showMatching(const MarkerList& markers, std::string_view name);
 
 // Deactivates every marker of the list, over its own length; gone markers are skipped.

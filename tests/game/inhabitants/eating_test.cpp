@@ -107,6 +107,26 @@ TEST_F(Eating, EachMatchingMarkerCountsAndShowsForTwoSeconds) {
     EXPECT_FALSE(cowD.activeSelf());
 }
 
+// A city numbers the victims of a kind after the first ("Cow", "Cow1"...): each still counts
+// for the marker of its kind, and only for it.
+TEST_F(Eating, NumberedVictimsCountForTheMarkerOfTheirKind) {
+    VictimEater& e = eating();
+    GameObject& cow = marker("Cow", e.animals);
+    const struct {
+        const char* victim;
+        bool counted;
+    } cases[] = {{"Cow", true}, {"Cow1", true},         {"Cow12", true},  {"Cowbell", false},
+                 {"Co", false}, {"Cow1Ragdoll", false}, {"Sheep1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.victim);
+        levelOf(engine).animalsEaten = 0;
+        eat(c.victim);
+        EXPECT_EQ(levelOf(engine).animalsEaten, c.counted ? 1 : 0);
+        EXPECT_EQ(cow.activeSelf(), c.counted);
+        cow.setActive(false);
+    }
+}
+
 TEST_F(Eating, TheCountersAreWrittenToTheScreensLabels) {
     VictimEater& e = eating();
     marker("Man", e.Pedestrians);
