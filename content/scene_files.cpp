@@ -39,6 +39,7 @@
 #include "game/screens/menus/support_types.hpp"
 #include "game/world/city/city_types.hpp"
 #include "game/world/creature/creature_types.hpp"
+#include "game/world/inhabitants/inhabitants_types.hpp"
 
 namespace content {
 
@@ -115,6 +116,7 @@ void installSceneFiles(engine::Engine& e) {
         game::registerAdsTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        game::registerInhabitantsTypes(types);
         game::registerFrontendTypes(types);
         menus::registerMenuTypes(types);
         menus::registerSelectionTypes(types);

@@ -98,7 +98,14 @@ engine::Sequence EnemyAI::Fail() {
 
 const engine::CallTable& EnemyAI::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<EnemyAI>(
-        Behaviour::callTable(), {{"animalsDisable", &EnemyAI::animalsDisable}});
+        Behaviour::callTable(), {{"animalsDisable", &EnemyAI::animalsDisable}},
+        {{"animals", &EnemyAI::animals},
+         {"Pedestrians", &EnemyAI::Pedestrians},
+         {"Dinos", &EnemyAI::Dinos},
+         {"Players", &EnemyAI::Players},
+         {"camera", &EnemyAI::camera},
+         {"knockForce", &EnemyAI::knockForce},
+         {"caughtLine", &EnemyAI::caughtLine}});
     return table;
 }
 

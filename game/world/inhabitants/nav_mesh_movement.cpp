@@ -201,14 +201,27 @@ void NavMeshMovement::Delay() {
 const engine::CallTable& NavMeshMovement::callTable() const {
     using M = NavMeshMovement;
     static const engine::CallTable table =
-        engine::CallTable::of<M>(Behaviour::callTable(), {{"Walk", &M::Walk},
-                                                          {"Respawn", &M::Respawn},
-                                                          {"delayragdoll", &M::delayragdoll},
-                                                          {"Civillian_voice", &M::civilianVoice},
-                                                          {"Delay", &M::Delay},
-                                                          {"Dead", &M::Dead},
-                                                          {"PauseMovement", &M::PauseMovement},
-                                                          {"ResumeMovement", &M::ResumeMovement}});
+        engine::CallTable::of<M>(Behaviour::callTable(),
+                                 {{"Walk", &M::Walk},
+                                  {"Respawn", &M::Respawn},
+                                  {"delayragdoll", &M::delayragdoll},
+                                  {"Civillian_voice", &M::civilianVoice},
+                                  {"Delay", &M::Delay},
+                                  {"Dead", &M::Dead},
+                                  {"PauseMovement", &M::PauseMovement},
+                                  {"ResumeMovement", &M::ResumeMovement}},
+                                 {{"agent", &M::agent},
+                                  {"MovingPoints", &M::MovingPoints},
+                                  {"pointCount", &M::pointCount},
+                                  {"Referencmovingpoint", &M::Referencmovingpoint},
+                                  {"targetSwitchDistance", &M::targetSwitchDistance},
+                                  {"LookRadius", &M::LookRadius},
+                                  {"animator", &M::animator},
+                                  {"AIsoundDelay", &M::AIsoundDelay},
+                                  {"PedsRagdoll", &M::PedsRagdoll},
+                                  {"player", &M::player},
+                                  {"farUpdateInterval", &M::farUpdateInterval},
+                                  {"farMargin", &M::farMargin}});
     return table;
 }
 

@@ -122,7 +122,8 @@ const engine::CallTable& PatrolAlert::callTable() const {
 const engine::CallTable& AlertPointer::callTable() const {
     static const engine::CallTable table =
         engine::CallTable::of<AlertPointer>(Behaviour::callTable(), {},
-                                            {{"arrow", &AlertPointer::arrow},
+                                            {{"units", &AlertPointer::units},
+                                             {"arrow", &AlertPointer::arrow},
                                              {"margin", &AlertPointer::margin},
                                              {"headHeight", &AlertPointer::headHeight}});
     return table;

@@ -98,4 +98,12 @@ void RagdollHelper::lateUpdate() {
     if (t >= 1.0f) state = RagdollState::animated;
 }
 
+const engine::CallTable& RagdollHelper::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<RagdollHelper>(
+        Behaviour::callTable(), {},
+        {{"ragdollToMecanimBlendTime", &RagdollHelper::ragdollToMecanimBlendTime},
+         {"hips", &RagdollHelper::hips}});
+    return table;
+}
+
 }  // namespace game

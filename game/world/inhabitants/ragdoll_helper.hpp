@@ -46,6 +46,7 @@ class RagdollHelper : public engine::Behaviour {
 
     void awake() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     void setBodiesSimulated(bool simulated);

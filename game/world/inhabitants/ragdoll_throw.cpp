@@ -50,7 +50,8 @@ void RagdollThrow::fixedUpdate() {
 const engine::CallTable& RagdollThrow::callTable() const {
     using S = RagdollThrow;
     static const engine::CallTable table = engine::CallTable::of<S>(
-        Behaviour::callTable(), {{"getnormal", &S::getnormal}, {"clear", &S::clear}});
+        Behaviour::callTable(), {{"getnormal", &S::getnormal}, {"clear", &S::clear}},
+        {{"score", &S::score}, {"spineobj", &S::spineobj}, {"clearAfter", &S::clearAfter}});
     return table;
 }
 

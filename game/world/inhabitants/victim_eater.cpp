@@ -165,9 +165,22 @@ void VictimEater::animalsDisable() {
     hideAll(Dinos);
 }
 
+const engine::EnumNames& enumNames(VictimEater::ForceDirection) {
+    using D = VictimEater::ForceDirection;
+    static const engine::EnumNames names{{"Forward", static_cast<int>(D::Forward)},
+                                         {"Up_Farward", static_cast<int>(D::Up_Farward)},
+                                         {"Up", static_cast<int>(D::Up)}};
+    return names;
+}
+
 const engine::CallTable& VictimEater::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<VictimEater>(
-        Behaviour::callTable(), {{"animalsDisable", &VictimEater::animalsDisable}});
+        Behaviour::callTable(), {{"animalsDisable", &VictimEater::animalsDisable}},
+        {{"forcedirection", &VictimEater::forcedirection},
+         {"pushForce", &VictimEater::pushForce},
+         {"animals", &VictimEater::animals},
+         {"Pedestrians", &VictimEater::Pedestrians},
+         {"Dinos", &VictimEater::Dinos}});
     return table;
 }
 

@@ -62,4 +62,6 @@ class VictimEater : public engine::Behaviour {
     std::vector<engine::Handle<engine::GameObject>> eatenThisStep_;
 };
 
+const engine::EnumNames& enumNames(VictimEater::ForceDirection);
+
 }  // namespace game
