@@ -16,6 +16,7 @@
 #include "content/gallery/gallery_scene.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/inhabitants/inhabitant_animators.hpp"
 #include "content/level/follow_view.hpp"
 #include "content/level/level_rig.hpp"
 #include "content/menus/menu_parts.hpp"
@@ -27,6 +28,7 @@
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/core/printable.hpp"
+#include "engine/navigation/navigation_types.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_types.hpp"
@@ -108,6 +110,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerUiTypes(types);
         engine::registerRenderTypes(types);
         engine::registerPhysicsTypes(types);
+        engine::registerNavigationTypes(types);
         engine::registerAudioTypes(types);
         engine::registerAnimationTypes(types);
         engine::registerTweenTypes(types);
@@ -178,6 +181,14 @@ void installSceneFiles(engine::Engine& e) {
              },
              [](const void* table) {
                  return creatureAnimatorName(static_cast<const engine::AnimatorController*>(table));
+             }});
+        assets.addCatalogue<engine::AnimatorController>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(inhabitants::inhabitantAnimatorNamed(name));
+             },
+             [](const void* table) {
+                 return inhabitants::inhabitantAnimatorName(
+                     static_cast<const engine::AnimatorController*>(table));
              }});
         menus::addMenuAssets(assets);
     }

@@ -62,4 +62,26 @@ std::shared_ptr<const engine::AnimatorController> enemyAnimator() {
     return shared<enemy>();
 }
 
+namespace {
+struct NamedTable {
+    const char* name;
+    std::shared_ptr<const engine::AnimatorController> (*table)();
+};
+constexpr NamedTable kNamedTables[] = {{"WalkerAnimator", &walkerAnimator},
+                                       {"RagdollAnimator", &ragdollAnimator},
+                                       {"EnemyAnimator", &enemyAnimator}};
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> inhabitantAnimatorNamed(std::string_view name) {
+    for (const NamedTable& t : kNamedTables)
+        if (name == t.name) return t.table();
+    return nullptr;
+}
+
+std::string inhabitantAnimatorName(const engine::AnimatorController* table) {
+    for (const NamedTable& t : kNamedTables)
+        if (table && table == t.table().get()) return t.name;
+    return "";
+}
+
 }  // namespace content::inhabitants

@@ -136,4 +136,18 @@ void NavMeshAgent::setHeight(float v) {
     if (NavigationService* s = service()) s->applyParams(*this);
 }
 
+const CallTable& NavMeshAgent::callTable() const {
+    using A = NavMeshAgent;
+    static const CallTable table =
+        CallTable::of<A>(Behaviour::callTable(), {},
+                         {{"speed", &A::speed, &A::setSpeed},
+                          {"acceleration", &A::acceleration, &A::setAcceleration},
+                          {"angularSpeed", &A::angularSpeed, &A::setAngularSpeed},
+                          {"stoppingDistance", &A::stoppingDistance, &A::setStoppingDistance},
+                          {"radius", &A::radius, &A::setRadius},
+                          {"height", &A::height, &A::setHeight},
+                          {"updateRotation", &A::updateRotation, &A::setUpdateRotation}});
+    return table;
+}
+
 }  // namespace engine

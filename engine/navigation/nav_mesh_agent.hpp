@@ -96,6 +96,7 @@ class NavMeshAgent : public Behaviour {
 
     void onEnable() override;
     void onDisable() override;
+    const CallTable& callTable() const override;
 
   private:
     friend class NavigationService;

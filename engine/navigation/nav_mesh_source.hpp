@@ -10,6 +10,8 @@ namespace engine {
 
 class NavMeshSource : public Component {
   public:
+    // Without a shape (a scene file gives its vertices and indices).
+    NavMeshSource() : NavMeshSource(NavMeshShape::triangles({}, {})) {}
     explicit NavMeshSource(NavMeshShape shape, bool walkable = true)
         : shape_(std::move(shape)), walkable_(walkable) {}
 
@@ -19,6 +21,8 @@ class NavMeshSource : public Component {
     // their radius from it.
     bool walkable() const { return walkable_; }
     void setWalkable(bool walkable) { walkable_ = walkable; }
+
+    const CallTable& callTable() const override;
 
   private:
     NavMeshShape shape_;

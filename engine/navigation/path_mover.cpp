@@ -102,4 +102,16 @@ void PathMover::update() {
     t.setRotation(angleAxis(current + delta, kUp));
 }
 
+const CallTable& PathMover::callTable() const {
+    using P = PathMover;
+    static const CallTable table =
+        CallTable::of<P>(Behaviour::callTable(), {},
+                         {{"waypoints", &P::waypoints, &P::setWaypoints},
+                          {"speed", &P::speed, &P::setSpeed},
+                          {"loop", &P::loop, &P::setLoop},
+                          {"faceTravel", &P::faceTravel, &P::setFaceTravel},
+                          {"angularSpeed", &P::angularSpeed, &P::setAngularSpeed}});
+    return table;
+}
+
 }  // namespace engine

@@ -52,6 +52,7 @@ class PathMover : public Behaviour {
     }
 
     void update() override;
+    const CallTable& callTable() const override;
 
   private:
     void nextTarget();

@@ -21,14 +21,8 @@ namespace {
 // written: one that comes back whole fails the test until it is taken off this list.
 const std::map<std::string, const char*> kNotYet = {
     {"FirstCity",
-     "people and animals share names (meals match the markers by name); props, walkers, "
-     "ragdolls, nav-mesh agents and sources, mission targets without tables; the walkers' "
-     "animator tables without names"},
+     "props, landing dust and mission targets without tables"},
     {"SecondCity", "as the first city"},
-    {"inhabitants",
-     "people, animals and blocks share names; walkers, ragdolls, nav-mesh agents and sources "
-     "without tables"},
-    {"inhabitants-walk", "as the inhabitants scene"},
 };
 
 // One engine for the whole list: the cities bake their sound and navigation caches once, into
