@@ -22,4 +22,11 @@ void Barrel::brokeLoose() {
     gameObject().setActive(false);
 }
 
+const engine::CallTable& Barrel::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<Barrel>(
+        KnockedProp::callTable(), {},
+        {{"GasCyclinder", &Barrel::GasCyclinder}, {"fire", &Barrel::fire}});
+    return table;
+}
+
 }  // namespace game

@@ -10,6 +10,8 @@ class Barrel : public KnockedProp {
     engine::Prefab GasCyclinder;
     engine::Prefab fire;
 
+    const engine::CallTable& callTable() const override;
+
   protected:
     static constexpr float kFireLifetime = 8.0f;
 

@@ -30,4 +30,10 @@ void BrickWall::removeRigidbody() {
     check = false;
 }
 
+const engine::CallTable& BrickWall::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<BrickWall>(Prop::callTable(), {}, {{"Score", &BrickWall::Score}});
+    return table;
+}
+
 }  // namespace game

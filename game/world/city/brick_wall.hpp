@@ -12,6 +12,7 @@ class BrickWall : public Prop {
     void onCollisionEnter(const engine::Collision& c) override;
     void onTriggerEnter(engine::Collider& other) override;
     void removeRigidbody() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     // Loose and not yet settled.

@@ -18,4 +18,10 @@ void corn::removeRigidbody() {
     vanish();
 }
 
+const engine::CallTable& corn::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<corn>(Prop::callTable(), {}, {{"score", &corn::score}});
+    return table;
+}
+
 }  // namespace game

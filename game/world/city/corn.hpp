@@ -11,6 +11,7 @@ class corn : public Prop {
 
     void onCollisionEnter(const engine::Collision& c) override;
     void removeRigidbody() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     static constexpr float kPush = 25.0f;

@@ -19,4 +19,10 @@ void KnockedProp::removeRigidbody() {
     removed();
 }
 
+const engine::CallTable& KnockedProp::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<KnockedProp>(Prop::callTable(), {}, {{"score", &KnockedProp::score}});
+    return table;
+}
+
 }  // namespace game

@@ -13,6 +13,7 @@ class KnockedProp : public Prop {
 
     void onCollisionEnter(const engine::Collision& c) override;
     void removeRigidbody() override;
+    const engine::CallTable& callTable() const override;
 
   protected:
     struct Push {

@@ -27,4 +27,11 @@ void ParkedCar::removeRigidbody() {
     vanish();
 }
 
+const engine::CallTable& ParkedCar::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<ParkedCar>(
+        Prop::callTable(), {},
+        {{"score", &ParkedCar::score}, {"ExplodedCar", &ParkedCar::ExplodedCar}});
+    return table;
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@ class ParkedCar : public Prop {
     void start() override;
     void onCollisionEnter(const engine::Collision& c) override;
     void removeRigidbody() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     static constexpr float kPush = 25.0f;
