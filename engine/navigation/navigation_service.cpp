@@ -147,6 +147,16 @@ std::optional<Vec3> NavigationService::samplePosition(const Vec3& point, float m
     return mesh_->samplePosition(point, maxDistance, mesh_->settings().agentHeight);
 }
 
+void NavigationService::reserve(int agents) {
+    if (agents <= capacity_) return;
+    int grown = capacity_;
+    while (grown < agents) grown *= 2;
+    if (crowd_)
+        rebuildCrowd(grown);
+    else
+        capacity_ = grown;
+}
+
 int NavigationService::agentCount() const {
     return placed_;
 }
