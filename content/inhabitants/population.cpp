@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/inhabitants/inhabitant_rigs.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
