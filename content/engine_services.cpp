@@ -15,6 +15,7 @@
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "game/ads/house_network.hpp"
+#include "game/missions/world_rules.hpp"
 #include "game/state/run_state.hpp"
 #include "game/support/build_settings.hpp"
 
@@ -35,6 +36,7 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::UiInput>(e);
     installSceneFiles(e);
     game::installRunState(e);
+    game::installWorldEvents(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

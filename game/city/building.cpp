@@ -1,14 +1,12 @@
 #include "game/city/building.hpp"
 
-#include <string>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/missions/game_dailogue.hpp"
 #include "game/state/level_state.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -34,12 +32,10 @@ void Building::collapse() {
         dust = &engine().instantiate(BuildingExplosionEffect, transform().position(),
                                      transform().rotation());
 
-    if (levelState(*this).points >= levelState(*this).totalPoints)
-        levelState(*this).points = levelState(*this).totalPoints;
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get())
-        if (engine::Text* t = screen->pointsText.get())
-            t->text = std::to_string(levelState(*this).points) + " / " +
-                      std::to_string(levelState(*this).totalPoints);
+    LevelState& level = levelState(*this);
+    if (level.points >= level.totalPoints) level.points = level.totalPoints;
+    if (WorldEvents* events = worldEvents(*this))
+        events->buildingCollapsed.raise(BuildingCollapsed{level.points, level.totalPoints});
 
     award(Score, false);
     if (dust) engine().destroy(*dust, kCollapseTime);

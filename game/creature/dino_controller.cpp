@@ -10,11 +10,9 @@
 #include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/creature/dino_input.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/script_holder.hpp"
 #include "game/state/level_state.hpp"
 #include "game/state/session.hpp"
-#include "game/support/game_manager.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -22,6 +20,8 @@ namespace {
 
 constexpr int kLockRotationAndHeight = 116;
 constexpr int kLockRotation = 112;
+// What a challenge-mode attack takes from the energy bar (a full bar is 1).
+constexpr float kAttackEnergy = 0.2f;
 
 void show(const Handle<GameObject>& h, bool on) {
     if (GameObject* o = h.get()) o->setActive(on);
@@ -42,7 +42,6 @@ void DinoController::awake() {
 }
 
 void DinoController::start() {
-    instance = Handle<DinoController>(*this);
     m_Animator = getComponent<engine::Animator>();
     m_Rigidbody = getComponent<engine::Rigidbody>();
     // The city is chosen before the level loads and holds for all of it.
@@ -176,34 +175,11 @@ void DinoController::Atack2() {
 }
 
 GameObject* DinoController::familyAttackButton() {
-    const Session& run = session(*this);
-    struct Choice {
-        Family family;
-        const std::vector<Handle<GameObject>>* buttons;
-        int index;
-        const char* name;
-    };
-    ScriptHolder* dino = ScriptHolder::instance.get();
-    ScriptHolder_Two* gorilla = ScriptHolder_Two::instance.get();
-    ScriptHolder_Three* snake = ScriptHolder_Three::instance.get();
-    const Choice choices[] = {
-        {Family::Dino, dino ? &dino->Attack : nullptr, run.creature(Family::Dino), "dinosaur"},
-        {Family::Gorilla, gorilla ? &gorilla->Attack : nullptr, run.creature(Family::Gorilla),
-         "gorilla"},
-        {Family::Snake, snake ? &snake->Attack : nullptr, run.creature(Family::Snake), "snake"},
-    };
-    GameObject* found = nullptr;
-    // The families are tested independently, as the mode keys are; the last match wins.
-    for (const Choice& c : choices) {
-        if (!run.chosen(c.family) || !c.buttons) continue;
-        if (c.index < 0 || c.index >= static_cast<int>(c.buttons->size())) {
-            engine::log().error("{}: no {} attack button {} (the scene has {}); left as it is",
-                                name(), c.name, c.index, c.buttons->size());
-            continue;
-        }
-        if (GameObject* b = (*c.buttons)[static_cast<std::size_t>(c.index)].get()) found = b;
-    }
-    return found;
+    WorldEvents* events = worldEvents(*this);
+    if (!events) return nullptr;
+    AttackButtonAsked ask;
+    events->attackButtonAsked.raise(ask);
+    return ask.button;
 }
 
 void DinoController::setAttackButton(bool enabled) {
@@ -226,33 +202,33 @@ void DinoController::AttackSimple() {
     invoke("DinoHitCollider", Delay);
     setAttackButton(false);
     if (gorillaMode) invoke("Apply_Explosion_Force", 1.0f);
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
-    engine::Image* energy = screen ? screen->HealthBar.get() : nullptr;
-    if (!energy) {
+    WorldEvents* events = worldEvents(*this);
+    EnergyAsked ask{kAttackEnergy, true};
+    if (events) events->energyAsked.raise(ask);
+    if (!ask.gauge) {
         engine::log().error("{}: no in-level energy bar; the attack is refused", name());
         return;
     }
-    if (energy->fillAmount() > 0.2f) {
-        energy->setFillAmount(energy->fillAmount() - 0.2f);
+    if (ask.granted) {
         if (engine::Animator* anim = m_Animator.get()) anim->setTrigger("Attack1");
         setHitVolume(true);
         playCreatureSound();
     } else {
-        show(screen->messageText, true);
+        events->lowEnergyNotice.raise(LowEnergyNotice{true});
     }
 }
 
 void DinoController::DinoHitCollider() {
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get()) show(screen->messageText, false);
+    hideLowEnergyNotice();
     setHitVolume(false);
     setAttackButton(true);
 }
 
 void DinoController::Apply_Explosion_Force() {
     if (getParticle || !HammerPunch) return;
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
-    engine::Image* energy = screen ? screen->HealthBar.get() : nullptr;
-    if (!energy || energy->fillAmount() <= 0.2f) return;
+    EnergyAsked ask{kAttackEnergy, false};
+    if (WorldEvents* events = worldEvents(*this)) events->energyAsked.raise(ask);
+    if (!ask.granted) return;
     GameObject& fx = engine().instantiate(HammerPunch);
     if (GameObject* at = ParticlePos.get()) fx.transform().setPosition(at->transform().position());
     getParticle = fx;
@@ -272,15 +248,19 @@ void DinoController::Die() {
     if (auto* input = getComponent<DinoInput>()) engine().destroy(*input);
     engine().destroy(*this);
     show(Controls, false);
-    if (GameManager* gm = GameManager::instance.get())
-        gm->OnFailAfter(5.0f);
-    else
+    WorldEvents* events = worldEvents(*this);
+    if (!events || events->creatureDied.raise(CreatureDied{5.0f}) == 0)
         engine::log().error("{} died but the scene has no game manager to show the failure",
                             name());
 }
 
 void DinoController::disableMessage() {
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get()) show(screen->messageText, false);
+    hideLowEnergyNotice();
+}
+
+void DinoController::hideLowEnergyNotice() {
+    if (WorldEvents* events = worldEvents(*this))
+        events->lowEnergyNotice.raise(LowEnergyNotice{false});
 }
 
 const engine::CallTable& DinoController::callTable() const {

@@ -7,7 +7,6 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/prefab.hpp"
-#include "engine/core/static_reset.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -25,8 +24,6 @@ class DinoController : public engine::Behaviour {
     Handle<GameObject> getParticle;
     engine::Prefab HammerPunch;
     Handle<GameObject> ParticlePos;
-    static inline Handle<DinoController> instance;
-    static inline engine::StaticReset staticReset{instance};
     Handle<engine::Rigidbody> m_Rigidbody;
     Handle<engine::Animator> m_Animator;
     float m_JumpPower = 12.0f;
@@ -96,6 +93,7 @@ class DinoController : public engine::Behaviour {
     GameObject* familyAttackButton();
     void setAttackButton(bool enabled);
     void playCreatureSound();
+    void hideLowEnergyNotice();
 };
 
 }  // namespace game

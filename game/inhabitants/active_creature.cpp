@@ -1,16 +1,15 @@
 #include "game/inhabitants/active_creature.hpp"
 
-#include "game/missions/game_dailogue.hpp"
-#include "game/state/prefs_access.hpp"
-#include "game/state/saved_keys.hpp"
-#include "game/state/session.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
 engine::GameObject* activeCreatureOfChosenFamily(const engine::Component& from) {
-    const std::optional<Family> family = session(from).family();
-    if (!family) return nullptr;
-    return chosenCreature(*family);
+    WorldEvents* events = worldEvents(from);
+    if (!events) return nullptr;
+    ChosenCreatureAsked ask;
+    events->chosenCreatureAsked.raise(ask);
+    return ask.creature;
 }
 
 }  // namespace game

@@ -9,16 +9,14 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/city/floating_point.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/level_ending.hpp"
 #include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -27,12 +25,12 @@ namespace {
 constexpr float kMealScore = 5.0f;
 constexpr float kMarkerSeconds = 2.0f;
 
-void writeCount(const Handle<engine::Text>& label, int count) {
-    if (engine::Text* t = label.get()) t->text = std::to_string(count);
+void writeCount(WorldEvents* events, MealKind kind, int count) {
+    if (events) events->mealCounted.raise(MealCounted{kind, count});
 }
 
-void raiseEnergy(Game_Dailogue& screen, float by) {
-    if (engine::Image* bar = screen.HealthBar.get()) bar->setFillAmount(bar->fillAmount() + by);
+void raiseEnergy(WorldEvents* events, float by) {
+    if (events) events->energyGained.raise(EnergyGained{by});
 }
 
 }  // namespace
@@ -75,36 +73,35 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
         audio->playAt(audio->HelpSource, victim.transform().position());
 
     const Session& run = session(*this);
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
+    WorldEvents* events = worldEvents(*this);
     for (Family f : kFamilies)
-        if (run.level(f) >= 4 && run.chosen(f) && screen) raiseEnergy(*screen, 0.2f);
+        if (run.level(f) >= 4 && run.chosen(f)) raiseEnergy(events, 0.2f);
 
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("Attack");
     if (auto* walker = victim.getComponent<NavMeshMovement>())
         walker->startragdoll(&transform(), pushForce);
 
     checkName = victim.name();
-    countMarkers(screen);
-    missionGrowth(run, screen);
+    countMarkers(events);
+    missionGrowth(run, events);
     push(victim);
 }
 
-void Attack_on_Pedestrians::countMarkers(Game_Dailogue* screen) {
-    const auto count = [&](const MarkerList& list, int& counter,
-                           Handle<engine::Text> Game_Dailogue::*label) {
+void Attack_on_Pedestrians::countMarkers(WorldEvents* events) {
+    const auto count = [&](const MarkerList& list, int& counter, MealKind kind) {
         const int matched = showMatching(list, checkName);
         for (int i = 0; i < matched; ++i) {
             ++counter;
-            if (screen) writeCount(screen->*label, counter);
+            writeCount(events, kind, counter);
             invoke("animalsDisable", kMarkerSeconds);
         }
     };
-    count(animals, levelState(*this).animalsEaten, &Game_Dailogue::animalsText);
-    count(Pedestrians, levelState(*this).pedestriansEaten, &Game_Dailogue::pedestriansText);
-    count(Dinos, levelState(*this).animalsEaten, &Game_Dailogue::animalsText);
+    count(animals, levelState(*this).animalsEaten, MealKind::Animal);
+    count(Pedestrians, levelState(*this).pedestriansEaten, MealKind::Pedestrian);
+    count(Dinos, levelState(*this).animalsEaten, MealKind::Animal);
 }
 
-void Attack_on_Pedestrians::missionGrowth(const Session& run, Game_Dailogue* screen) {
+void Attack_on_Pedestrians::missionGrowth(const Session& run, WorldEvents* events) {
     LevelState& state = levelState(*this);
     int& animalsEaten = state.animalsEaten;
     int& pedestriansEaten = state.pedestriansEaten;
@@ -115,20 +112,20 @@ void Attack_on_Pedestrians::missionGrowth(const Session& run, Game_Dailogue* scr
             const bool animalsMet = animalsEaten >= levelState(*this).animalsOrBusesTarget;
             const bool pedestriansMet =
                 pedestriansEaten >= levelState(*this).pedestriansOrBuildingsTarget;
-            if (screen) raiseEnergy(*screen, level == 3 ? 0.1f : 0.2f);
+            raiseEnergy(events, level == 3 ? 0.1f : 0.2f);
             const bool met = level == 1   ? animalsMet
                              : level == 2 ? pedestriansMet
                                           : animalsMet && pedestriansMet;
             if (!met) continue;
             if (level != 2) {
                 animalsEaten = levelState(*this).animalsOrBusesTarget;
-                if (screen) writeCount(screen->animalsText, animalsEaten);
+                writeCount(events, MealKind::Animal, animalsEaten);
             }
             if (level != 1) {
                 pedestriansEaten = levelState(*this).pedestriansOrBuildingsTarget;
-                if (screen) writeCount(screen->pedestriansText, pedestriansEaten);
+                writeCount(events, MealKind::Pedestrian, pedestriansEaten);
             }
-            targetMet();
+            targetMet(events);
         }
 }
 
@@ -153,11 +150,13 @@ void Attack_on_Pedestrians::push(engine::GameObject& victim) {
     }
 }
 
-void Attack_on_Pedestrians::targetMet() {
-    // Once raised, or once the level has ended, later meals never end it again.
-    if (targetRaised_ || LevelEnding::ended()) return;
-    targetRaised_ = true;
-    Game_Dailogue::checkTarget = true;
+void Attack_on_Pedestrians::targetMet(WorldEvents* events) {
+    // Once raised, or once the level has ended (the rules refuse it then), later meals never end
+    // it again.
+    if (targetRaised_ || !events) return;
+    EatingTargetMet met;
+    events->eatingTargetMet.raise(met);
+    if (met.accepted) targetRaised_ = true;
 }
 
 void Attack_on_Pedestrians::animalsDisable() {

@@ -18,8 +18,8 @@ class PrefsStore;
 
 namespace game {
 
-class Game_Dailogue;
 class Session;
+class WorldEvents;
 
 class Attack_on_Pedestrians : public engine::Behaviour {
   public:
@@ -47,12 +47,13 @@ class Attack_on_Pedestrians : public engine::Behaviour {
   private:
     void eat(engine::GameObject& victim);
     // Every marker named like the victim raises its counter and is shown for 2 seconds.
-    void countMarkers(Game_Dailogue* screen);
+    void countMarkers(WorldEvents* events);
     // Levels 1 to 3: the creature grows, the energy refills, the target is checked.
-    void missionGrowth(const Session& run, Game_Dailogue* screen);
+    void missionGrowth(const Session& run, WorldEvents* events);
     void push(engine::GameObject& victim);
-    // Raises checkTarget for this level once: later meals never end the level again.
-    void targetMet();
+    // Tells the rules the eating target is met, once per level: later meals never end the
+    // level again.
+    void targetMet(WorldEvents* events);
     // True when this victim was already eaten in its current life (or in this very step).
     bool alreadyEaten(engine::GameObject& victim);
 

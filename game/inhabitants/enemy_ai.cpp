@@ -6,11 +6,7 @@
 #include "engine/navigation/path_mover.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/game_handler.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/state/prefs_access.hpp"
-#include "game/state/session.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -54,14 +50,14 @@ void EnemyAI::onTriggerEnter(engine::Collider& other) {
 }
 
 void EnemyAI::catchCreature(GameObject& creature) {
-    // One ending per level: a second catch, a catch by a second unit, or one after the level
-    // was won (or, in a challenge level, its target met, the success about to follow) does
-    // nothing. In free play a met target ends nothing, so a catch always does.
-    if (GameHandler::successDue(session(*this))) return;
-    if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
+    // The level's rules decide: one ending per level, so a second catch, a catch by a second
+    // unit, or one after the level was won (or its eating target met) does nothing.
+    WorldEvents* events = worldEvents(*this);
+    if (!events) return;
+    CreatureCaught caught{caughtLine};
+    events->creatureCaught.raise(caught);
+    if (!caught.endsLevel) return;
     catcher = Handle<EnemyAI>(*this);
-    LevelEnding::explain(caughtLine);
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
 
     if (Transform* model = creature.transform().getChild(0)) model->gameObject().setActive(false);
     playState("Attack3");
@@ -69,7 +65,6 @@ void EnemyAI::catchCreature(GameObject& creature) {
     const engine::Vec3 at = creature.transform().position();
     transform().lookAt({at.x, transform().position().y, at.z});
     if (auto* mover = getComponent<engine::PathMover>()) mover->stop();
-    if (screen) screen->ClearUI();
     if (GameObject* cam = camera.get()) cam->setActive(true);
 }
 
@@ -98,7 +93,7 @@ engine::Sequence EnemyAI::Fail() {
     co_await engine::seconds(1.0f);
     rotateCamera = true;
     co_await engine::seconds(4.0f);
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get()) screen->Failed();
+    if (WorldEvents* events = worldEvents(*this)) events->failureDue.raise(FailureDue{});
 }
 
 const engine::CallTable& EnemyAI::callTable() const {

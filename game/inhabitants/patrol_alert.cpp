@@ -10,8 +10,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/inhabitants/active_creature.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/missions/screen_pointer.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -36,6 +35,12 @@ GameObject* visibleCreature(const engine::Component& from) {
     return body && body->activeInHierarchy() ? body : nullptr;
 }
 
+bool levelEnded(WorldEvents* events) {
+    LevelEndedAsked ask;
+    if (events) events->levelEndedAsked.raise(ask);
+    return ask.ended;
+}
+
 }  // namespace
 
 void PatrolAlert::setNoticed(bool on) {
@@ -49,9 +54,13 @@ void PatrolAlert::setNoticed(bool on) {
     if (auto* alarm = getComponent<engine::AudioSource>()) alarm->play();
 }
 
+void PatrolAlert::awake() {
+    events_ = worldEvents(*this);
+}
+
 void PatrolAlert::update() {
     // The level's end leaves the light as it was: the catch is shown in its colour.
-    if (LevelEnding::ended()) return;
+    if (levelEnded(events_)) return;
     if (noticed_) noticedFor_ += engine().deltaTime();
     const GameObject* body = visibleCreature(*this);
     if (!body) {
@@ -63,11 +72,15 @@ void PatrolAlert::update() {
     if (noticed_ && d > forgetRadius) setNoticed(false);
 }
 
+void AlertPointer::awake() {
+    events_ = worldEvents(*this);
+}
+
 void AlertPointer::lateUpdate() {
     engine::EdgeArrow* pointer = arrow.get();
     pointed_ = {};
     const GameObject* body = visibleCreature(*this);
-    if (body && !LevelEnding::ended()) {
+    if (body && !levelEnded(events_)) {
         float best = std::numeric_limits<float>::max();
         const engine::Vec3 at = body->transform().position();
         for (const Handle<PatrolAlert>& h : units) {
@@ -89,12 +102,10 @@ void AlertPointer::lateUpdate() {
         pointer->hide();
         return;
     }
-    const engine::Vec2 screen = screenSizeOf(engine());
-    const engine::Vec3 head = unit->transform().position() + engine::Vec3(0, headHeight, 0);
-    if (pointToward(*pointer, *cam, screen, head, margin * screen.y / 1080.0f)) {
-        const ScreenPlace p = screenPlaceOf(*cam, screen, head, 0.0f);
-        pointer->show(p.point, {0, 1});
-    }
+    // Where on the screen the arrow goes is the screens' business.
+    AlertArrowAsked ask{pointer, cam, unit->transform().position() + engine::Vec3(0, headHeight, 0),
+                        margin};
+    if (events_) events_->alertArrowAsked.raise(ask);
 }
 
 const engine::CallTable& PatrolAlert::callTable() const {

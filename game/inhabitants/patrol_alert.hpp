@@ -16,6 +16,7 @@
 
 namespace game {
 
+class WorldEvents;
 using engine::GameObject;
 using engine::Handle;
 
@@ -32,12 +33,16 @@ class PatrolAlert : public engine::Behaviour {
     // Seconds of scaled time since the unit last noticed the creature.
     float noticedFor() const { return noticed_ ? noticedFor_ : 0.0f; }
 
+    void awake() override;
     void update() override;
 
     const engine::CallTable& callTable() const override;
 
   private:
     void setNoticed(bool on);
+
+    // Found at awake; services outlive the scenes.
+    WorldEvents* events_ = nullptr;
 
     bool noticed_ = false;
     float noticedFor_ = 0.0f;
@@ -55,11 +60,13 @@ class AlertPointer : public engine::Behaviour {
     // The unit the arrow points to in this frame, if any.
     PatrolAlert* pointed() const { return pointed_.get(); }
 
+    void awake() override;
     void lateUpdate() override;
 
     const engine::CallTable& callTable() const override;
 
   private:
+    WorldEvents* events_ = nullptr;
     Handle<PatrolAlert> pointed_;
     Handle<engine::Camera> camera_;
 };

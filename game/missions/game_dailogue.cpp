@@ -1,5 +1,7 @@
 #include "game/missions/game_dailogue.hpp"
 
+#include <string>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -15,6 +17,7 @@
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
 #include "game/state/wallet.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
@@ -45,7 +48,6 @@ GameObject* chosenCreature(Family family) {
 }
 
 void Game_Dailogue::awake() {
-    if (!isScreen()) return;
     const Handle<GameObject>* markers[] = {&checkDino_Selection_QV, &checkGorilla_Selection_QV,
                                            &checkSnake_Selection_QV};
     for (Family f : kFamilies)
@@ -53,10 +55,40 @@ void Game_Dailogue::awake() {
     instance = Handle<Game_Dailogue>(*this);
     levelState(*this).points = 0;
     LevelEnding::reset();
+    listenToTheWorld();
+}
+
+void Game_Dailogue::listenToTheWorld() {
+    WorldEvents* events = worldEvents(*this);
+    if (!events) return;
+    events->buildingCollapsed.listen(*this, [this](BuildingCollapsed& e) {
+        if (engine::Text* t = pointsText.get())
+            t->text = std::to_string(e.points) + " / " + std::to_string(e.totalPoints);
+    });
+    events->energyAsked.listen(*this, [this](EnergyAsked& ask) {
+        engine::Image* bar = HealthBar.get();
+        if (!bar || ask.gauge) return;
+        ask.gauge = true;
+        ask.granted = bar->fillAmount() > ask.amount;
+        if (ask.granted && ask.take) bar->setFillAmount(bar->fillAmount() - ask.amount);
+    });
+    events->energyGained.listen(*this, [this](EnergyGained& e) {
+        if (engine::Image* bar = HealthBar.get()) bar->setFillAmount(bar->fillAmount() + e.amount);
+    });
+    events->lowEnergyNotice.listen(*this,
+                                   [this](LowEnergyNotice& e) { setActive(messageText, e.shown); });
+    events->mealCounted.listen(*this, [this](MealCounted& e) {
+        const Handle<engine::Text>& label =
+            e.kind == MealKind::Animal ? animalsText : pedestriansText;
+        if (engine::Text* t = label.get()) t->text = std::to_string(e.count);
+    });
+    events->creatureCaught.listen(*this, [this](CreatureCaught& e) {
+        if (e.endsLevel) ClearUI();
+    });
+    events->failureDue.listen(*this, [this](FailureDue&) { Failed(); });
 }
 
 void Game_Dailogue::start() {
-    if (!isScreen()) return;
     if (auto* platform = engine().service<engine::Platform>())
         platform->setSleepTimeout(engine::ScreenSleep::NeverSleep);
     const Handle<engine::Image>* stamina[] = {&dinoStamina, &gorillaStamina, &snakeStamina};

@@ -1,8 +1,9 @@
 #pragma once
 // The in-level screen of a game-play scene: the registry of the labels, bars, counters and
-// control groups through which the creature, the props, the eating step, the mission targets
-// and the level rules write what the player sees, and the level's dialogs (pause, failure,
-// completion) with the ladder rules behind their buttons. One per game-play scene, published
+// control groups that show the player what happens, and the level's dialogs (pause, failure,
+// completion) with the ladder rules behind their buttons. The world (creature, props, eating,
+// patrols) never reaches it: the screen listens to the world events (state/world_events.hpp);
+// the mission targets and the level rules use it directly. One per game-play scene, published
 // in `instance` when it is created.
 //
 // game_dailogue.cpp: creation, start, the controls, the dialogs and their buttons.
@@ -27,8 +28,6 @@ using engine::Handle;
 
 class Game_Dailogue : public engine::Behaviour {
   public:
-    Game_Dailogue() : Game_Dailogue(Role::Screen) {}
-
     // The scene's in-level screen; empty once its scene is gone. Test it before use.
     static inline Handle<Game_Dailogue> instance;
     // Objective flag of challenge levels 1 to 3: raised by eating, cleared by the score check.
@@ -74,8 +73,8 @@ class Game_Dailogue : public engine::Behaviour {
     Handle<engine::Text> loadingText;
     std::shared_ptr<const engine::AudioClip> Buttonsound;
 
-    // The creation step: marks the level's family, publishes the screen, clears the points and
-    // opens the new level's one ending.
+    // The creation step: marks the level's family, publishes the screen, clears the points,
+    // opens the new level's one ending and listens to what the world shows on it.
     void awake() override;
     // Keeps the screen awake, sets up the chosen family's objectives and bar pictures.
     void start() override;
@@ -114,17 +113,10 @@ class Game_Dailogue : public engine::Behaviour {
 
     const engine::CallTable& callTable() const override;
 
-  protected:
-    // A screen registers itself; a checker (GameHandler) shares the screen's references and
-    // operations but never runs the screen's creation and start steps, so `instance` never
-    // refers to it and the level set-up runs once per scene.
-    enum class Role { Screen, Checker };
-    explicit Game_Dailogue(Role role) : role_(role) {}
-    bool isScreen() const { return role_ == Role::Screen; }
-
     // Activates child 1 of the chosen creature of every chosen family.
     void showSuccessEffect();
 
+  protected:
     // The background load in progress.
     std::shared_ptr<engine::SceneLoad> asyn;
 
@@ -133,6 +125,7 @@ class Game_Dailogue : public engine::Behaviour {
     void unlockNextLevel(Family family);
     void nextButton(Family family);
     void playButtonSound();
+    void listenToTheWorld();
 
     // The loading-bar sequence to a game-play scene, and the slider load to the creature
     // selection.
@@ -140,8 +133,6 @@ class Game_Dailogue : public engine::Behaviour {
     engine::Sequence LoadScene2();
     engine::Sequence LoadScene1();
     engine::Sequence loadingBar(int sceneNumber);
-
-    Role role_;
 };
 
 // The chosen creature of a family in the running level (through its content holder), if any.

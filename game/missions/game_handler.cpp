@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
@@ -27,14 +28,14 @@ int floorOf(float score) {
 }  // namespace
 
 bool GameHandler::successDue(const Session& run) {
-    return checkTarget && run.challenge();
+    return Game_Dailogue::checkTarget && run.challenge();
 }
 
 void GameHandler::start() {
     currentscore = 0;
     currentLevelscore = 0;
     levelState(*this).resetScore();
-    checkTarget = false;
+    Game_Dailogue::checkTarget = false;
     // Each family shows its own level (the dinosaurs' when no family is chosen).
     const Session& run = session(*this);
     const Family shown = run.family().value_or(Family::Dino);
@@ -49,22 +50,28 @@ void GameHandler::update() {
 }
 
 void GameHandler::ScoreChecker() {
-    checkTarget = false;
+    Game_Dailogue::checkTarget = false;
     if (!LevelEnding::tryEnd(LevelOutcome::Completed, "the eating objective's success")) return;
-    showSuccessEffect();
-    ClearUI();
+    if (Game_Dailogue* s = screen.get()) {
+        s->showSuccessEffect();
+        s->ClearUI();
+    } else {
+        engine::log().error("{}: no in-level screen set; the success shows nothing", name());
+    }
     invoke("success", 3.0f);
 }
 
 void GameHandler::success() {
-    Complete();
+    if (Game_Dailogue* s = screen.get()) s->Complete();
 }
 
 const engine::CallTable& GameHandler::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<GameHandler>(
-        Game_Dailogue::callTable(),
+        Behaviour::callTable(),
         {{"ScoreChecker", &GameHandler::ScoreChecker}, {"success", &GameHandler::success}},
-        {{"SText", &GameHandler::SText}, {"Level", &GameHandler::Level}});
+        {{"screen", &GameHandler::screen},
+         {"SText", &GameHandler::SText},
+         {"Level", &GameHandler::Level}});
     return table;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The level score checker of a game-play scene. It is a Game_Dailogue for the references and
-// operations it shares (the controls hidden by ClearUI, the completion step's objects) but a
-// checker, not the scene's screen: the screen's creation and start steps never run for it.
+// The level score checker of a game-play scene. It works on the in-level screen named in
+// `screen` (the controls hidden by ClearUI, the completion step) and is not a screen itself.
 //
 // Every frame it turns the running score into the whole-number level score on screen and, in
 // a challenge level whose eating objective was met (checkTarget), ends the level in success.
@@ -11,10 +10,8 @@
 
 namespace game {
 
-class GameHandler : public Game_Dailogue {
+class GameHandler : public engine::Behaviour {
   public:
-    GameHandler() : Game_Dailogue(Role::Checker) {}
-
     // The level score: the floor of the running score, refreshed every frame.
     static inline int currentscore = 0;
     // The level score of the level being played, kept per level (0 at its start): what a
@@ -22,6 +19,8 @@ class GameHandler : public Game_Dailogue {
     static inline int currentLevelscore = 0;
     static inline engine::StaticReset staticReset{currentscore, currentLevelscore};
 
+    // The in-level screen whose controls and completion step the success uses.
+    Handle<Game_Dailogue> screen;
     Handle<engine::Text> SText;
     Handle<engine::Text> Level;
 

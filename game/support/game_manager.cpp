@@ -2,12 +2,14 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/state/world_events.hpp"
 
 namespace game {
 
 void GameManager::awake() {
-    instance = engine::Handle<GameManager>(*this);
+    if (WorldEvents* events = worldEvents(*this))
+        events->creatureDied.listen(*this,
+                                    [this](CreatureDied& died) { OnFailAfter(died.failureAfter); });
 }
 
 void GameManager::OnFailAfter(float seconds) {
@@ -21,10 +23,9 @@ void GameManager::OnFailAfter(float seconds) {
 void GameManager::OnFail() {
     if (failed_) return;
     failed_ = true;
-    if (Game_Dailogue* screen = Game_Dailogue::instance.get()) {
-        screen->Failed();
-        return;
-    }
+    // The in-level screen shows its own failure dialog when there is one.
+    WorldEvents* events = worldEvents(*this);
+    if (events && events->failureDue.raise(FailureDue{}) > 0) return;
     if (engine::GameObject* d = failDialog.get()) d->setActive(true);
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 // The level's generic game manager: the least the creature's death needs of it, the failure
-// shown a number of seconds after it is asked for. It opens the in-level failure dialog
-// (Game_Dailogue::Failed) so that every way of losing looks the same and goes through the
-// level's one-ending latch; a scene without an in-level screen shows `failDialog` instead.
+// shown a number of seconds after the creature died (it hears CreatureDied). It asks the
+// in-level screen for its failure dialog (FailureDue) so that every way of losing looks the same
+// and goes through the level's one-ending latch; a scene without an in-level screen shows
+// `failDialog` instead.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/static_reset.hpp"
 
 namespace game {
 
 class GameManager : public engine::Behaviour {
   public:
-    // The scene's manager, set when it is created; empty once its scene is gone.
-    static inline engine::Handle<GameManager> instance;
-    static inline engine::StaticReset staticReset{instance};
-
     // The dialog shown on failure in a scene without an in-level screen (set in the scene).
     engine::Handle<engine::GameObject> failDialog;
 

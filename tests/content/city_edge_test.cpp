@@ -72,8 +72,9 @@ class Steered : public GameTest {
     }
 
     GameObject& creature() {
-        GameObject* c =
-            DinoController::instance ? &DinoController::instance->gameObject() : nullptr;
+        // The creature in play is the one whose controller is active.
+        auto* dino = engine.activeScene().findComponent<DinoController>();
+        GameObject* c = dino ? &dino->gameObject() : nullptr;
         EXPECT_NE(c, nullptr);
         return *c;
     }

@@ -42,7 +42,8 @@ TEST_F(Sandbox, OpensWithTheChosenCreatureOnTheFirstSpawnPointAndTheCameraOnIt) 
     EXPECT_TRUE(Game_Dailogue::instance->StaminaBar->activeSelf());
     EXPECT_EQ(engine::Camera::main(engine)->gameObject().getComponent<CameraFollow>()->target.get(),
               gorilla);
-    EXPECT_EQ(DinoController::instance->gameObject().name(), gorilla->name());
+    EXPECT_EQ(engine.activeScene().findComponent<DinoController>()->gameObject().name(),
+              gorilla->name());
 }
 
 TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {

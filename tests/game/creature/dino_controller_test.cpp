@@ -206,6 +206,17 @@ TEST_F(CreatureTest, DeathRemovesInputAndControllerAndFailsAfterFiveSeconds) {
     EXPECT_TRUE(failDialog->activeSelf());
 }
 
+TEST_F(CreatureTest, ADeathWithNoGameManagerToHearItSaysSo) {
+    build({});
+    engine.destroy(*engine.find("GameManager"));
+    steps(2);
+    engine::LogCapture log;
+    dino->Die();
+    EXPECT_TRUE(log.contains("died but the scene has no game manager to show the failure"));
+    steps(300);
+    EXPECT_FALSE(failDialog->activeSelf());
+}
+
 TEST_F(CreatureTest, WithoutAMainCameraItWarnsAndUsesTheWorldAxes) {
     engine::LogCapture log;
     build({.camera = false});

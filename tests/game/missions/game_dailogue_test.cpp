@@ -20,7 +20,7 @@ class ScreenTest : public GameTest {
     GameObject* snake = nullptr;
     std::vector<GameObject*> controls;
 
-    Game_Dailogue& buildScreen(Game_Dailogue* (*add)(GameObject&) = nullptr) {
+    Game_Dailogue& buildScreen() {
         auto hold = engine.holdHooks();
         dino = &scene().createObject("dinoMarker");
         gorilla = &scene().createObject("gorillaMarker");
@@ -28,7 +28,7 @@ class ScreenTest : public GameTest {
         snake = &scene().createObject("snakeMarker");
         snake->setActive(false);
         GameObject& canvas = scene().createObject("canvas");
-        Game_Dailogue* d = add ? add(canvas) : &canvas.addComponent<Game_Dailogue>();
+        Game_Dailogue* d = &canvas.addComponent<Game_Dailogue>();
         d->checkDino_Selection_QV = *dino;
         d->checkGorilla_Selection_QV = *gorilla;
         d->checkSnake_Selection_QV = *snake;
@@ -78,21 +78,18 @@ TEST_F(ScreenTest, ClearAndShowTheFiveControlsInOrder) {
     EXPECT_FALSE(controls[4]->activeSelf());
 }
 
-TEST_F(ScreenTest, TheCheckerNeverRunsTheScreensCreationStep) {
+TEST_F(ScreenTest, TheCheckerIsNoScreenAndWorksOnTheScreenItNames) {
     store.setInt(keys::dino_Mode, 1);
     store.setInt(keys::snake_Mode, 1);
     levelOf(engine).points = 5;
-    Game_Dailogue& handler =
-        buildScreen([](GameObject& o) -> Game_Dailogue* { return &o.addComponent<GameHandler>(); });
+    auto& handler = scene().createObject("checker").addComponent<GameHandler>();
     EXPECT_FALSE(Game_Dailogue::instance) << "the checker is not the scene's screen";
-    EXPECT_FALSE(snake->activeSelf());
     EXPECT_EQ(levelOf(engine).points, 5);
-    // It still has the shared operations.
-    handler.ClearUI();
+    // The success hides the controls of the screen it names.
+    Game_Dailogue& screen = buildScreen();
+    handler.screen = screen;
+    handler.ScoreChecker();
     EXPECT_FALSE(controls[1]->activeSelf());
-
-    // A screen created later in the same scene is the one published.
-    auto& screen = scene().createObject("screen").addComponent<Game_Dailogue>();
     EXPECT_EQ(Game_Dailogue::instance.get(), &screen);
 }
 

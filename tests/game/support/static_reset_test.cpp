@@ -41,11 +41,9 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     scene().createObject("Audio").addComponent<AudioHandler>();
     frames(1);
     const std::pair<const char*, std::function<bool()>> instances[] = {
-        {"DinoController", [] { return bool(DinoController::instance); }},
         {"ScriptHolder", [] { return bool(ScriptHolder::instance); }},
         {"AudioHandler", [] { return bool(AudioHandler::instance); }},
         {"Game_Dailogue", [] { return bool(Game_Dailogue::instance); }},
-        {"GameManager", [] { return bool(GameManager::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
     GameHandler::currentLevelscore = 77;
