@@ -22,6 +22,7 @@ binaries=("$@")
 [ ${#binaries[@]} -gt 0 ] || binaries=(build/release/app/stomptown)
 goal=300
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; goal ${goal}x"
+# A data folder per binary: builds of different versions may not read each other's files.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 cases=("first city idle|--scene 4"
@@ -34,8 +35,9 @@ for c in "${cases[@]}"; do
     for ((i = 0; i < runs; ++i)); do
         for b in "${binaries[@]}"; do
             start=$(date +%s.%N)
-            taskset -c "$core" "$b" --headless "${args[@]}" --seconds 120 --data-dir "$data" \
-                >/dev/null 2>&1
+            mkdir -p "$data/${b//\//_}"
+            taskset -c "$core" "$b" --headless "${args[@]}" --seconds 120 \
+                --data-dir "$data/${b//\//_}" >/dev/null 2>&1
             end=$(date +%s.%N)
             times[$b]+="$(echo "$end - $start" | bc) "
         done
