@@ -14,10 +14,10 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/ads/house_network.hpp"
-#include "game/missions/world_rules.hpp"
+#include "game/level/world_rules.hpp"
+#include "game/screens/ads/house_network.hpp"
+#include "game/state/build_settings.hpp"
 #include "game/state/run_state.hpp"
-#include "game/support/build_settings.hpp"
 
 namespace content {
 

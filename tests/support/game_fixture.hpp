@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/missions/world_rules.hpp"
+#include "game/level/world_rules.hpp"
 #include "game/state/run_state.hpp"
 #include "run_state_access.hpp"
 #include "static_state.hpp"

@@ -1,7 +1,7 @@
 // The warning before a patrol's catch: a unit that notices the creature turns its searchlight
 // red and sounds its alarm before it can catch it, however fast the two close in; it calms down
 // once the creature is gone; the failure dialog then says who caught the creature.
-#include "game/inhabitants/patrol_alert.hpp"
+#include "game/world/inhabitants/patrol_alert.hpp"
 
 #include <algorithm>
 
@@ -12,9 +12,9 @@
 #include "engine/ui/edge_arrow.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/failure_line.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/failure_line.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {

@@ -10,11 +10,11 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/city/building.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/game_handler.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/level/level_goals.hpp"
+#include "game/level/level_screen.hpp"
 #include "game/state/world_events.hpp"
+#include "game/world/city/building.hpp"
 
 namespace game::test {
 namespace {
@@ -73,7 +73,7 @@ class ScreenHears : public PropScene {
     ScreenHears() {
         auto hold = engine.holdHooks();
         GameObject& canvas = scene().createObject("Canvas");
-        screen = &canvas.addComponent<Game_Dailogue>();
+        screen = &canvas.addComponent<LevelScreen>();
         controls = &scene().createObject("Controls", &canvas);
         screen->Controls = *controls;
         failed = &scene().createObject("FailedPanel", &canvas);
@@ -84,7 +84,7 @@ class ScreenHears : public PropScene {
         hold.end();
         events = &engine.require<WorldEvents>();
     }
-    Game_Dailogue* screen = nullptr;
+    LevelScreen* screen = nullptr;
     GameObject* controls = nullptr;
     GameObject* failed = nullptr;
     engine::Text* points = nullptr;
@@ -132,14 +132,14 @@ TEST_F(ScreenHears, AMetEatingTargetIsRefusedOnceTheLevelHasEnded) {
     EatingTargetMet early;
     events->eatingTargetMet.raise(early);
     EXPECT_TRUE(early.accepted);
-    EXPECT_TRUE(Game_Dailogue::checkTarget);
+    EXPECT_TRUE(LevelScreen::checkTarget);
 
-    Game_Dailogue::checkTarget = false;
+    LevelScreen::checkTarget = false;
     ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Failed, "the test's catch"));
     EatingTargetMet late;
     events->eatingTargetMet.raise(late);
     EXPECT_FALSE(late.accepted);
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     CreatureCaught caught{"too late"};
     events->creatureCaught.raise(caught);
     EXPECT_FALSE(caught.endsLevel);
@@ -147,7 +147,7 @@ TEST_F(ScreenHears, AMetEatingTargetIsRefusedOnceTheLevelHasEnded) {
 
 TEST_F(ScreenHears, TheCheckerWithoutAScreenEndsTheLevelAndSaysWhyItShowsNothing) {
     engine::LogCapture log;
-    auto& checker = scene().createObject("GameHandler").addComponent<GameHandler>();
+    auto& checker = scene().createObject("GameHandler").addComponent<LevelGoals>();
     checker.ScoreChecker();
     EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Completed);
     EXPECT_TRUE(log.contains("no in-level screen set"));

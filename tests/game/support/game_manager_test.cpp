@@ -2,10 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/level/level_screen.hpp"
 #include "game/state/world_events.hpp"
-#include "game/support/game_manager.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -20,10 +20,10 @@ class Manager : public GameTest {
         manager->failDialog = *failDialog;
     }
     // A game-play scene's in-level screen with its failure dialog.
-    Game_Dailogue& addScreen() {
+    LevelScreen& addScreen() {
         panel = &scene().createObject("FailedPanel");
         panel->setActive(false);
-        auto& screen = scene().createObject("Screen").addComponent<Game_Dailogue>();
+        auto& screen = scene().createObject("Screen").addComponent<LevelScreen>();
         screen.FailedPanel = *panel;
         return screen;
     }
