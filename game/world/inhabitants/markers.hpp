@@ -13,6 +13,9 @@ namespace game {
 
 using MarkerList = std::vector<engine::Handle<engine::GameObject>>;
 
+// How long the markers show after a meal or a catch, in seconds.
+inline constexpr float kMarkerSeconds = 2.0f;
+
 // Whether `victim` is `marker`'s kind: the same name, or it with a number after it.
 bool namedAfter(std::string_view victim, std::string_view marker);
 
