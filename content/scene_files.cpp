@@ -21,6 +21,7 @@
 #include "content/level/level_rig.hpp"
 #include "content/menus/menu_parts.hpp"
 #include "content/menus/selection_parts.hpp"
+#include "content/missions/mission_targets.hpp"
 #include "content/models/model_cache.hpp"
 #include "content/sounds/sound_library.hpp"
 #include "engine/animation/animation_types.hpp"
@@ -124,6 +125,7 @@ void installSceneFiles(engine::Engine& e) {
         menus::registerMenuTypes(types);
         menus::registerSelectionTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
+        types.add<effects::LandingDust>("LandingDust");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
         types.add<CreaturePose>("CreaturePose");
@@ -148,6 +150,7 @@ void installSceneFiles(engine::Engine& e) {
         demo::addPrefabs(assets);
         addCreaturePrefabs(assets);
         city::addCityPrefabs(assets);
+        assets.addPrefab(missions::targetExplosion());
         assets.addCatalogue<engine::TriangleMesh>(
             {[](std::string_view name) {
                  return std::shared_ptr<const void>(models::boxShellNamed(name));

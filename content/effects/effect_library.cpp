@@ -168,4 +168,10 @@ void SuccessBurst::onEnable() {
     world->emit(success(), at, success().burst);
 }
 
+const engine::CallTable& LandingDust::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<LandingDust>(
+        Behaviour::callTable(), {}, {{"minimumSpeed", &LandingDust::minimumSpeed}});
+    return table;
+}
+
 }  // namespace content::effects

@@ -28,6 +28,7 @@ class LandingDust : public engine::Behaviour {
     // Metres per second towards the ground below which nothing shows.
     float minimumSpeed = 2.5f;
     void onCollisionEnter(const engine::Collision& collision) override;
+    const engine::CallTable& callTable() const override;
 };
 
 // Confetti and sparks round its object each time it is shown (the level-complete panel), at

@@ -45,16 +45,6 @@ void fittedModel(engine::Scene& s, GameObject& parent, const std::string& name,
     o.addComponent<engine::MeshRenderer>(mesh);
 }
 
-engine::Prefab explosion() {
-    return {"BuildingExplosion", [](engine::Scene& s) -> GameObject& {
-                GameObject& o = s.createObject("BuildingExplosion");
-                o.transform().setLocalScale(Vec3(6.0f));
-                o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Sphere),
-                                                     Color{1.0f, 0.5f, 0.1f, 1});
-                return o;
-            }};
-}
-
 // What buses and buildings share: the standing body, the wobble, the signal and the marker.
 template <class Target>
 Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
@@ -83,7 +73,7 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
     (head ? head->gameObject() : beacon).addComponent<game::MissionBeacon>();
 
     auto& t = o.addComponent<Target>();
-    t.BuildingExplosionEffect = explosion();
+    t.BuildingExplosionEffect = targetExplosion();
     // Heard where the target falls.
     t.collapseSound.addListener([where = engine::Handle<GameObject>(o)] {
         game::LevelSounds* audio = game::LevelSounds::instance.get();
@@ -97,6 +87,16 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
 }
 
 }  // namespace
+
+engine::Prefab targetExplosion() {
+    return {"BuildingExplosion", [](engine::Scene& s) -> GameObject& {
+                GameObject& o = s.createObject("BuildingExplosion");
+                o.transform().setLocalScale(Vec3(6.0f));
+                o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveShape::Sphere),
+                                                     Color{1.0f, 0.5f, 0.1f, 1});
+                return o;
+            }};
+}
 
 Place placeOf(const GameObject& marker) {
     return {marker.transform().position(), marker.transform().rotation()};

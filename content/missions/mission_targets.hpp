@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 
 namespace game {
@@ -29,6 +30,9 @@ struct Place {
 };
 // The pose of an object the city reserved as a place.
 Place placeOf(const engine::GameObject& marker);
+
+// What a target leaves where it collapses ("BuildingExplosion": scene files name it so).
+engine::Prefab targetExplosion();
 
 inline constexpr int kGroups = 5;
 inline constexpr int kBusStands = 4;

@@ -7,7 +7,9 @@
 #include "game/level/family_level_content.hpp"
 #include "game/level/level_goals.hpp"
 #include "game/level/level_screen.hpp"
+#include "game/level/mission_beacon.hpp"
 #include "game/level/mission_briefing.hpp"
+#include "game/level/mission_targets.hpp"
 #include "game/level/objective_finder.hpp"
 
 namespace game {
@@ -24,6 +26,9 @@ void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<LevelGoals>("GameHandler");
     r.add<CompletionCamera>("rotateCamera");
     r.add<FallRescue>("FallRescue");
+    r.add<MissionTargetBus>("MissionTargetBus");
+    r.add<MissionTargetBuilding>("MissionTargetBuilding");
+    r.add<MissionBeacon>("MissionBeacon");
 }
 
 }  // namespace game

@@ -24,4 +24,13 @@ void MissionBeacon::update() {
     transform().setLocalScale(baseScale_ * s);
 }
 
+const engine::CallTable& MissionBeacon::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<MissionBeacon>(Behaviour::callTable(), {},
+                                             {{"period", &MissionBeacon::period},
+                                              {"smallest", &MissionBeacon::smallest},
+                                              {"largest", &MissionBeacon::largest}});
+    return table;
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ class MissionBeacon : public engine::Behaviour {
     // Where in its pulse the beacon is, 0 (smallest) to 1 (largest).
     float pulse() const;
 
+    const engine::CallTable& callTable() const override;
+
   private:
     engine::Vec3 baseScale_{1.0f};
     float time_ = 0.0f;

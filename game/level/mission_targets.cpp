@@ -91,9 +91,12 @@ void MissionTarget::success() {
 
 const engine::CallTable& MissionTarget::targetCallTable() const {
     static const engine::CallTable table = engine::CallTable::of<MissionTarget>(
-        Behaviour::callTable(), {{"BuildingRotation", &MissionTarget::BuildingRotation},
-                                 {"OFFRotation", &MissionTarget::OFFRotation},
-                                 {"success", &MissionTarget::success}});
+        Behaviour::callTable(),
+        {{"BuildingRotation", &MissionTarget::BuildingRotation},
+         {"OFFRotation", &MissionTarget::OFFRotation},
+         {"success", &MissionTarget::success}},
+        {{"BuildingExplosionEffect", &MissionTarget::BuildingExplosionEffect},
+         {"collapseSound", &MissionTarget::collapseSound}});
     return table;
 }
 

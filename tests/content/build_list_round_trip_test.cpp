@@ -19,11 +19,8 @@ namespace {
 
 // Scenes that do not come back whole yet, and what stands in the way. Each is still built and
 // written: one that comes back whole fails the test until it is taken off this list.
-const std::map<std::string, const char*> kNotYet = {
-    {"FirstCity",
-     "props, landing dust and mission targets without tables"},
-    {"SecondCity", "as the first city"},
-};
+// (Every scene of the list comes back whole now.)
+const std::map<std::string, const char*> kNotYet = {};
 
 // One engine for the whole list: the cities bake their sound and navigation caches once, into
 // the fixture's temporary data folder.
