@@ -27,6 +27,7 @@
 #include "game/world/city/building.hpp"
 #include "game/world/creature/creature_controller.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -112,7 +113,7 @@ std::vector<GameObject*> animalsOf(engine::Scene& s, const std::vector<std::stri
     std::vector<GameObject*> out;
     for (const auto& o : s.objects())
         if (o->activeInHierarchy() && o->getComponent<engine::Rigidbody>() &&
-            std::find(names.begin(), names.end(), o->name()) != names.end())
+            std::find(names.begin(), names.end(), kindOf(o->name())) != names.end())
             out.push_back(o);
     return out;
 }

@@ -29,6 +29,7 @@
 #include "game/world/city/parked_car.hpp"
 #include "game/world/city/prop.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 #include "game/world/inhabitants/nav_mesh_movement.hpp"
 #include "game/world/inhabitants/victim_eater.hpp"
 #include "static_state.hpp"
@@ -213,7 +214,8 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
             men += o->compareTag("Male");
             women += o->compareTag("Female");
         } else if (o->compareTag("Male") || o->compareTag("Female")) {
-            if (o->getComponent<engine::Rigidbody>() || walker) ++animals[o->name()];
+            if (o->getComponent<engine::Rigidbody>() || walker)
+                ++animals[std::string(kindOf(o->name()))];
         }
         if (auto* ai = o->getComponent<game::EnemyAI>()) {
             ++enemies;

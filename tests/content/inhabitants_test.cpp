@@ -19,6 +19,7 @@
 #include "game/level/family_level_content.hpp"
 #include "game/level/level_screen.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 #include "game/world/inhabitants/nav_mesh_movement.hpp"
 #include "game_fixture.hpp"
 
@@ -49,8 +50,8 @@ class Inhabitants : public GameTest {
 
     static std::map<std::string, int> victimsByName(const Population& pop) {
         std::map<std::string, int> n;
-        for (GameObject* o : pop.pedestrians) ++n[o->name()];
-        for (GameObject* o : pop.animals) ++n[o->name()];
+        for (GameObject* o : pop.pedestrians) ++n[std::string(kindOf(o->name()))];
+        for (GameObject* o : pop.animals) ++n[std::string(kindOf(o->name()))];
         return n;
     }
 };

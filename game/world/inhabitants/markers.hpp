@@ -18,6 +18,8 @@ inline constexpr float kMarkerSeconds = 2.0f;
 
 // Whether `victim` is `marker`'s kind: the same name, or it with a number after it.
 bool namedAfter(std::string_view victim, std::string_view marker);
+// The kind a victim's name stands for: the name without the number after it ("Cow" for "Cow12").
+std::string_view kindOf(std::string_view victim);
 
 // Activates every marker of the list that the victim `name` is named after; returns how many
 // matched.
