@@ -78,12 +78,13 @@ void MergedDraws::packedChunkLayout() {
 }
 
 MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& chunk) {
-    GpuChunk& g = chunks_[chunk.geometry.get()];
+    GpuChunk& g = chunks_[chunk.source.get()];
     g.used = true;
     if (!g.vao) {
-        g.geometry = chunk.geometry;
-        // Packed: 28 bytes a vertex instead of 44, the chunks being most of what is uploaded.
-        const std::vector<PackedChunkVertex> packed = packChunkVertices(*chunk.geometry);
+        g.source = chunk.source;
+        // Made from the models straight into the packed form (28 bytes a vertex instead of
+        // 44) and dropped once uploaded: the buffer is the only copy kept.
+        const std::vector<PackedChunkVertex> packed = packChunkVertices(*chunk.source);
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
         glGenBuffers(1, &g.vertices);
@@ -135,7 +136,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         // Kept on the GPU while the engine keeps it, in view or not.
-        if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
+        if (auto known = chunks_.find(c.source.get()); known != chunks_.end())
             known->second.used = true;
         if (!view.touchesBox(c.boundsMin, c.boundsMax)) continue;
         const float away =

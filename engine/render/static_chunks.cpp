@@ -48,6 +48,21 @@ void worldBox(const Mat4& m, const Vec3& lo, const Vec3& hi, Vec3& outLo, Vec3& 
 
 }  // namespace
 
+ChunkGeometry ChunkSource::build() const {
+    ChunkGeometry g;
+    g.positions.reserve(vertexCount);
+    g.normals.reserve(vertexCount);
+    g.colors.reserve(vertexCount);
+    g.surfaces.reserve(vertexCount);
+    eachVertex([&g](const Vec3& p, const Vec3& n, const Color& c, Surface s) {
+        g.positions.push_back(p);
+        g.normals.push_back(n);
+        g.colors.push_back(c);
+        g.surfaces.push_back(s);
+    });
+    return g;
+}
+
 StaticChunks::StaticChunks() = default;
 
 StaticChunks::~StaticChunks() {
@@ -88,17 +103,10 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     members_ -= all.size();
     all.insert(all.end(), newcomers.begin(), newcomers.end());
 
-    auto geometry = std::make_shared<ChunkGeometry>();
-    // Sized once: grown by doubling, a city's chunks would carry a third more than they hold.
-    std::size_t vertices = 0, indices = 0;
-    for (MeshRenderer* r : all) {
-        vertices += r->mesh()->positions.size();
-        indices += r->mesh()->indices.size();
-    }
-    geometry->positions.reserve(vertices);
-    geometry->normals.reserve(vertices);
-    geometry->colors.reserve(vertices);
-    geometry->surfaces.reserve(vertices);
+    auto source = std::make_shared<ChunkSource>();
+    source->parts.reserve(all.size());
+    std::size_t indices = 0;
+    for (MeshRenderer* r : all) indices += r->mesh()->indices.size();
     cell.members.clear();
     cell.members.reserve(all.size());
     cell.allIndices.clear();
@@ -108,18 +116,9 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     for (MeshRenderer* r : all) {
         const Mesh& mesh = *r->mesh();
         const Mat4& world = r->worldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
-        const auto base = static_cast<std::uint32_t>(geometry->positions.size());
-        const Color tint = r->color();
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-            geometry->positions.push_back(Vec3(world * Vec4(mesh.positions[i], 1.0f)));
-            const Vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : kUp;
-            const float length = glm::length(n);
-            geometry->normals.push_back(length > 1e-12f ? n / length : kUp);
-            const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
-            geometry->colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
-            geometry->surfaces.push_back(r->surface());
-        }
+        const auto base = static_cast<std::uint32_t>(source->vertexCount);
+        source->parts.push_back({r->mesh(), world, r->color(), r->surface()});
+        source->vertexCount += mesh.positions.size();
         detail::ChunkMember m;
         m.renderer = r;
         m.version = r->gameObject().transform().worldVersion();
@@ -143,7 +142,7 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     }
     cell.live = all.size();
     members_ += all.size();
-    cell.chunk.geometry = std::move(geometry);
+    cell.chunk.source = std::move(source);
     index(cell);
 }
 

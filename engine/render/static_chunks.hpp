@@ -4,13 +4,16 @@
 // per model. The render world hands over renderers that stood still for a while; a member
 // leaves the moment it moves, is disabled or destroyed, and is drawn on its own from then on.
 // Leaving only rebuilds the chunk's index list; vertices are merged again only when newcomers
-// join the cell.
+// join the cell. A chunk keeps no copy of its vertices: it keeps what they are made from (each
+// member's model, matrix, colour and surface) and makes them when a reader asks (the window
+// client, once, to upload them).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/color.hpp"
 
@@ -26,6 +29,26 @@ struct ChunkGeometry {
     std::vector<Vec3> normals;
     std::vector<Color> colors;
     std::vector<Surface> surfaces;
+};
+
+// What a chunk's vertices are made from: each member's model as it stood when merged, in the
+// order its vertices follow each other. Never changed once made; members that leave stay in it
+// (their indices go, their vertices keep the others' numbers).
+struct ChunkSource {
+    struct Part {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 world{1.0f};
+        Color tint;
+        Surface surface = Surface::Plain;
+    };
+    std::vector<Part> parts;
+    std::size_t vertexCount = 0;
+
+    // Calls `out(position, normal, colour, surface)` for each vertex in world space, in order.
+    template <class Out>
+    void eachVertex(Out&& out) const;
+    // All of them at once.
+    ChunkGeometry build() const;
 };
 
 // The triangles of the members still in a chunk: those that throw a shadow first, then the
@@ -57,7 +80,7 @@ class StaticChunks {
     static constexpr float kCellSize = 48.0f;
 
     struct Chunk {
-        std::shared_ptr<const ChunkGeometry> geometry;
+        std::shared_ptr<const ChunkSource> source;
         // Replaced, never changed, when members leave: a reader holding the old one keeps it.
         std::shared_ptr<const ChunkTriangles> triangles;
         Vec3 boundsMin{0.0f}, boundsMax{0.0f};
@@ -98,5 +121,21 @@ class StaticChunks {
     std::unordered_map<std::pair<int, int>, std::unique_ptr<Cell>, CellHash> cells_;
     std::size_t members_ = 0;
 };
+
+template <class Out>
+void ChunkSource::eachVertex(Out&& out) const {
+    for (const Part& part : parts) {
+        const Mesh& mesh = *part.mesh;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.world)));
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : kUp;
+            const float length = glm::length(n);
+            const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
+            const Color& t = part.tint;
+            out(Vec3(part.world * Vec4(mesh.positions[i], 1.0f)), length > 1e-12f ? n / length : kUp,
+                Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}, part.surface);
+        }
+    }
+}
 
 }  // namespace engine
