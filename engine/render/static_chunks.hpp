@@ -132,7 +132,8 @@ void ChunkSource::eachVertex(Out&& out) const {
             const float length = glm::length(n);
             const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
             const Color& t = part.tint;
-            out(Vec3(part.world * Vec4(mesh.positions[i], 1.0f)), length > 1e-12f ? n / length : kUp,
+            out(Vec3(part.world * Vec4(mesh.positions[i], 1.0f)),
+                length > 1e-12f ? n / length : kUp,
                 Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}, part.surface);
         }
     }

@@ -81,12 +81,12 @@ TEST(VertexFormat, ChunkVerticesKeepTheirSurface) {
 TEST(VertexFormat, ChunkVerticesMadeFromTheModelsPackAsTheMergedOnes) {
     // Two models, moved, turned, scaled and tinted, one without normals or colours.
     auto box = std::make_shared<engine::Mesh>(engine::makePrimitive(engine::PrimitiveShape::Box));
-    auto bare = std::make_shared<engine::Mesh>(
-        engine::makePrimitive(engine::PrimitiveShape::Cone, 6));
+    auto bare =
+        std::make_shared<engine::Mesh>(engine::makePrimitive(engine::PrimitiveShape::Cone, 6));
     bare->normals.clear();
     engine::ChunkSource source;
-    const engine::Mat4 turned = glm::rotate(glm::translate(engine::Mat4(1.0f), {30, 0, -4}), 0.7f,
-                                            engine::Vec3(0, 1, 0));
+    const engine::Mat4 turned =
+        glm::rotate(glm::translate(engine::Mat4(1.0f), {30, 0, -4}), 0.7f, engine::Vec3(0, 1, 0));
     source.parts = {
         {box, glm::scale(turned, {2, 5, 1}), {0.5f, 0.25f, 1, 1}, engine::Surface::Windows},
         {bare, glm::translate(engine::Mat4(1.0f), {1, 2, 3}), engine::Color::white(),
@@ -94,8 +94,8 @@ TEST(VertexFormat, ChunkVerticesMadeFromTheModelsPackAsTheMergedOnes) {
     source.vertexCount = box->vertexCount() + bare->vertexCount();
     const engine::ChunkGeometry g = source.build();
     ASSERT_EQ(g.positions.size(), source.vertexCount);
-    EXPECT_EQ(g.positions[0], engine::Vec3(glm::scale(turned, {2, 5, 1}) *
-                                           engine::Vec4(box->positions[0], 1.0f)));
+    EXPECT_EQ(g.positions[0],
+              engine::Vec3(glm::scale(turned, {2, 5, 1}) * engine::Vec4(box->positions[0], 1.0f)));
     EXPECT_EQ(g.normals.back(), engine::kUp);
     EXPECT_EQ(g.surfaces.back(), engine::Surface::Street);
     const auto direct = client::packChunkVertices(source);
