@@ -100,9 +100,10 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
         // Members left: only the index list changed.
         g.triangles = chunk.triangles;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+        const std::vector<std::uint32_t> indices = g.triangles->indices(*chunk.source);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.triangles->indices.size() * sizeof(std::uint32_t)),
-                     g.triangles->indices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
     }
     return g;
 }
@@ -150,8 +151,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (const auto& [away, i] : order_) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         const engine::ChunkTriangles& t = *c.triangles;
-        const std::uint32_t end =
-            depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());
+        const std::uint32_t end = depthOnly ? t.casterCount : t.indexCount;
         if (end == 0) continue;
         upload(c);
         counts_.clear();

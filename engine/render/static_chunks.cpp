@@ -17,15 +17,14 @@ struct ChunkMember {
     Mat4 world{1.0f};
     Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of its mesh, local
     Vec3 worldMin{0.0f}, worldMax{0.0f};
-    std::uint32_t firstIndex = 0, indexCount = 0;  // in the cell's full index list
+    std::uint32_t indexCount = 0;
     bool castsShadow = true;
     bool fades = false;
 };
 
 struct ChunkCell {
     StaticChunks::Chunk chunk;
-    std::vector<ChunkMember> members;
-    std::vector<std::uint32_t> allIndices;
+    std::vector<ChunkMember> members;  // in the order of the source's parts
     std::size_t live = 0;
     bool dirty = false;
 };
@@ -61,6 +60,16 @@ ChunkGeometry ChunkSource::build() const {
         g.surfaces.push_back(s);
     });
     return g;
+}
+
+std::vector<std::uint32_t> ChunkTriangles::indices(const ChunkSource& source) const {
+    std::vector<std::uint32_t> out;
+    out.reserve(indexCount);
+    for (const Piece& p : pieces) {
+        const ChunkSource::Part& part = source.parts[p.part];
+        for (const std::uint32_t i : part.mesh->indices) out.push_back(part.firstVertex + i);
+    }
+    return out;
 }
 
 StaticChunks::StaticChunks() = default;
@@ -105,19 +114,15 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
 
     auto source = std::make_shared<ChunkSource>();
     source->parts.reserve(all.size());
-    std::size_t indices = 0;
-    for (MeshRenderer* r : all) indices += r->mesh()->indices.size();
     cell.members.clear();
     cell.members.reserve(all.size());
-    cell.allIndices.clear();
-    cell.allIndices.reserve(indices);
     cell.chunk.boundsMin = Vec3(INFINITY);
     cell.chunk.boundsMax = Vec3(-INFINITY);
     for (MeshRenderer* r : all) {
         const Mesh& mesh = *r->mesh();
         const Mat4& world = r->worldMatrix();
         const auto base = static_cast<std::uint32_t>(source->vertexCount);
-        source->parts.push_back({r->mesh(), world, r->color(), r->surface()});
+        source->parts.push_back({r->mesh(), world, r->color(), r->surface(), base});
         source->vertexCount += mesh.positions.size();
         detail::ChunkMember m;
         m.renderer = r;
@@ -125,9 +130,7 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
         m.world = world;
         m.boundsMin = mesh.boundsMin;
         m.boundsMax = mesh.boundsMax;
-        m.firstIndex = static_cast<std::uint32_t>(cell.allIndices.size());
         m.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
-        for (std::uint32_t i : mesh.indices) cell.allIndices.push_back(base + i);
         Vec3 lo, hi;
         worldBox(world, mesh.boundsMin, mesh.boundsMax, lo, hi);
         m.worldMin = lo;
@@ -148,18 +151,17 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
 
 void StaticChunks::index(Cell& cell) {
     auto out = std::make_shared<ChunkTriangles>();
-    out->indices.reserve(cell.allIndices.size());
     out->pieces.reserve(cell.live);
     for (const bool casters : {true, false}) {
-        for (const detail::ChunkMember& m : cell.members) {
+        for (std::size_t i = 0; i < cell.members.size(); ++i) {
+            const detail::ChunkMember& m = cell.members[i];
             if (!m.renderer || m.castsShadow != casters) continue;
-            const auto first = static_cast<std::uint32_t>(out->indices.size());
-            const auto from = cell.allIndices.begin() + m.firstIndex;
-            out->indices.insert(out->indices.end(), from, from + m.indexCount);
-            out->pieces.push_back({m.worldMin, m.worldMax, first, m.indexCount, m.fades, m.world,
-                                   m.boundsMin, m.boundsMax});
+            out->pieces.push_back({m.worldMin, m.worldMax, out->indexCount, m.indexCount, m.fades,
+                                   m.world, m.boundsMin, m.boundsMax,
+                                   static_cast<std::uint32_t>(i)});
+            out->indexCount += m.indexCount;
         }
-        if (casters) out->casterCount = static_cast<std::uint32_t>(out->indices.size());
+        if (casters) out->casterCount = out->indexCount;
     }
     cell.chunk.triangles = std::move(out);
     cell.dirty = false;

@@ -40,6 +40,7 @@ struct ChunkSource {
         Mat4 world{1.0f};
         Color tint;
         Surface surface = Surface::Plain;
+        std::uint32_t firstVertex = 0;
     };
     std::vector<Part> parts;
     std::size_t vertexCount = 0;
@@ -52,10 +53,11 @@ struct ChunkSource {
 };
 
 // The triangles of the members still in a chunk: those that throw a shadow first, then the
-// flat ones (ground slabs), so the sun's pass draws a prefix.
+// flat ones (ground slabs), so the sun's pass draws a prefix. The index list itself is made
+// when asked for, like the vertices.
 struct ChunkTriangles {
-    // One member's run of `indices` and its box in the world, so a draw can leave out what is
-    // out of view. A building fades out while it stands between the camera and its subject:
+    // One member's run of the index list and its box in the world, so a draw can leave out what
+    // is out of view. A building fades out while it stands between the camera and its subject:
     // it also keeps its world matrix and local box for that test.
     struct Piece {
         Vec3 boundsMin{0.0f}, boundsMax{0.0f};
@@ -63,11 +65,15 @@ struct ChunkTriangles {
         bool fades = false;
         Mat4 world{1.0f};
         Vec3 localMin{0.0f}, localMax{0.0f};
+        std::uint32_t part = 0;  // in the chunk's source
     };
-    std::vector<std::uint32_t> indices;
+    std::uint32_t indexCount = 0;
     std::uint32_t casterCount = 0;
     // In the order of their runs.
     std::vector<Piece> pieces;
+
+    // Each piece's triangles in its run, numbered as the source's vertices.
+    std::vector<std::uint32_t> indices(const ChunkSource& source) const;
 };
 
 // Whatever stands lower than this throws no shadow worth drawing.

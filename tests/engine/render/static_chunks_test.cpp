@@ -48,7 +48,7 @@ struct Street : ::testing::Test {
             const ChunkGeometry g = c.source->build();
             EXPECT_EQ(g.positions.size(), c.source->vertexCount);
             std::size_t corners = 0;
-            for (std::uint32_t i : c.triangles->indices)
+            for (std::uint32_t i : c.triangles->indices(*c.source))
                 if (glm::distance(g.positions[i], at) < 1.0f) ++corners;
             EXPECT_EQ(corners % box->indices.size(), 0u) << "a box cut in part";
             n += static_cast<int>(corners / box->indices.size());
@@ -57,7 +57,7 @@ struct Street : ::testing::Test {
     }
     std::size_t chunkTriangles() const {
         std::size_t n = 0;
-        for (const StaticChunks::Chunk& c : snap.chunks) n += c.triangles->indices.size() / 3;
+        for (const StaticChunks::Chunk& c : snap.chunks) n += c.triangles->indexCount / 3;
         return n;
     }
 };
@@ -163,7 +163,7 @@ TEST_F(Street, MembersLeavingAfterTheMergeLeaveTheOthersVerticesWhereTheyWere) {
     EXPECT_EQ(timesDrawn({10, 0, 0}), 0);
     EXPECT_EQ(timesDrawn({5, 0, 0}), 1);
     const ChunkGeometry g = source->build();
-    for (const std::uint32_t i : snap.chunks.front().triangles->indices) {
+    for (const std::uint32_t i : snap.chunks.front().triangles->indices(*source)) {
         EXPECT_LT(glm::distance(g.positions[i], Vec3(5, 0, 0)), 1.0f) << i;
         EXPECT_EQ(g.colors[i], colors[1]) << i;
     }
@@ -195,7 +195,9 @@ TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
     ASSERT_EQ(snap.chunks.size(), 1u);
     const ChunkTriangles& t = *snap.chunks.front().triangles;
     EXPECT_EQ(t.casterCount, box->indices.size()) << "the slab's triangles come after";
-    EXPECT_EQ(t.indices.size(), 2 * box->indices.size());
+    const auto source = snap.chunks.front().source;
+    EXPECT_EQ(t.indexCount, 2 * box->indices.size());
+    EXPECT_EQ(t.indices(*source).size(), t.indexCount);
     ASSERT_EQ(t.pieces.size(), 2u);
     const ChunkTriangles::Piece& building = t.pieces.front();
     EXPECT_TRUE(building.fades);
@@ -207,7 +209,7 @@ TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
     EXPECT_EQ(building.boundsMin, Vec3(-4, 0, -4));
     EXPECT_EQ(building.boundsMax, Vec3(4, 10, 4));
     // The merged surfaces go with the vertices.
-    EXPECT_EQ(snap.chunks.front().source->build().surfaces[t.indices.front()], Surface::Windows);
+    EXPECT_EQ(source->build().surfaces[t.indices(*source).front()], Surface::Windows);
 }
 
 }  // namespace
