@@ -10,7 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 
 namespace app {
 
@@ -53,7 +53,8 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     out << fmt::format(
         "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: {}\n",
         frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes.text());
-    out << fmt::format("level score: {:g}\n", static_cast<double>(game::Globalscript::Score));
+    out << fmt::format("level score: {:g}\n",
+                       static_cast<double>(engine.require<game::LevelState>().score()));
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "game/ads/house_network.hpp"
+#include "game/state/run_state.hpp"
 #include "game/support/build_settings.hpp"
 
 namespace content {
@@ -33,6 +34,7 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::UiRegistry>();
     e.addService<engine::UiInput>(e);
     installSceneFiles(e);
+    game::installRunState(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

@@ -4,9 +4,15 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "content/ads/ad_scenes.hpp"
+#include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/menus/menu_parts.hpp"
+#include "content/menus/selection_parts.hpp"
 #include "engine/audio/audio_types.hpp"
+#include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -14,8 +20,10 @@
 #include "engine/render/render_types.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/ui_types.hpp"
+#include "game/ads/ads_types.hpp"
 #include "game/city/city_types.hpp"
 #include "game/creature/creature_types.hpp"
+#include "game/frontend/frontend_types.hpp"
 #include "game/missions/missions_types.hpp"
 #include "game/support/support_types.hpp"
 
@@ -26,7 +34,8 @@ namespace {
 // Any scene file marks a folder as the content folder.
 constexpr const char* kMarker = "scenes/hud.toml";
 // The files a folder named by the player must hold.
-constexpr const char* kNeeded[] = {kHudFile, kDialogsFile, kFailPanelFile, kAttackButtonFile};
+constexpr const char* kNeeded[] = {kHudFile,     ads::kStartUpFile, ads::kHouseAdFile,
+                                   kDialogsFile, kFailPanelFile,    kAttackButtonFile};
 
 bool holdsFiles(const std::filesystem::path& dir) {
     std::error_code ec;
@@ -88,17 +97,30 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerAudioTypes(types);
         game::registerMissionsTypes(types);
         game::registerSupportTypes(types);
+        game::registerAdsTypes(types);
         game::registerCityTypes(types);
         game::registerCreatureTypes(types);
+        game::registerFrontendTypes(types);
+        menus::registerMenuTypes(types);
+        menus::registerSelectionTypes(types);
         types.add<effects::SuccessBurst>("SuccessBurst");
+        types.add<PauseByKey>("PauseByKey");
+        types.add<TakeMainCameraPose>("TakeMainCameraPose");
+        demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {
         auto& assets = e.addService<engine::AssetLibrary>();
         using engine::PrimitiveShape;
         for (auto [name, shape] :
              {std::pair{"Box", PrimitiveShape::Box}, std::pair{"Sphere", PrimitiveShape::Sphere},
-              std::pair{"Capsule", PrimitiveShape::Capsule}})
+              std::pair{"Capsule", PrimitiveShape::Capsule},
+              std::pair{"Cylinder", PrimitiveShape::Cylinder}})
             assets.add<engine::Mesh>(name, engine::primitiveMesh(shape));
+        // The in-level screen's button click.
+        assets.add<engine::AudioClip>("ButtonTone",
+                                      engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
+        demo::addPrefabs(assets);
+        menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {
         if (const char* env = std::getenv(kContentDirVariable); env && *env) {

@@ -1,6 +1,7 @@
 #pragma once
-// The start-up scene (number 0: splash, privacy prompt, the ad handler and mediation layer)
-// and the house ad scene "FullScrenInstertitial", loaded on top of the running scene.
+// The start-up scene (number 0: splash, privacy prompt, the ad handler and mediation layer,
+// content/scenes/startup.toml) and the house ad scene "FullScrenInstertitial", loaded on top of
+// the running scene (content/scenes/house_ad.toml).
 #include "engine/core/scene.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/support/ad_mediation.hpp"
@@ -10,11 +11,14 @@ namespace content::ads {
 inline constexpr int kStartUpNumber = 0;
 inline constexpr const char* kStartUpName = "StartScreens";
 inline constexpr int kHouseAdNumber = 90;
+inline constexpr const char* kStartUpFile = "scenes/startup.toml";
+inline constexpr const char* kHouseAdFile = "scenes/house_ad.toml";
 
 void registerScenes(engine::SceneList& list);
 
 // The scene objects of the ad layer: the mediation layer and the network's handler, kept
-// across scenes (the start-up scene makes them; a second copy removes itself).
+// across scenes (the start-up scene's file has them; a second copy removes itself), for tools
+// that start elsewhere.
 void addAdLayer(engine::Scene& scene);
 
 // The creature shop's rewarded-video control: a button under `parent` that asks for a video,

@@ -1,11 +1,10 @@
 #include "content/ads/ad_scenes.hpp"
 #include "content/ads/panel_kit.hpp"
-#include "content/menus/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/scenefile/scene_file.hpp"
 #include "game/ads/fb_event_handler.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
 #include "game/support/interstitial_break.hpp"
-#include "game/support/start_up.hpp"
 
 namespace content::ads {
 
@@ -15,50 +14,12 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Color kNight{0.06f, 0.07f, 0.1f, 1}, kPanel{0.12f, 0.14f, 0.18f, 0.97f},
-    kAccept{0.95f, 0.65f, 0.15f, 1}, kPlain{0.25f, 0.28f, 0.34f, 1};
+// The rewarded-video button's colour, the start-up prompt's accept colour.
+constexpr engine::Color kAccept{0.95f, 0.65f, 0.15f, 1};
 
+// Splash, privacy prompt and the ad layer, all in the file.
 void buildStartUp(engine::Scene& s) {
-    addAdLayer(s);
-    GameObject& canvas = panels::canvas(s, "StartCanvas", 0);
-    auto& screens = s.createObject("StartUp").addComponent<game::StartUpScreens>();
-    engine::Handle<game::StartUpScreens> h(screens);
-    auto call = [h](void (game::StartUpScreens::*method)()) {
-        return [h, method] {
-            if (auto* o = h.get()) (o->*method)();
-        };
-    };
-
-    GameObject& splash = panels::backdrop(s, canvas, "Splash", kNight).gameObject();
-    panels::label(s, splash, "GameName", "STOMPTOWN", 220, {0.5f, 0.5f}, {0, 60}, {1600, 260});
-    panels::label(s, splash, "Tagline", "A giant creature. A whole city.", 56, {0.5f, 0.5f},
-                  {0, -120}, {1400, 90});
-    screens.splash = splash;
-
-    GameObject& consent = panels::backdrop(s, canvas, "ConsentPrompt", kNight).gameObject();
-    GameObject& box =
-        panels::box(s, consent, "ConsentBox", {0.5f, 0.5f}, {0, 0}, {1400, 760}, kPanel)
-            .gameObject();
-    panels::label(s, box, "ConsentTitle", "YOUR PRIVACY", 80, {0.5f, 1}, {0, -90}, {1300, 110});
-    panels::label(s, box, "ConsentText",
-                  "Stomptown keeps your progress on this computer. Its ads are cards about the "
-                  "game itself, and nothing about you leaves this machine. The privacy policy "
-                  "tells the details.",
-                  46, {0.5f, 0.5f}, {0, 60}, {1240, 260});
-    panels::button(s, box, "PolicyButton", "PRIVACY POLICY", {0.5f, 0}, {-420, 150}, {380, 100},
-                   kPlain, call(&game::StartUpScreens::OpenPolicy));
-    engine::Button& accept =
-        panels::button(s, box, "AcceptButton", "ACCEPT", {0.5f, 0}, {0, 150}, {380, 100}, kAccept,
-                       call(&game::StartUpScreens::Accept));
-    panels::button(s, box, "QuitButton", "QUIT", {0.5f, 0}, {420, 150}, {380, 100}, kPlain,
-                   call(&game::StartUpScreens::Quit));
-    screens.policyNote =
-        panels::label(s, box, "PolicyNote", "", 34, {0.5f, 0}, {0, 50}, {1300, 60});
-    // Keys and pad: the highlight starts on ACCEPT; Escape does nothing here (quitting is a
-    // choice of its own).
-    menus::navigable(s, consent, 0, nullptr).first = accept;
-    screens.consentPanel = consent;
-    consent.setActive(false);
+    engine::loadSceneFile(s, kStartUpFile);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ void SceneTimer::Next() {
 }
 
 const engine::CallTable& SceneTimer::callTable() const {
-    static const engine::CallTable table =
-        engine::CallTable::of<SceneTimer>(Behaviour::callTable(), {{"Next", &SceneTimer::Next}});
+    static const engine::CallTable table = engine::CallTable::of<SceneTimer>(
+        Behaviour::callTable(), {{"Next", &SceneTimer::Next}},
+        {{"delay", &SceneTimer::delay, {0, 3600}}, {"nextScene", &SceneTimer::nextScene}});
     return table;
 }
 
@@ -48,6 +49,27 @@ engine::Sequence Countdown::count() {
         co_await engine::seconds(1.0f);
     }
     engine::log().debug("countdown done");
+}
+
+const engine::CallTable& Spinner::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<Spinner>(
+        Behaviour::callTable(), {}, {{"degreesPerSecond", &Spinner::degreesPerSecond}});
+    return table;
+}
+
+const engine::CallTable& CrateDropper::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<CrateDropper>(
+        Behaviour::callTable(), {},
+        {{"crate", &CrateDropper::crate},
+         {"interval", &CrateDropper::interval, {0.01f, 3600}},
+         {"crateLifetime", &CrateDropper::crateLifetime, {0, 3600}}});
+    return table;
+}
+
+const engine::CallTable& Countdown::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<Countdown>(
+        Behaviour::callTable(), {}, {{"from", &Countdown::from, {0, 1000}}});
+    return table;
 }
 
 }  // namespace content::demo

@@ -24,6 +24,7 @@ class Spinner : public engine::Behaviour {
   public:
     float degreesPerSecond = 90.0f;
     void update() override;
+    const engine::CallTable& callTable() const override;
 };
 
 // Drops a crate every interval in a timed sequence; each crate removes itself after a while.
@@ -35,6 +36,7 @@ class CrateDropper : public engine::Behaviour {
     int dropped = 0;
 
     void start() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     engine::Sequence dropLoop();
@@ -45,6 +47,7 @@ class Countdown : public engine::Behaviour {
   public:
     int from = 3;
     void start() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     engine::Sequence count();

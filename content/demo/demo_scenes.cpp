@@ -35,6 +35,17 @@ engine::BuildTask buildField(engine::Scene& s) {
 
 }  // namespace
 
+void registerTypes(engine::TypeRegistry& types) {
+    types.add<SceneTimer>("SceneTimer");
+    types.add<Spinner>("Spinner");
+    types.add<CrateDropper>("CrateDropper");
+    types.add<Countdown>("Countdown");
+}
+
+void addPrefabs(engine::AssetLibrary& assets) {
+    assets.addPrefab(engine::Prefab{"Crate", buildCrate});
+}
+
 void registerScenes(engine::SceneList& list) {
     list.add(kDemoStartNumber, "Startup", buildStartup);
     list.addSliced(kDemoFieldNumber, "DemoField", buildField);

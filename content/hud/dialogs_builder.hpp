@@ -1,15 +1,14 @@
 #pragma once
-// The in-level screen's dialogs and level-flow pieces: the mission panel and the pause, failure
-// and completion dialogs (from scenes/dialogs.toml, wired here to the screen and given their
-// keys), the objective rows with their counters, the loading panel, the level score checker
-// and the completion camera.
+// The in-level screen's dialogs and level-flow pieces, all in scenes/dialogs.toml: the mission
+// panel, the pause, failure and completion dialogs with their keys, the objective rows with
+// their counters, the loading panel, the controls card, the level score checker and the
+// completion camera.
 //
 // The dialogs stand on a canvas of their own, above the in-level canvas, because the
 // completion step hides the in-level canvas (UIcanvas) while its dialog shows.
 #include "engine/core/scene.hpp"
 
 namespace game {
-class Game_Dailogue;
 class GameHandler;
 class StatementHandler;
 class ControlsCard;
@@ -17,8 +16,7 @@ class ControlsCard;
 
 namespace content {
 
-struct Hud;
-
+// What the level and the tests reach of the dialogs file.
 struct Dialogs {
     engine::GameObject* canvas = nullptr;
     game::GameHandler* scoreChecker = nullptr;
@@ -26,8 +24,5 @@ struct Dialogs {
     engine::GameObject* completionCamera = nullptr;
     game::ControlsCard* controlsCard = nullptr;
 };
-
-// Adds the dialogs to a built in-level screen and wires its buttons.
-Dialogs buildDialogs(engine::Scene& scene, const Hud& hud);
 
 }  // namespace content

@@ -1,9 +1,11 @@
 #include "content/hud/hud_builder.hpp"
 
-#include "content/hud/key_caps.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/missions/controls_card.hpp"
+#include "game/missions/game_handler.hpp"
+#include "game/missions/statement_handler.hpp"
 
 namespace content {
 
@@ -55,15 +57,20 @@ GameObject& labelledButton(engine::Scene& s, GameObject& parent, const std::stri
 }
 
 Hud buildHud(engine::Scene& s) {
-    const engine::LoadedNodes nodes = engine::loadSceneFile(s, kHudFile);
+    const engine::LoadedNodes screen = engine::loadSceneFile(s, kHudFile);
+    const engine::LoadedNodes dialogs = engine::loadSceneFile(s, kDialogsFile);
     Hud hud;
-    hud.canvas = &nodes.at("Canvas");
-    hud.screen = &nodes.component<game::Game_Dailogue>("InLevelScreen");
-    hud.attackButtons = &nodes.at("Canvas/Controls/AttackButtons");
-    hud.jumpButton = &nodes.component<engine::Button>("Canvas/Controls/Jump");
+    hud.canvas = &screen.at("Canvas");
+    hud.screen = &dialogs.component<game::Game_Dailogue>("InLevelScreen");
+    hud.attackButtons = &screen.at("Canvas/Controls/AttackButtons");
+    hud.jumpButton = &screen.component<engine::Button>("Canvas/Controls/Jump");
     hud.attackButton = engine::loadPrefabFile(s.engine(), kAttackButtonFile);
-    addHudKeyCaps(s, nodes);
-    hud.dialogs = buildDialogs(s, hud);
+    hud.dialogs.canvas = &dialogs.at("DialogCanvas");
+    hud.dialogs.statement =
+        &dialogs.component<game::StatementHandler>("DialogCanvas/MissionStatement");
+    hud.dialogs.controlsCard = &dialogs.component<game::ControlsCard>("DialogCanvas/ControlsCard");
+    hud.dialogs.completionCamera = &dialogs.at("CompletionCamera");
+    hud.dialogs.scoreChecker = &dialogs.component<game::GameHandler>("GameHandler");
     return hud;
 }
 
@@ -71,8 +78,13 @@ GameObject& addAttackButton(engine::Scene& s, const Hud& hud, const std::string&
     // Built straight into the scene under construction (instantiate targets the active one).
     GameObject& b = hud.attackButton.build(s);
     b.setName(name);
+    // Its cap is named after it too, like the other controls' caps.
+    if (engine::Transform* cap = b.transform().find("AttackKey")) {
+        cap->gameObject().setName(name + "Key");
+        if (engine::Transform* label = cap->find("AttackKeyLabel"))
+            label->gameObject().setName(name + "KeyLabel");
+    }
     b.transform().setParent(&hud.attackButtons->transform(), false);
-    addAttackKey(s, b);
     return b;
 }
 

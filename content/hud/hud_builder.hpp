@@ -1,7 +1,8 @@
 #pragma once
-// The in-level screen of the game-play scenes, read from content/scenes/hud.toml: a canvas
-// with the on-screen stick and buttons, the energy and stamina bars, the score bar, pause and
-// camera buttons, the message line and the minimap, registered on a Game_Dailogue.
+// The in-level screen of the game-play scenes, read whole from content/scenes/hud.toml (a
+// canvas with the on-screen stick and buttons and their key caps, the energy and stamina bars,
+// the score bar, camera button, the message line and the minimap) and scenes/dialogs.toml (the
+// screen's Game_Dailogue, the pause button, the objectives and the dialogs).
 #include <string>
 
 #include "content/hud/dialogs_builder.hpp"
@@ -40,8 +41,8 @@ Hud buildHud(engine::Scene& scene);
 // An attack button named `name` under the screen's attack buttons, inactive.
 engine::GameObject& addAttackButton(engine::Scene& scene, const Hud& hud, const std::string& name);
 
-// Code-built UI pieces (the dialogs are still built in code): an element anchored at (ax, ay)
-// of its parent (0..1, y up), offset and sized in reference pixels ...
+// Code-built UI pieces (the menus, the popup pool): an element anchored at (ax, ay) of its
+// parent (0..1, y up), offset and sized in reference pixels ...
 engine::RectTransform& uiElement(engine::Scene& scene, engine::GameObject& parent,
                                  const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
                                  engine::Vec2 size);

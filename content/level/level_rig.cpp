@@ -17,6 +17,7 @@
 #include "game/missions/fall_rescue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content {
 
@@ -87,23 +88,16 @@ class FollowChosenCreature : public engine::Behaviour {
 }  // namespace
 
 void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
-    auto* store = s.engine().service<engine::PrefsStore>();
-    if (!store) return;
-    bool family = false;
-    for (game::Family f : game::kFamilies)
-        family |= store->getInt(game::keys::forFamily(f).mode) == 1;
-    if (!family) store->setInt(game::keys::dino_Mode, 1);
-    if (store->getInt(game::keys::ENV1) != 1 && store->getInt(game::keys::ENV2) != 1)
-        store->setInt(cityKey, 1);
+    auto* run = s.engine().service<game::Session>();
+    if (!run || !run->store()) return;
+    if (!run->family()) run->setChosen(game::Family::Dino, true);
+    if (!run->firstCity() && !run->secondCity())
+        run->markCity(cityKey == game::keys::ENV1 ? game::City::First : game::City::Second);
     // Challenge mode unless free mode was chosen: it shows the energy bar and the objectives.
-    if (store->getInt(game::keys::ChallengeMode) != 1 && store->getInt(game::keys::FreeMode) != 1) {
-        store->setInt(game::keys::ChallengeMode, 1);
-        store->setInt(game::keys::FreeMode, 0);
-    }
+    if (!run->challenge() && !run->freePlay()) run->setMode(game::PlayMode::Challenge);
     // As the level selection does when it first opens.
     for (game::Family f : game::kFamilies)
-        if (store->getInt(game::keys::forFamily(f).currentLevel) < 1)
-            store->setInt(game::keys::forFamily(f).currentLevel, 1);
+        if (run->level(f) < 1) run->setLevel(f, 1);
 }
 
 LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns) {

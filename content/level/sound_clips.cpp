@@ -6,16 +6,16 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content {
 
 void addSoundCuePlayer(engine::Scene& s) {
     game::Family family = game::Family::Dino;
     int city = 2;
-    if (auto* store = s.engine().service<engine::PrefsStore>()) {
-        for (game::Family f : game::kFamilies)
-            if (store->getInt(game::keys::forFamily(f).mode) == 1) family = f;
-        if (store->getInt(game::keys::ENV1) == 1) city = 1;
+    if (const auto* run = s.engine().service<game::Session>()) {
+        if (auto chosen = run->family()) family = *chosen;
+        if (run->firstCity()) city = 1;
     }
     // The clips are handed over before the player's awake makes its sources from them.
     engine::GameObject& o = s.createObject("AudioHandler");

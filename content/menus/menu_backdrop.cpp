@@ -9,13 +9,10 @@
 #include "content/city/city_scenes.hpp"
 #include "content/city/prop_looks.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/prefs/prefs_store.hpp"
-#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/frontend/setting_panel.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content::menus {
 
@@ -50,8 +47,7 @@ bool overlapsCut(const Vec3& centre, const Vec3& size, float shift) {
            z + size.z * 0.5f > -kFarthest && z - size.z * 0.5f < kFarthest;
 }
 
-GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
-    GameObject& root = s.createObject(name);
+void fillStreet(engine::Scene& s, GameObject& root, const CityPlan& plan) {
     // The plan's street moved to z = kStreetZ.
     const float shift = kStreetZ - shownStreetZ(plan);
     int n = 0;
@@ -78,71 +74,20 @@ GameObject& street(engine::Scene& s, const char* name, const CityPlan& plan) {
                 if (auto* r = part->gameObject().getComponent<engine::MeshRenderer>())
                     r->setSurface(engine::Surface::Windows);
     }
-    return root;
 }
 
 }  // namespace
 
-engine::Color skyOf(bool brightTown) {
-    return brightTown ? engine::Color{0.56f, 0.78f, 0.97f, 1.0f}
-                      : engine::Color{0.66f, 0.72f, 0.80f, 1.0f};
-}
-
-Backdrop buildBackdrop(engine::Scene& s) {
-    Backdrop b;
-    b.toonCity = &street(s, "ToonCity", city::firstCityPlan());
-    b.urbanCity = &street(s, "UrbanCity", city::secondCityPlan());
-    b.urbanCity->setActive(false);
-
-    GameObject& sun = s.createObject("Sun");
-    sun.transform().setEulerAngles({50, -30, 0});
-    auto& light = sun.addComponent<engine::Light>();
-    light.color = {1.0f, 0.95f, 0.85f, 1.0f};
-    light.ambient = {0.52f, 0.60f, 0.72f, 1.0f};
-    light.groundAmbient = {0.42f, 0.40f, 0.30f, 1.0f};
-
-    GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setLocalPosition({0, 3, -10});
-    cam.transform().setLocalEulerAngles({8, 0, 0});
-    auto& camera = cam.addComponent<engine::Camera>();
-    camera.farClipPlane = 400.0f;
-    camera.backgroundColor = skyOf(true);
-    cam.addComponent<game::camera_quality_set>().cam = camera;
-    cam.addComponent<KeepSceneWidth>();
-    b.camera = &cam;
-    return b;
-}
-
-engine::Camera& liveCamera(engine::Scene& s, GameObject& parent, const Vec3& position,
-                           const Vec3& euler, const engine::Color& sky) {
-    GameObject& o = s.createObject(parent.name() + "CardCamera", &parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalEulerAngles(euler);
-    auto& camera = o.addComponent<engine::Camera>();
-    camera.fieldOfView = 50.0f;
-    // Far enough that the lowest preset's shorter view leaves the picture clear of fog.
-    camera.farClipPlane = 300.0f;
-    camera.depth = 1.0f;
-    // Pictures on cards: no shadow pass of their own.
-    camera.shadows = false;
-    camera.backgroundColor = sky;
-    camera.viewportSize = engine::Vec2(0.0f);
-    camera.setEnabled(false);
-    return camera;
-}
-
-engine::Camera& cardCamera(engine::Scene& s, GameObject& city, bool brightTown) {
-    // High over the near pavement, looking along the street and over the far side.
-    return liveCamera(s, city, {-34.0f, 16.0f, -2.0f}, {20.0f, 42.0f, 0.0f}, skyOf(brightTown));
+void addStreetModels(engine::Scene& s, GameObject& root, bool brightTown) {
+    fillStreet(s, root, brightTown ? city::firstCityPlan() : city::secondCityPlan());
 }
 
 void ChosenCityInView::update() {
-    const auto* store = engine().service<engine::PrefsStore>();
+    const auto* run = engine().service<game::Session>();
     GameObject* toon = toonCity.get();
     GameObject* urban = urbanCity.get();
-    if (!store || !toon || !urban) return;
-    const bool urbanChosen = store->getInt(game::keys::ENV2) == 1;
+    if (!run || !toon || !urban) return;
+    const bool urbanChosen = run->secondCity();
     // Both stay up: the one aside is out of the main camera's reach, and its card's camera
     // still needs it when the city screen shows again.
     if (!toon->activeSelf()) toon->setActive(true);
@@ -152,6 +97,13 @@ void ChosenCityInView::update() {
     shown_ = static_cast<int>(urbanChosen);
     toon->transform().setLocalPosition(urbanChosen ? kAside : Vec3(0.0f));
     urban->transform().setLocalPosition(urbanChosen ? Vec3(0.0f) : kAside);
+}
+
+const engine::CallTable& ChosenCityInView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<ChosenCityInView>(
+        Behaviour::callTable(), {},
+        {{"toonCity", &ChosenCityInView::toonCity}, {"urbanCity", &ChosenCityInView::urbanCity}});
+    return table;
 }
 
 void LiveView::onEnable() {
@@ -176,8 +128,21 @@ void LiveView::lateUpdate() {
     c->viewportSize = {r.width / w, r.height / h};
 }
 
+const engine::CallTable& LiveView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<LiveView>(
+        Behaviour::callTable(), {}, {{"camera", &LiveView::camera}});
+    return table;
+}
+
 void KeepSceneWidth::start() {
     if (auto* c = getComponent<engine::Camera>()) wideFieldOfView = c->fieldOfView;
+}
+
+const engine::CallTable& KeepSceneWidth::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<KeepSceneWidth>(
+        Behaviour::callTable(), {},
+        {{"wideFieldOfView", &KeepSceneWidth::wideFieldOfView, {1, 179}}});
+    return table;
 }
 
 void KeepSceneWidth::lateUpdate() {

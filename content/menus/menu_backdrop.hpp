@@ -15,14 +15,8 @@ inline constexpr float kStreetZ = 20.0f;
 // sees it).
 inline constexpr engine::Vec3 kAside{1000.0f, 0.0f, 0.0f};
 
-struct Backdrop {
-    engine::GameObject* camera = nullptr;
-    engine::GameObject* toonCity = nullptr;
-    engine::GameObject* urbanCity = nullptr;
-};
-
-// Both streets stand at the origin, the urban one inactive.
-Backdrop buildBackdrop(engine::Scene& scene);
+// The models of one city's street (the toon town's when `brightTown`) below `root`.
+void addStreetModels(engine::Scene& scene, engine::GameObject& root, bool brightTown);
 
 // Keeps the city saved as chosen ("ENV2" for the urban one, else the toon town) at the origin
 // and the other one aside, both active.
@@ -31,6 +25,7 @@ class ChosenCityInView : public engine::Behaviour {
     engine::Handle<engine::GameObject> toonCity;
     engine::Handle<engine::GameObject> urbanCity;
     void update() override;
+    const engine::CallTable& callTable() const override;
 
   private:
     int shown_ = -1;
@@ -44,6 +39,7 @@ class LiveView : public engine::Behaviour {
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 };
 
 // On a camera: narrower windows than 16:9 widen the vertical field of view so the same width
@@ -54,16 +50,7 @@ class KeepSceneWidth : public engine::Behaviour {
     float wideFieldOfView = 60.0f;
     void start() override;
     void lateUpdate() override;
+    const engine::CallTable& callTable() const override;
 };
-
-// A camera under `parent` for a card's live view, drawn after the main one; disabled until a
-// LiveView shows it.
-engine::Camera& liveCamera(engine::Scene& scene, engine::GameObject& parent,
-                           const engine::Vec3& position, const engine::Vec3& euler,
-                           const engine::Color& sky);
-// The one over a city's street.
-engine::Camera& cardCamera(engine::Scene& scene, engine::GameObject& city, bool brightTown);
-// The sky behind each city.
-engine::Color skyOf(bool brightTown);
 
 }  // namespace content::menus

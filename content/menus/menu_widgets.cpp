@@ -142,11 +142,15 @@ engine::UiNavigator& navigable(engine::Scene& s, GameObject& screen, int layer,
     GameObject& ring =
         uiElement(s, screen, screen.name() + "Highlight", kCentre, {0, 0}, {0, 0}).gameObject();
     const struct {
+        const char* name;
         Vec2 anchor;
         bool wide;
-    } sides[] = {{kTop, true}, {kBottom, true}, {kLeft, false}, {kRight, false}};
+    } sides[] = {{"TopEdge", kTop, true},
+                 {"BottomEdge", kBottom, true},
+                 {"LeftEdge", kLeft, false},
+                 {"RightEdge", kRight, false}};
     for (const auto& side : sides) {
-        GameObject& bar = uiElement(s, ring, "Edge", side.anchor, {0, 0}, {6, 6}).gameObject();
+        GameObject& bar = uiElement(s, ring, side.name, side.anchor, {0, 0}, {6, 6}).gameObject();
         auto* rt = bar.getComponent<engine::RectTransform>();
         if (side.wide)
             rt->setAnchors({0, side.anchor.y}, {1, side.anchor.y});

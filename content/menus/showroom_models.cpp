@@ -9,8 +9,8 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "game/creature/dino_controller.hpp"
 #include "game/creature/dino_input.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace content::menus {
 
@@ -23,11 +23,10 @@ struct LastFamily {
 
 // The family whose key reads 1, or -1.
 int savedFamily(const engine::Scene& s) {
-    const auto* store = s.engine().service<engine::PrefsStore>();
-    if (!store) return -1;
+    const auto* run = s.engine().service<game::Session>();
+    if (!run) return -1;
     for (std::size_t i = 0; i < game::kFamilies.size(); ++i)
-        if (store->getInt(game::keys::forFamily(game::kFamilies[i]).mode) == 1)
-            return static_cast<int>(i);
+        if (run->chosen(game::kFamilies[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -39,7 +38,8 @@ ChosenCreature lastChosenCreature(const engine::Scene& s) {
     if (f < 0 || f >= static_cast<int>(game::kFamilies.size())) return {};
     ChosenCreature c;
     c.family = game::kFamilies[static_cast<std::size_t>(f)];
-    c.index = std::clamp(game::selectionIndexOf(c.family), 0, kCreaturesPerFamily - 1);
+    const auto* run = s.engine().service<game::Session>();
+    c.index = std::clamp(run ? run->creature(c.family) : 0, 0, kCreaturesPerFamily - 1);
     return c;
 }
 

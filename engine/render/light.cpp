@@ -23,9 +23,11 @@ void Light::onDisable() {
 }
 
 const CallTable& Light::callTable() const {
-    static const CallTable table = CallTable::of<Light>(
-        Behaviour::callTable(), {},
-        {{"color", &Light::color}, {"intensity", &Light::intensity}, {"ambient", &Light::ambient}});
+    static const CallTable table = CallTable::of<Light>(Behaviour::callTable(), {},
+                                                        {{"color", &Light::color},
+                                                         {"intensity", &Light::intensity},
+                                                         {"ambient", &Light::ambient},
+                                                         {"groundAmbient", &Light::groundAmbient}});
     return table;
 }
 

@@ -48,6 +48,21 @@ Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string
     return prefabOf(file, readScenePlan(ctx, text));
 }
 
+// The nodes of a prefab file a node instances: checked whole on their own first, so that what
+// is wrong in the prefab names the prefab's file.
+std::shared_ptr<const ParsedDocument> prefabNodesFromFile(Engine& engine, const std::string& file,
+                                                          const std::string& from, int line,
+                                                          std::vector<std::string> openFiles) {
+    for (const std::string& open : openFiles)
+        if (open == file)
+            throw SceneFileError(from, line, "prefab file '" + file + "' contains itself");
+    const std::string text = readFile(contentPath(engine, file, from, line), file);
+    openFiles.push_back(file);
+    const ReadContext ctx = contextFor(engine, nullptr, true, file, std::move(openFiles));
+    readScenePlan(ctx, text);
+    return std::make_shared<const ParsedDocument>(parseSceneText(ctx, text));
+}
+
 ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
                        std::vector<std::string> openFiles) {
     ReadContext ctx;
@@ -57,9 +72,11 @@ ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::str
     ctx.prefab = prefab;
     ctx.file = file;
     Engine* e = &engine;
-    ctx.prefabFile = [e, file, openFiles = std::move(openFiles)](const std::string& path,
-                                                                 int line) {
+    ctx.prefabFile = [e, file, openFiles](const std::string& path, int line) {
         return prefabFromFile(*e, path, file, line, openFiles);
+    };
+    ctx.prefabNodes = [e, file, openFiles](const std::string& path, int line) {
+        return prefabNodesFromFile(*e, path, file, line, openFiles);
     };
     return ctx;
 }

@@ -1,5 +1,6 @@
 // The first step of reading a scene file: TOML syntax, the node list, paths and parents,
 // flags, poses, rect transforms and component types.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,21 +22,36 @@ constexpr FieldLimits kRectMargin{-100000, 100000};
 using toml_util::describe;
 using toml_util::lineOf;
 
+// Per planned component of a node: its tables.
+using Tables = std::vector<std::vector<ComponentTable>>;
+
+// What a node sets, beyond its path and components (an instance's node sets only these over
+// the prefab's).
+struct NodeKeys {
+    std::optional<bool> active;
+};
+
 struct Parser {
     const ReadContext& ctx;
     ParsedDocument& doc;
     std::map<std::string, int, std::less<>> byPath;
     // Sibling names taken: (parent node, live parent object) -> names.
     std::map<std::pair<int, const GameObject*>, std::set<std::string, std::less<>>> siblings;
+    // Nodes made by instancing a prefab: a later node of the same path sets over them.
+    std::set<int> instanced;
 
     [[noreturn]] void fail(int line, const std::string& message) const {
         throw SceneFileError(ctx.file, line, message);
     }
 
     void node(const toml::table& t, int fallbackLine);
+    void keys(const toml::table& t, PlanNode& n, Tables& tables, NodeKeys& set,
+              const toml::node** prefab);
+    void instance(PlanNode& n, Tables& tables, const NodeKeys& set, const toml::node& prefab);
+    void overlay(int target, PlanNode& n, Tables& tables, const NodeKeys& set);
     void path(PlanNode& n, const toml::node& value);
-    void rect(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value);
-    void components(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value);
+    void rect(PlanNode& n, Tables& tables, const toml::node& value);
+    void components(PlanNode& n, Tables& tables, const toml::node& value);
 };
 
 void Parser::path(PlanNode& n, const toml::node& value) {
@@ -77,7 +93,7 @@ void Parser::path(PlanNode& n, const toml::node& value) {
                        (inScene ? ": the scene already has one" : ""));
 }
 
-void Parser::rect(PlanNode& n, std::vector<const toml::table*>& tables, const toml::node& value) {
+void Parser::rect(PlanNode& n, Tables& tables, const toml::node& value) {
     const int line = lineOf(value);
     const toml::table* t = value.as_table();
     if (!t) fail(line, "rect must be a table, not " + describe(value));
@@ -157,11 +173,10 @@ void Parser::rect(PlanNode& n, std::vector<const toml::table*>& tables, const to
     // Stretched elements sit centred in their parent unless the node moves them.
     if (stretched && !n.position) n.position = Vec3(0.0f);
     n.components.insert(n.components.begin(), std::move(c));
-    tables.insert(tables.begin(), nullptr);
+    tables.insert(tables.begin(), std::vector<ComponentTable>{});
 }
 
-void Parser::components(PlanNode& n, std::vector<const toml::table*>& tables,
-                        const toml::node& value) {
+void Parser::components(PlanNode& n, Tables& tables, const toml::node& value) {
     const toml::array* list = value.as_array();
     if (!list) fail(lineOf(value), "component must be a list of tables ([[node.component]])");
     for (const toml::node& item : *list) {
@@ -177,16 +192,12 @@ void Parser::components(PlanNode& n, std::vector<const toml::table*>& tables,
             if (c.type == type && *name == "RectTransform")
                 fail(lineOf(*typeNode), "node '" + n.path + "' has a RectTransform already");
         n.components.push_back({type, {}, {}});
-        tables.push_back(t);
+        tables.push_back({{t, -1}});
     }
 }
 
-void Parser::node(const toml::table& t, int fallbackLine) {
-    PlanNode n;
-    std::vector<const toml::table*> tables;
-    const toml::node* pathNode = t.get("path");
-    if (!pathNode) fail(fallbackLine, "a node needs a path (path = \"Canvas/Panel\")");
-    path(n, *pathNode);
+void Parser::keys(const toml::table& t, PlanNode& n, Tables& tables, NodeKeys& set,
+                  const toml::node** prefab) {
     for (auto&& [key, v] : t) {
         const std::string_view k = key.str();
         const int line = lineOf(v);
@@ -195,6 +206,7 @@ void Parser::node(const toml::table& t, int fallbackLine) {
         if (k == "active") {
             if (!v.is_boolean()) fail(line, "active must be true or false, not " + describe(v));
             n.active = v.as_boolean()->get();
+            set.active = n.active;
         } else if (k == "tag") {
             if (!v.is_string()) fail(line, "tag must be a string, not " + describe(v));
             n.tag = v.as_string()->get();
@@ -218,12 +230,115 @@ void Parser::node(const toml::table& t, int fallbackLine) {
             rect(n, tables, v);
         } else if (k == "component") {
             components(n, tables, v);
+        } else if (k == "prefab") {
+            if (!v.is_string()) fail(line, "prefab must be a file name, not " + describe(v));
+            *prefab = &v;
         } else {
             fail(line, "a node has no key '" + std::string(k) +
                            "' (path, active, tag, layer, position, rotation, scale, rect, "
-                           "component)");
+                           "component, prefab)");
         }
     }
+}
+
+// Sets what `n` gives over the planned node `target`: its flags and pose, its rect's fields,
+// and its components' fields over those of the target's component of the same type (a type
+// the target lacks is added).
+void Parser::overlay(int target, PlanNode& n, Tables& tables, const NodeKeys& set) {
+    PlanNode& to = doc.plan.nodes[target];
+    Tables& toTables = doc.componentTables[target];
+    if (set.active) to.active = *set.active;
+    if (n.tag) to.tag = n.tag;
+    if (n.layer) to.layer = n.layer;
+    if (n.position) to.position = n.position;
+    if (n.rotation) to.rotation = n.rotation;
+    if (n.scale) to.scale = n.scale;
+    for (std::size_t i = 0; i < n.components.size(); ++i) {
+        PlanComponent& c = n.components[i];
+        auto same = std::find_if(to.components.begin(), to.components.end(),
+                                 [&](const PlanComponent& o) { return o.type == c.type; });
+        if (same == to.components.end()) {
+            to.components.push_back(std::move(c));
+            toTables.push_back(std::move(tables[i]));
+            continue;
+        }
+        // A rect's fields are set here; the others are read from their tables in order.
+        for (PlanField& f : c.fields) {
+            auto old = std::find_if(same->fields.begin(), same->fields.end(),
+                                    [&](const PlanField& o) { return o.field == f.field; });
+            if (old != same->fields.end())
+                *old = std::move(f);
+            else
+                same->fields.push_back(std::move(f));
+        }
+        auto& into = toTables[static_cast<std::size_t>(same - to.components.begin())];
+        into.insert(into.end(), tables[i].begin(), tables[i].end());
+    }
+}
+
+// Adds the nodes of the prefab file below `n`'s place: its root becomes `n`, with what `n`
+// sets over it.
+void Parser::instance(PlanNode& n, Tables& tables, const NodeKeys& set, const toml::node& prefab) {
+    const std::string& file = prefab.as_string()->get();
+    const int line = lineOf(prefab);
+    if (!ctx.prefabNodes) fail(line, "prefab nodes cannot be read here");
+    const std::shared_ptr<const ParsedDocument> p = ctx.prefabNodes(file, line);
+    doc.prefabs.push_back(p);
+    const std::string& rootPath = p->plan.nodes.front().path;
+    const auto moved = [&](const std::string& path) {
+        return n.path + path.substr(rootPath.size());
+    };
+    // The prefab's own sources (prefabs it instances itself), then its text.
+    const int firstSource = static_cast<int>(doc.sources.size());
+    for (const TableSource& s : p->sources) doc.sources.push_back({s.file, s.from, moved(s.to)});
+    const int ownSource = static_cast<int>(doc.sources.size());
+    doc.sources.push_back({file, rootPath, n.path});
+    const int base = static_cast<int>(doc.plan.nodes.size());
+    for (std::size_t j = 0; j < p->plan.nodes.size(); ++j) {
+        PlanNode copy = p->plan.nodes[j];
+        Tables copied = p->componentTables[j];
+        for (auto& list : copied)
+            for (ComponentTable& t : list)
+                t.source = t.source < 0 ? ownSource : firstSource + t.source;
+        if (j == 0) {
+            copy.path = n.path;
+            copy.name = n.name;
+            copy.parent = n.parent;
+            copy.liveParent = n.liveParent;
+        } else {
+            copy.path = moved(copy.path);
+            copy.parent += base;
+            siblings[{copy.parent, nullptr}].insert(copy.name);
+        }
+        const int index = static_cast<int>(doc.plan.nodes.size());
+        byPath[copy.path] = index;
+        instanced.insert(index);
+        doc.plan.nodes.push_back(std::move(copy));
+        doc.componentTables.push_back(std::move(copied));
+    }
+    overlay(base, n, tables, set);
+}
+
+void Parser::node(const toml::table& t, int fallbackLine) {
+    PlanNode n;
+    Tables tables;
+    NodeKeys set;
+    const toml::node* prefab = nullptr;
+    const toml::node* pathNode = t.get("path");
+    if (!pathNode) fail(fallbackLine, "a node needs a path (path = \"Canvas/Panel\")");
+    // A node of an instanced prefab again: what this one sets goes over it.
+    if (const std::string* text = pathNode->as_string() ? &pathNode->as_string()->get() : nullptr) {
+        if (auto it = byPath.find(*text); it != byPath.end() && instanced.contains(it->second)) {
+            n.path = *text;
+            keys(t, n, tables, set, &prefab);
+            if (prefab) fail(lineOf(*prefab), "node '" + n.path + "' is part of a prefab already");
+            overlay(it->second, n, tables, set);
+            return;
+        }
+    }
+    path(n, *pathNode);
+    keys(t, n, tables, set, &prefab);
+    if (prefab) return instance(n, tables, set, *prefab);
     byPath[n.path] = static_cast<int>(doc.plan.nodes.size());
     doc.plan.nodes.push_back(std::move(n));
     doc.componentTables.push_back(std::move(tables));
@@ -242,7 +357,7 @@ ParsedDocument parseSceneText(const ReadContext& ctx, std::string_view text) {
         throw SceneFileError(ctx.file, static_cast<int>(e.source().begin.line),
                              std::string(e.description()));
     }
-    Parser p{ctx, doc, {}, {}};
+    Parser p{ctx, doc, {}, {}, {}};
     for (auto&& [key, v] : *doc.root) {
         if (key.str() != "node")
             p.fail(lineOf(v), "unknown key '" + std::string(key.str()) +

@@ -1,6 +1,9 @@
 // The second step of reading a scene file: each component's fields checked against its
 // class's binding table, values read for their kind, references and calls resolved to nodes
 // of the file or objects already in the scene.
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/event.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/type_name.hpp"
@@ -18,13 +21,28 @@ struct Resolver {
     const ReadContext& ctx;
     ScenePlan& plan;
     std::map<std::string, int, std::less<>> byPath;
+    // The prefab file the table being read comes from, if any.
+    const TableSource* source = nullptr;
 
     [[noreturn]] void fail(int line, const std::string& message) const {
-        throw SceneFileError(ctx.file, line, message);
+        throw SceneFileError(source ? source->file : ctx.file, line, message);
+    }
+
+    // A prefab's paths start at its root; in this document the root stands elsewhere.
+    std::string placed(const std::string& path) const {
+        if (!source) return path;
+        const std::string& from = source->from;
+        if (path == from) return source->to;
+        if (path.size() > from.size() && path.compare(0, from.size(), from) == 0 &&
+            path[from.size()] == '/')
+            return source->to + path.substr(from.size());
+        return path;
     }
 
     // The node or live object at a reference's path.
-    PlanTarget object(const ReferenceText& ref, int line) const {
+    PlanTarget object(const ReferenceText& given, int line) const {
+        ReferenceText ref = given;
+        ref.path = placed(given.path);
         PlanTarget t;
         if (auto it = byPath.find(ref.path); it != byPath.end()) {
             t.node = it->second;
@@ -226,16 +244,40 @@ struct Resolver {
     }
 };
 
+template <class T>
+void keepLastOf(std::vector<T>& items) {
+    std::vector<T> kept;
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const T& k) { return k.field == it->field; }))
+            kept.push_back(std::move(*it));
+    items.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+}
+
+void keepLast(PlanComponent& c) {
+    keepLastOf(c.fields);
+    keepLastOf(c.events);
+}
+
 }  // namespace
 
 void resolveFields(const ReadContext& ctx, ParsedDocument& doc) {
-    Resolver r{ctx, doc.plan, {}};
+    Resolver r{ctx, doc.plan, {}, nullptr};
     for (std::size_t i = 0; i < doc.plan.nodes.size(); ++i)
         r.byPath[doc.plan.nodes[i].path] = static_cast<int>(i);
     for (std::size_t i = 0; i < doc.plan.nodes.size(); ++i) {
         auto& comps = doc.plan.nodes[i].components;
-        for (std::size_t k = 0; k < comps.size(); ++k)
-            if (const toml::table* t = doc.componentTables[i][k]) r.component(comps[k], *t);
+        for (std::size_t k = 0; k < comps.size(); ++k) {
+            const auto& tables = doc.componentTables[i][k];
+            for (const ComponentTable& t : tables) {
+                r.source =
+                    t.source < 0 ? nullptr : &doc.sources[static_cast<std::size_t>(t.source)];
+                r.component(comps[k], *t.table);
+            }
+            r.source = nullptr;
+            // A field or event set again (an instance over its prefab) keeps the last value.
+            if (tables.size() > 1) keepLast(comps[k]);
+        }
     }
 }
 

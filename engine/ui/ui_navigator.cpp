@@ -188,4 +188,16 @@ void UiNavigator::update() {
     if (up || (left && !leftRightFree)) return move(-1);
 }
 
+const CallTable& UiNavigator::callTable() const {
+    static const CallTable table =
+        CallTable::of<UiNavigator>(Behaviour::callTable(), {},
+                                   {{"layer", &UiNavigator::layer, {-1000, 1000}},
+                                    {"back", &UiNavigator::back},
+                                    {"first", &UiNavigator::first},
+                                    {"leftRightFree", &UiNavigator::leftRightFree},
+                                    {"marker", &UiNavigator::marker},
+                                    {"markerMargin", &UiNavigator::markerMargin, {0, 1000}}});
+    return table;
+}
+
 }  // namespace engine

@@ -35,6 +35,7 @@ class UiNavigator : public Behaviour {
 
     void onEnable() override;
     void onDisable() override;
+    const CallTable& callTable() const override;
     void update() override;
 
     // The buttons the highlight can reach, top row first, left to right.

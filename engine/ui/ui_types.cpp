@@ -3,6 +3,7 @@
 #include "engine/ui/button_shortcut.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/key_cap.hpp"
+#include "engine/ui/ui_navigator.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace engine {
@@ -18,6 +19,7 @@ void registerUiTypes(TypeRegistry& r) {
     r.add<JoystickButton>("JoystickButton");
     r.add<KeyCap>("KeyCap");
     r.add<ButtonShortcut>("ButtonShortcut");
+    r.add<UiNavigator>("UiNavigator");
     r.add<Minimap>("Minimap");
     r.add<MinimapMarker>("MinimapMarker");
     r.add<EdgeArrow>("EdgeArrow");

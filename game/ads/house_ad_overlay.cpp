@@ -82,7 +82,14 @@ void HouseAdOverlay::onDestroy() {
 const engine::CallTable& HouseAdOverlay::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<HouseAdOverlay>(
         Behaviour::callTable(),
-        {{"Close", &HouseAdOverlay::Close}, {"Click", &HouseAdOverlay::Click}});
+        {{"Close", &HouseAdOverlay::Close}, {"Click", &HouseAdOverlay::Click}},
+        {{"closeAfter", &HouseAdOverlay::closeAfter, {0, 600}},
+         {"videoSeconds", &HouseAdOverlay::videoSeconds, {0, 600}},
+         {"card", &HouseAdOverlay::card},
+         {"title", &HouseAdOverlay::title},
+         {"body", &HouseAdOverlay::body},
+         {"timer", &HouseAdOverlay::timer},
+         {"closeLabel", &HouseAdOverlay::closeLabel}});
     return table;
 }
 

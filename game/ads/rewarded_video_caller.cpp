@@ -28,8 +28,11 @@ void RewardedVideoCaller::say(const std::string& text) {
 
 const engine::CallTable& RewardedVideoCaller::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<RewardedVideoCaller>(
-        Behaviour::callTable(), {{"showvideo", &RewardedVideoCaller::showvideo},
-                                 {"increasetext", &RewardedVideoCaller::increasetext}});
+        Behaviour::callTable(),
+        {{"showvideo", &RewardedVideoCaller::showvideo},
+         {"increasetext", &RewardedVideoCaller::increasetext}},
+        {{"Rewardtext", &RewardedVideoCaller::Rewardtext},
+         {"statusText", &RewardedVideoCaller::statusText}});
     return table;
 }
 

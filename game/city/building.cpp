@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 
 namespace game {
 
@@ -34,12 +34,12 @@ void Building::collapse() {
         dust = &engine().instantiate(BuildingExplosionEffect, transform().position(),
                                      transform().rotation());
 
-    if (Globalscript::points >= Globalscript::totalPoints)
-        Globalscript::points = Globalscript::totalPoints;
+    if (levelState(*this).points >= levelState(*this).totalPoints)
+        levelState(*this).points = levelState(*this).totalPoints;
     if (Game_Dailogue* screen = Game_Dailogue::instance.get())
         if (engine::Text* t = screen->pointsText.get())
-            t->text = std::to_string(Globalscript::points) + " / " +
-                      std::to_string(Globalscript::totalPoints);
+            t->text = std::to_string(levelState(*this).points) + " / " +
+                      std::to_string(levelState(*this).totalPoints);
 
     award(Score, false);
     if (dust) engine().destroy(*dust, kCollapseTime);

@@ -7,7 +7,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/city/floating_point.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 
 namespace game {
 
@@ -42,8 +42,9 @@ bool Prop::firstTouchThisStep(const engine::Collision& c) {
 }
 
 void Prop::award(float points, bool onlyWhileMoving) {
-    if (onlyWhileMoving && !Globalscript::checkMovement) return;
-    Globalscript::Score += points;
+    LevelState& level = levelState(*this);
+    if (onlyWhileMoving && !level.creatureMoving) return;
+    level.scored(points);
     if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(points);
 }
 

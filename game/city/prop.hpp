@@ -38,7 +38,7 @@ class Prop : public engine::Behaviour {
 
     // Adds to the level score and shows the pop-up; `onlyWhileMoving` holds it back unless the
     // creature walks on the ground.
-    static void award(float points, bool onlyWhileMoving);
+    void award(float points, bool onlyWhileMoving);
 
     // A "Ground" contact while loose schedules the removal.
     void scheduleRemovalOnLanding(const engine::Collision& c);

@@ -10,14 +10,10 @@
 #include "engine/ui/widgets.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/creature/dino_input.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/globalscript.hpp"
-#include "game/state/prefs_access.hpp"
-#include "game/state/saved_keys.hpp"
+#include "game/state/level_state.hpp"
+#include "game/state/session.hpp"
 #include "game/support/game_manager.hpp"
 
 namespace game {
@@ -41,6 +37,7 @@ Vec3 projectOnPlane(const Vec3& v, const Vec3& normal) {
 
 void DinoController::awake() {
     physics_ = engine().service<engine::PhysicsWorld>();
+    level_ = &levelState(*this);
     if (!physics_) engine::log().error("DinoController on '{}' finds no PhysicsWorld", name());
 }
 
@@ -48,10 +45,13 @@ void DinoController::start() {
     instance = Handle<DinoController>(*this);
     m_Animator = getComponent<engine::Animator>();
     m_Rigidbody = getComponent<engine::Rigidbody>();
-    const engine::PrefsStore& store = prefs(*this);
+    // The city is chosen before the level loads and holds for all of it.
+    const Session& run = session(*this);
+    firstCity_ = run.firstCity();
+    secondCity_ = run.secondCity();
     if (engine::Rigidbody* rb = m_Rigidbody.get()) {
-        if (store.getInt(keys::ENV1) == 1) rb->setConstraints(kLockRotationAndHeight);
-        if (store.getInt(keys::ENV2) == 1) rb->setConstraints(kLockRotation);
+        if (firstCity_) rb->setConstraints(kLockRotationAndHeight);
+        if (secondCity_) rb->setConstraints(kLockRotation);
     }
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
 }
@@ -102,12 +102,11 @@ void DinoController::HandleAirborneMovement(const Vec3& move, bool jump) {
 void DinoController::setForwardVelocity(const Vec3& move) {
     engine::Rigidbody* rb = m_Rigidbody.get();
     if (!rb) return;
-    const engine::PrefsStore& store = prefs(*this);
     const Vec3 before = rb->velocity();
     const Vec3 forward = transform().forward() * MaxSpeed * move.z;
     // Both rules run when both keys are set; the second wins.
-    if (store.getInt(keys::ENV1) == 1) rb->setVelocity(forward);
-    if (store.getInt(keys::ENV2) == 1) rb->setVelocity(Vec3(forward.x, before.y, forward.z));
+    if (firstCity_) rb->setVelocity(forward);
+    if (secondCity_) rb->setVelocity(Vec3(forward.x, before.y, forward.z));
 }
 
 void DinoController::HandleGroundedMovement(bool jump) {
@@ -126,7 +125,7 @@ void DinoController::HandleGroundedMovement(bool jump) {
 void DinoController::UpdateAnimator(const Vec3& move) {
     engine::Animator* anim = m_Animator.get();
     const bool moving = m_IsGrounded && glm::length(move) > 0.0f;
-    Globalscript::checkMovement = moving;
+    if (level_) level_->creatureMoving = moving;
     if (!anim) return;
     const float dt = engine().deltaTime();
     anim->setFloat("Forward", m_ForwardAmount, 0.1f, dt);
@@ -177,31 +176,29 @@ void DinoController::Atack2() {
 }
 
 GameObject* DinoController::familyAttackButton() {
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     struct Choice {
-        std::string_view modeKey;
+        Family family;
         const std::vector<Handle<GameObject>>* buttons;
         int index;
-        const char* family;
+        const char* name;
     };
     ScriptHolder* dino = ScriptHolder::instance.get();
     ScriptHolder_Two* gorilla = ScriptHolder_Two::instance.get();
     ScriptHolder_Three* snake = ScriptHolder_Three::instance.get();
     const Choice choices[] = {
-        {keys::dino_Mode, dino ? &dino->Attack : nullptr, Dino_Selection_ZR::playerSelectionIndex,
-         "dinosaur"},
-        {keys::gorilla_Mode, gorilla ? &gorilla->Attack : nullptr,
-         Gorilla_Selection_ZR::playerSelectionIndex, "gorilla"},
-        {keys::snake_Mode, snake ? &snake->Attack : nullptr,
-         Snake_Selection_ZR::playerSelectionIndex, "snake"},
+        {Family::Dino, dino ? &dino->Attack : nullptr, run.creature(Family::Dino), "dinosaur"},
+        {Family::Gorilla, gorilla ? &gorilla->Attack : nullptr, run.creature(Family::Gorilla),
+         "gorilla"},
+        {Family::Snake, snake ? &snake->Attack : nullptr, run.creature(Family::Snake), "snake"},
     };
     GameObject* found = nullptr;
     // The families are tested independently, as the mode keys are; the last match wins.
     for (const Choice& c : choices) {
-        if (store.getInt(c.modeKey) != 1 || !c.buttons) continue;
+        if (!run.chosen(c.family) || !c.buttons) continue;
         if (c.index < 0 || c.index >= static_cast<int>(c.buttons->size())) {
             engine::log().error("{}: no {} attack button {} (the scene has {}); left as it is",
-                                name(), c.family, c.index, c.buttons->size());
+                                name(), c.name, c.index, c.buttons->size());
             continue;
         }
         if (GameObject* b = (*c.buttons)[static_cast<std::size_t>(c.index)].get()) found = b;
@@ -216,8 +213,9 @@ void DinoController::setAttackButton(bool enabled) {
 }
 
 void DinoController::AttackSimple() {
-    const bool gorillaMode = prefs(*this).getInt(keys::gorilla_Mode) == 1;
-    if (prefs(*this).getInt(keys::ChallengeMode) != 1) {
+    const Session& run = session(*this);
+    const bool gorillaMode = run.chosen(Family::Gorilla);
+    if (!run.challenge()) {
         if (engine::Animator* anim = m_Animator.get()) anim->setTrigger("Attack1");
         setHitVolume(true);
         playCreatureSound();

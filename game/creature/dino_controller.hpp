@@ -13,6 +13,8 @@
 
 namespace game {
 
+class LevelState;
+
 using engine::GameObject;
 using engine::Handle;
 using engine::Vec3;
@@ -76,8 +78,12 @@ class DinoController : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
+    // The chosen city's keys, read at start.
+    bool firstCity_ = false;
+    bool secondCity_ = false;
     // Found at awake; services outlive the scenes.
     engine::PhysicsWorld* physics_ = nullptr;
+    LevelState* level_ = nullptr;
 
     void CheckGroundStatus();
     void ApplyExtraTurnRotation();

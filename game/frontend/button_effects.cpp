@@ -21,4 +21,10 @@ void tweenButtons::onDisable() {
     transform().setLocalPosition({p.x, kStartY, 0.0f});
 }
 
+const engine::CallTable& ButtonTweening::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<ButtonTweening>(
+        Behaviour::callTable(), {}, {{"value", &ButtonTweening::value}});
+    return table;
+}
+
 }  // namespace game

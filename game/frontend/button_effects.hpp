@@ -14,6 +14,7 @@ class ButtonTweening : public engine::Behaviour {
     float value = 0.0f;
 
     void onEnable() override;
+    const engine::CallTable& callTable() const override;
 };
 
 class tweenButtons : public engine::Behaviour {

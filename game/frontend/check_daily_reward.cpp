@@ -6,9 +6,9 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -107,7 +107,7 @@ void Check_Daily_Reward::ClaimReward() {
     if (MainScript_ZR* menu = MainScript_ZR::instance.get()) {
         menu->dailyRewardAddCoins(coins);
     } else {
-        MainScript_ZR::score = CoinBalance::add(store, coins);
+        wallet(*this).credit(coins);
     }
     store.setInt(keys::MyDailyReward, today);
     store.setInt(keys::dayno, RewardDayNo + 1);
@@ -127,10 +127,19 @@ void Check_Daily_Reward::messeageFunction() {
 const engine::CallTable& Check_Daily_Reward::callTable() const {
     using C = Check_Daily_Reward;
     static const engine::CallTable table = engine::CallTable::of<C>(
-        Behaviour::callTable(), {{"ClaimReward", &C::ClaimReward},
-                                 {"messeageFunction", &C::messeageFunction},
-                                 {"clossButton", &C::clossButton},
-                                 {"checkreward", &C::checkreward}});
+        Behaviour::callTable(),
+        {{"ClaimReward", &C::ClaimReward},
+         {"messeageFunction", &C::messeageFunction},
+         {"clossButton", &C::clossButton},
+         {"checkreward", &C::checkreward}},
+        {{"messaege", &C::messaege},
+         {"OldDayNo", &C::OldDayNo},
+         {"receivedIcon", [](const C& c) { return c.DayWiseData.receivedIcon; },
+          [](C& c, const std::vector<Handle<GameObject>>& v) { c.DayWiseData.receivedIcon = v; }},
+         {"nextClaimMark", [](const C& c) { return c.DayWiseData.nextClaimMark; },
+          [](C& c, const std::vector<Handle<GameObject>>& v) { c.DayWiseData.nextClaimMark = v; }},
+         {"BackButton", &C::BackButton},
+         {"claimbtn", &C::claimbtn}});
     return table;
 }
 

@@ -6,10 +6,10 @@
 #include "engine/input/input.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/coin_balance.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -19,6 +19,14 @@ constexpr int kLastPriced = 9;
 
 }  // namespace
 
+int& Dino_Selection_ZR::chosenIndex() {
+    return session(*this).creature(Family::Dino);
+}
+
+int& Dino_Selection_ZR::shownIndex() {
+    return session(*this).shownCreature(Family::Dino);
+}
+
 bool Dino_Selection_ZR::owned(int k) const {
     if (k == 0) return true;
     if (k < 0 || k > 11) return false;
@@ -26,17 +34,16 @@ bool Dino_Selection_ZR::owned(int k) const {
 }
 
 void Dino_Selection_ZR::awake() {
-    playerSelectionIndex = 0;
+    chosenIndex() = 0;
 }
 
 void Dino_Selection_ZR::onEnable() {
-    const engine::PrefsStore& store = prefs(*this);
-    showChosenCity(store, toonCity, UrbanCity);
+    showChosenCity(session(*this), toonCity, UrbanCity);
     currentIndex = 0;
     _currentID = 0;
     setLabelActive(messageBox, false);
-    checkAnimal = foldIndex(checkAnimal, count());
-    glideCamera(mCam, pos, rot, checkAnimal);
+    shownIndex() = foldIndex(shownIndex(), count());
+    glideCamera(mCam, pos, rot, shownIndex());
     HorseSelection_ins = *this;
     setActive(PlayerSelectionPanel, true);
     MainScript_ZR::followBalance(*this, scoretext, [this](int balance) {
@@ -46,7 +53,7 @@ void Dino_Selection_ZR::onEnable() {
     });
     engine().setTimeScale(1.0f);
     setAllActive(GOList, false);
-    ShowID(checkAnimal);
+    ShowID(shownIndex());
 }
 
 void Dino_Selection_ZR::update() {
@@ -69,7 +76,7 @@ void Dino_Selection_ZR::ShowID(int ID) {
     _currentID = id;
     setActive(GOList[static_cast<std::size_t>(id)], true);
     if (owned(id)) {
-        playerSelectionIndex = id;
+        chosenIndex() = id;
         showOwnedControls();
         return;
     }
@@ -100,7 +107,7 @@ void Dino_Selection_ZR::browse(int target) {
     playClick(*this, buttonSound);
     ShowID(target);
     currentIndex = _currentID;
-    checkAnimal = _currentID;
+    shownIndex() = _currentID;
     engine::log().debug("{}", currentIndex);
     glideCamera(mCam, pos, rot, _currentID);
 }
@@ -117,7 +124,7 @@ void Dino_Selection_ZR::selectUnlockObject() {
 
 void Dino_Selection_ZR::moveCamera() {
     glideCamera(mCam, pos, rot, _currentID);
-    checkAnimal = _currentID;
+    shownIndex() = _currentID;
 }
 
 void Dino_Selection_ZR::buy(int k) {
@@ -125,22 +132,19 @@ void Dino_Selection_ZR::buy(int k) {
     engine::PrefsStore& store = prefs(*this);
     if (owned(k)) {
         // Never charged twice: it is simply the one to play.
-        playerSelectionIndex = k;
+        chosenIndex() = k;
         showOwnedControls();
         return;
     }
     const int price = kPrices[static_cast<std::size_t>(k)];
-    // The balance tested is the balance charged: the saved one.
-    const int balance = store.getInt(keys::Score);
-    if (balance < price) {
+    // The price comes out of the coins alone, never out of the level score.
+    if (!wallet(*this).spend(price)) {
         setLabelActive(messageBox, true);
         return;
     }
-    playerSelectionIndex = k;
+    chosenIndex() = k;
     showOwnedControls();
     store.setInt(keys::SelectedHorse(k), 1);
-    Globalscript::Score -= static_cast<float>(price);
-    CoinBalance::add(store, -static_cast<long long>(price));
     if (k <= 3) engine::log().debug("value is:{}", currentValue);
 }
 
@@ -192,20 +196,48 @@ void Dino_Selection_ZR::Onloading() {
 
 void Dino_Selection_ZR::ButtonBack() {
     playClick(*this, buttonSound);
-    prefs(*this).setInt(keys::dino_Mode, 0);
+    session(*this).setChosen(Family::Dino, false);
 }
 
 const engine::CallTable& Dino_Selection_ZR::callTable() const {
     using D = Dino_Selection_ZR;
-    static const engine::CallTable table = engine::CallTable::of<D>(
-        Behaviour::callTable(), {{"ShowNext", &D::ShowNext},
-                                 {"ShowPrevious", &D::ShowPrevious},
-                                 {"selectUnlockObject", &D::selectUnlockObject},
-                                 {"moveCamera", &D::moveCamera},
-                                 {"BuyShown", &D::BuyShown},
-                                 {"ButtonNexLevel", &D::ButtonNexLevel},
-                                 {"Onloading", &D::Onloading},
-                                 {"ButtonBack", &D::ButtonBack}});
+    static const engine::CallTable table =
+        engine::CallTable::of<D>(Behaviour::callTable(),
+                                 {{"ShowNext", &D::ShowNext},
+                                  {"ShowPrevious", &D::ShowPrevious},
+                                  {"selectUnlockObject", &D::selectUnlockObject},
+                                  {"moveCamera", &D::moveCamera},
+                                  {"BuyShown", &D::BuyShown},
+                                  {"ButtonNexLevel", &D::ButtonNexLevel},
+                                  {"Onloading", &D::Onloading},
+                                  {"ButtonBack", &D::ButtonBack},
+                                  {"BuyPlayer", &D::BuyPlayer},
+                                  {"BuyPlayer2", &D::BuyPlayer2},
+                                  {"BuyPlayer3", &D::BuyPlayer3},
+                                  {"BuyPlayer4", &D::BuyPlayer4},
+                                  {"BuyPlayer5", &D::BuyPlayer5},
+                                  {"BuyPlayer6", &D::BuyPlayer6},
+                                  {"BuyPlayer7", &D::BuyPlayer7},
+                                  {"BuyPlayer8", &D::BuyPlayer8},
+                                  {"BuyPlayer9", &D::BuyPlayer9}},
+                                 {{"toonCity", &D::toonCity},
+                                  {"UrbanCity", &D::UrbanCity},
+                                  {"messageBox", &D::messageBox},
+                                  {"amountToPurchase", &D::amountToPurchase},
+                                  {"totalAmount", &D::totalAmount},
+                                  {"amountBox", &D::amountBox},
+                                  {"mCam", &D::mCam},
+                                  {"pos", &D::pos},
+                                  {"rot", &D::rot},
+                                  {"buttonSound", &D::buttonSound},
+                                  {"PlayButton", &D::PlayButton},
+                                  {"PlayBigButton", &D::PlayBigButton},
+                                  {"SelectUnlockButton", &D::SelectUnlockButton},
+                                  {"Loading", &D::Loading},
+                                  {"PlayerSelectionPanel", &D::PlayerSelectionPanel},
+                                  {"GOList", &D::GOList},
+                                  {"BuyButton", &D::BuyButton},
+                                  {"scoretext", &D::scoretext}});
     return table;
 }
 

@@ -28,14 +28,8 @@ class Dino_Selection_ZR : public engine::Behaviour {
                                                  10000, 13000, 16000, 20000, 22000};
 
     Handle<GameObject> toonCity, UrbanCity;
-    // The dinosaur the screen opens on (browsing and the next-level suggestion write it).
-    static inline int checkAnimal = 0;
     static inline Handle<Dino_Selection_ZR> HorseSelection_ins;
-    // The dino to play: the level content activates Players[playerSelectionIndex]. It only
-    // ever names an owned dinosaur.
-    static inline int playerSelectionIndex = 0;
-    static inline engine::StaticReset staticReset{checkAnimal, HorseSelection_ins,
-                                                  playerSelectionIndex};
+    static inline engine::StaticReset staticReset{HorseSelection_ins};
     Handle<engine::Text> messageBox;
     Handle<engine::Text> amountToPurchase;
     // Kept for the scene's layout; the label shows the price charged (kPrices).
@@ -87,6 +81,9 @@ class Dino_Selection_ZR : public engine::Behaviour {
     const engine::CallTable& callTable() const override;
 
   private:
+    // The session's dinosaur to play (only ever an owned one) and the one the screen opens on.
+    int& chosenIndex();
+    int& shownIndex();
     void browse(int target);
     void buy(int k);
     void showOwnedControls();

@@ -6,14 +6,13 @@
 #include "game/frontend/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
 void Env_Selection_ZR::start() {
-    engine::PrefsStore& store = prefs(*this);
     MainScript_ZR::followBalance(*this, coinsText);
-    store.setInt(keys::ENV1, 0);
-    store.setInt(keys::ENV2, 0);
+    session(*this).setCity(City::None);
 }
 
 void Env_Selection_ZR::glow(bool first) {
@@ -55,9 +54,7 @@ void Env_Selection_ZR::openFamilies(bool firstCity) {
     setActive(modeSelection, true);
     setActive(envSelection, false);
     glow(true);
-    engine::PrefsStore& store = prefs(*this);
-    store.setInt(keys::ENV1, firstCity ? 1 : 0);
-    store.setInt(keys::ENV2, firstCity ? 0 : 1);
+    session(*this).setCity(firstCity ? City::First : City::Second);
 }
 
 void Env_Selection_ZR::loadingadpanal() {
@@ -70,8 +67,8 @@ void Env_Selection_ZR::loadingadpanal1() {
 
 void Env_Selection_ZR::nextButton() {
     playClick(*this, buttonSound);
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1 || store.getInt(keys::ENV2) == 1) {
+    const Session& run = session(*this);
+    if (run.firstCity() || run.secondCity()) {
         setActive(modeSelection, true);
         setActive(envSelection, false);
     }
@@ -85,14 +82,23 @@ void Env_Selection_ZR::backButton() {
 const engine::CallTable& Env_Selection_ZR::callTable() const {
     using E = Env_Selection_ZR;
     static const engine::CallTable table =
-        engine::CallTable::of<E>(Behaviour::callTable(), {{"ENV1Selection", &E::ENV1Selection},
-                                                          {"ENV2Selection", &E::ENV2Selection},
-                                                          {"next11", &E::next11},
-                                                          {"next22", &E::next22},
-                                                          {"loadingadpanal", &E::loadingadpanal},
-                                                          {"loadingadpanal1", &E::loadingadpanal1},
-                                                          {"nextButton", &E::nextButton},
-                                                          {"backButton", &E::backButton}});
+        engine::CallTable::of<E>(Behaviour::callTable(),
+                                 {{"ENV1Selection", &E::ENV1Selection},
+                                  {"ENV2Selection", &E::ENV2Selection},
+                                  {"next11", &E::next11},
+                                  {"next22", &E::next22},
+                                  {"loadingadpanal", &E::loadingadpanal},
+                                  {"loadingadpanal1", &E::loadingadpanal1},
+                                  {"nextButton", &E::nextButton},
+                                  {"backButton", &E::backButton}},
+                                 {{"modeSelection", &E::modeSelection},
+                                  {"envSelection", &E::envSelection},
+                                  {"next", &E::next},
+                                  {"next1", &E::next1},
+                                  {"loading_panal", &E::loading_panal},
+                                  {"buttonSound", &E::buttonSound},
+                                  {"GLOW", &E::GLOW},
+                                  {"coinsText", &E::coinsText}});
     return table;
 }
 

@@ -11,8 +11,21 @@ namespace game {
 namespace {
 
 template <class S>
-engine::CallTable pricedTable(const S& self) {
-    return engine::CallTable::of<S>(self.engine::Behaviour::callTable(),
+engine::CallTable pricedTable(const S& self,
+                              std::initializer_list<engine::CallTable::FieldEntry<S>> own) {
+    const engine::CallTable shared =
+        engine::CallTable::of<S>(self.engine::Behaviour::callTable(), {},
+                                 {{"toonCity", &S::toonCity},
+                                  {"UrbanCity", &S::UrbanCity},
+                                  {"loadingPanel", &S::loadingPanel},
+                                  {"mCam", &S::mCam},
+                                  {"pos", &S::pos},
+                                  {"rot", &S::rot},
+                                  {"showMesssage", &S::showMesssage},
+                                  {"buttonSound", &S::buttonSound},
+                                  {"coinsText", &S::coinsText},
+                                  {"Buttons", &S::Buttons}});
+    return engine::CallTable::of<S>(shared,
                                     {{"firtsMoveCam", &S::firtsMoveCam},
                                      {"ClickLeft", &S::ClickLeft},
                                      {"ClickRight", &S::ClickRight},
@@ -20,7 +33,8 @@ engine::CallTable pricedTable(const S& self) {
                                      {"buyButton", &S::buyButton},
                                      {"SelectButton", &S::SelectButton},
                                      {"loadScene", &S::loadScene},
-                                     {"Back", &S::Back}});
+                                     {"Back", &S::Back}},
+                                    own);
 }
 
 }  // namespace
@@ -38,12 +52,12 @@ std::string Gorilla_Selection_ZR::priceKey(int i) const {
 std::string_view Gorilla_Selection_ZR::seededFlag() const {
     return keys::checkLocking;
 }
-std::string_view Gorilla_Selection_ZR::modeKey() const {
-    return keys::gorilla_Mode;
-}
 
 const engine::CallTable& Gorilla_Selection_ZR::callTable() const {
-    static const engine::CallTable table = pricedTable<Gorilla_Selection_ZR>(*this);
+    static const engine::CallTable table = pricedTable<Gorilla_Selection_ZR>(
+        *this, {{"gorillaPrize", &Gorilla_Selection_ZR::gorillaPrize},
+                {"gorillaList", &Gorilla_Selection_ZR::gorillaList},
+                {"gorillaCost", &Gorilla_Selection_ZR::gorillaCost}});
     return table;
 }
 
@@ -53,12 +67,12 @@ std::string Snake_Selection_ZR::priceKey(int i) const {
 std::string_view Snake_Selection_ZR::seededFlag() const {
     return keys::checkLocking_Two;
 }
-std::string_view Snake_Selection_ZR::modeKey() const {
-    return keys::snake_Mode;
-}
 
 const engine::CallTable& Snake_Selection_ZR::callTable() const {
-    static const engine::CallTable table = pricedTable<Snake_Selection_ZR>(*this);
+    static const engine::CallTable table =
+        pricedTable<Snake_Selection_ZR>(*this, {{"snakePrize", &Snake_Selection_ZR::snakePrize},
+                                                {"snakeList", &Snake_Selection_ZR::snakeList},
+                                                {"snakeCost", &Snake_Selection_ZR::snakeCost}});
     return table;
 }
 

@@ -1,20 +1,14 @@
 #pragma once
-#include "engine/core/static_reset.hpp"
-// The gorilla screen of the selection scene (see priced_selection.hpp). Its statics carry the
-// player's choice into the game-play scene and outlive every scene.
+// The gorilla screen of the selection scene (see priced_selection.hpp). The creature chosen goes
+// into the session, for the game-play scene.
 #include "game/frontend/priced_selection.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
 class Gorilla_Selection_ZR : public PricedSelection {
   public:
-    // The gorilla to play: the level content activates Players[playerSelectionIndex].
-    static inline int playerSelectionIndex = 0;
-    // The gorilla the screen opens on while browsing or after a suggestion.
-    static inline int checkAnimal = 0;
-    static inline engine::StaticReset staticReset{playerSelectionIndex, checkAnimal};
-
     Handle<engine::Text> gorillaPrize;
     std::vector<Handle<GameObject>> gorillaList;
     std::vector<int> gorillaCost;
@@ -28,11 +22,11 @@ class Gorilla_Selection_ZR : public PricedSelection {
     std::vector<Handle<GameObject>>& models() override { return gorillaList; }
     std::vector<int>& cost() override { return gorillaCost; }
     Handle<engine::Text>& priceLabel() override { return gorillaPrize; }
-    int& selectionIndex() override { return playerSelectionIndex; }
-    int& shownStatic() override { return checkAnimal; }
+    int& selectionIndex() override { return session(*this).creature(Family::Gorilla); }
+    int& shownStatic() override { return session(*this).shownCreature(Family::Gorilla); }
     std::string priceKey(int i) const override;
     std::string_view seededFlag() const override;
-    std::string_view modeKey() const override;
+    Family family() const override { return Family::Gorilla; }
     std::string_view logName() const override { return keys::AnimalStem; }
 };
 

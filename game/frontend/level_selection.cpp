@@ -10,6 +10,7 @@
 #include "game/frontend/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -44,14 +45,15 @@ void LevelSelection::start() {
             button->transform().children().front()->gameObject().setActive(!open);
     }
     if (store.getInt(k.levelLock) < 1) store.setInt(k.levelLock, 1);
-    const int saved = store.getInt(k.currentLevel);
+    Session& run = session(*this);
+    const int saved = run.level(family());
     if (saved < 1 || saved > kLevels) {
         if (saved != 0)
             engine::log().warn("saved level {} is out of 1 to 10; using it clamped", saved);
-        store.setInt(k.currentLevel, std::clamp(saved, 1, kLevels));
+        run.setLevel(family(), std::clamp(saved, 1, kLevels));
     }
     const int cards = std::max<int>(1, static_cast<int>(levelsContent.size()));
-    index = std::clamp(store.getInt(k.currentLevel), 1, kLevels) - 1;
+    index = std::clamp(run.level(family()), 1, kLevels) - 1;
     index = std::min(index, cards - 1);
     setAllActive(levelsContent, false);
     if (!levelsContent.empty()) setActive(levelsContent[static_cast<std::size_t>(index)], true);
@@ -110,18 +112,15 @@ void LevelSelection::playButton() {
 
 void LevelSelection::Levels(int n) {
     if (loadRunning(asyn) || n < 1 || n > kLevels || unlocked() < n) return;
-    engine::PrefsStore& store = prefs(*this);
     playClick(*this, buttonSound);
-    store.setInt(keys::forFamily(family()).currentLevel, n);
+    session(*this).setLevel(family(), n);
     // A level card is a challenge: saved here, whatever was pressed before.
     ChallengeMode();
     if (loadCity()) pressed = true;
 }
 
 void LevelSelection::ChallengeMode() {
-    engine::PrefsStore& store = prefs(*this);
-    store.setInt(keys::ChallengeMode, 1);
-    store.setInt(keys::FreeMode, 0);
+    session(*this).setMode(PlayMode::Challenge);
 }
 
 void LevelSelection::freeMode() {
@@ -131,20 +130,18 @@ void LevelSelection::freeMode() {
         return;
     }
     if (loadRunning(asyn)) return;
-    engine::PrefsStore& store = prefs(*this);
     playClick(*this, buttonSound);
-    store.setInt(keys::FreeMode, 1);
-    store.setInt(keys::ChallengeMode, 0);
+    session(*this).setMode(PlayMode::Free);
     loadCity();
 }
 
 bool LevelSelection::loadCity() {
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1) {
+    const Session& run = session(*this);
+    if (run.firstCity()) {
         startSequence(LoadScene());
         return loadRunning(asyn);
     }
-    if (store.getInt(keys::ENV2) == 1) {
+    if (run.secondCity()) {
         startSequence(LoadScene1());
         return loadRunning(asyn);
     }
@@ -179,7 +176,20 @@ engine::CallTable LevelSelection::table() const {
                                      {"ChallengeMode", &L::ChallengeMode},
                                      {"freeMode", &L::freeMode},
                                      {"ButtonBack", &L::ButtonBack},
-                                     {"Mode_Back", &L::Mode_Back}});
+                                     {"Mode_Back", &L::Mode_Back}},
+                                    {{"freemode", &L::freemode},
+                                     {"mCam", &L::mCam},
+                                     {"pos", &L::pos},
+                                     {"rot", &L::rot},
+                                     {"Buttons", &L::Buttons},
+                                     {"filling", &L::filling},
+                                     {"loadingPannel", &L::loadingPannel},
+                                     {"levelsContent", &L::levelsContent},
+                                     {"buttonSound", &L::buttonSound},
+                                     {"buttonSound1", &L::buttonSound1},
+                                     {"scoretext", &L::scoretext},
+                                     {"showMessage", &L::showMessage},
+                                     {"noCityMessage", &L::noCityMessage}});
 }
 
 const engine::CallTable& Level_Selection_Dino_ZR::callTable() const {

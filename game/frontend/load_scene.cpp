@@ -54,6 +54,15 @@ void panelDelay::update() {
     }
 }
 
+const engine::CallTable& panelDelay::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<panelDelay>(Behaviour::callTable(), {},
+                                          {{"Bar", &panelDelay::Bar},
+                                           {"TimeDelay", &panelDelay::TimeDelay, {0, 3600}},
+                                           {"onHidden", &panelDelay::onHidden}});
+    return table;
+}
+
 void LoadingAdscript::onEnable() {
     invoke("off", 8.0f);
 }

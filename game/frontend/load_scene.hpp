@@ -50,6 +50,8 @@ class panelDelay : public engine::Behaviour {
     void update() override;
     bool hidden() const { return check; }
 
+    const engine::CallTable& callTable() const override;
+
   private:
     bool check = false;
 };

@@ -6,9 +6,9 @@
 #include "engine/platform/platform.hpp"
 #include "game/frontend/check_daily_reward.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -20,10 +20,9 @@ void MainScript_ZR::awake() {
 
 void MainScript_ZR::followBalance(engine::Component& owner, const Handle<engine::Text>& label,
                                   std::function<void(int)> onChange) {
-    score = CoinBalance::get(prefs(owner));
-    setText(label, std::to_string(score));
-    CoinBalance::watch(owner, [label, onChange = std::move(onChange)](int balance) {
-        score = balance;
+    Wallet& coins = wallet(owner);
+    setText(label, std::to_string(coins.balance()));
+    coins.watch(owner, [label, onChange = std::move(onChange)](int balance) {
         setText(label, std::to_string(balance));
         if (onChange) onChange(balance);
     });
@@ -92,21 +91,30 @@ void MainScript_ZR::FeedBack() {
 }
 
 void MainScript_ZR::dailyRewardAddCoins(int coins) {
-    score = CoinBalance::add(prefs(*this), coins);
+    wallet(*this).credit(coins);
 }
 
 const engine::CallTable& MainScript_ZR::callTable() const {
     using M = MainScript_ZR;
     static const engine::CallTable table =
-        engine::CallTable::of<M>(Behaviour::callTable(), {{"Play", &M::Play},
-                                                          {"LoadNext", &M::LoadNext},
-                                                          {"Continue", &M::Continue},
-                                                          {"Exit", &M::Exit},
-                                                          {"ButtonYes", &M::ButtonYes},
-                                                          {"ButtonNo", &M::ButtonNo},
-                                                          {"privacyPolicy", &M::privacyPolicy},
-                                                          {"MoreGames", &M::MoreGames},
-                                                          {"FeedBack", &M::FeedBack}});
+        engine::CallTable::of<M>(Behaviour::callTable(),
+                                 {{"Play", &M::Play},
+                                  {"LoadNext", &M::LoadNext},
+                                  {"Continue", &M::Continue},
+                                  {"Exit", &M::Exit},
+                                  {"ButtonYes", &M::ButtonYes},
+                                  {"ButtonNo", &M::ButtonNo},
+                                  {"privacyPolicy", &M::privacyPolicy},
+                                  {"MoreGames", &M::MoreGames},
+                                  {"FeedBack", &M::FeedBack}},
+                                 {{"loadingPanel", &M::loadingPanel},
+                                  {"dailyRewardPanel", &M::dailyRewardPanel},
+                                  {"dialogexit", &M::dialogexit},
+                                  {"buttonSound", &M::buttonSound},
+                                  {"scoretext", &M::scoretext},
+                                  {"privacyPolicyLink", &M::privacyPolicyLink},
+                                  {"moreGamesLink", &M::moreGamesLink},
+                                  {"feedBackLink", &M::feedBackLink}});
     return table;
 }
 

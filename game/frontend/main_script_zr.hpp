@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: the coin balance, play and continue, the exit confirmation, the outside pages
-// and the daily reward's credit. Its static score is the menus' copy of the saved balance.
+// and the daily reward's credit.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +23,7 @@ class MainScript_ZR : public engine::Behaviour {
     static inline Handle<MainScript_ZR> instance;
     Handle<GameObject> dialogexit;
     std::shared_ptr<const engine::AudioClip> buttonSound;
-    static inline int score = 0;
-    static inline engine::StaticReset staticReset{instance, score};
+    static inline engine::StaticReset staticReset{instance};
     Handle<engine::Text> scoretext;
     // Settings of the build: the pages the link controls open.
     std::string privacyPolicyLink;
@@ -43,11 +42,11 @@ class MainScript_ZR : public engine::Behaviour {
     void privacyPolicy();
     void MoreGames();
     void FeedBack();
-    // Adds `coins` to the saved balance (not to the copy, which may be stale) and shows it.
+    // Adds `coins` to the wallet; the labels following it show the new balance.
     void dailyRewardAddCoins(int coins);
 
-    // Shows the balance on `label` now and after every change while `owner` exists, keeping
-    // the copy in `score` with it; `onChange` (if any) runs after each change as well.
+    // Shows the balance on `label` now and after every change while `owner` exists;
+    // `onChange` (if any) runs after each change as well.
     static void followBalance(engine::Component& owner, const Handle<engine::Text>& label,
                               std::function<void(int)> onChange = nullptr);
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -30,13 +31,13 @@ void setLabelActive(const Handle<engine::Text>& label, bool active) {
     if (engine::Text* t = label.get()) t->gameObject().setActive(active);
 }
 
-void showChosenCity(const engine::PrefsStore& store, const Handle<GameObject>& toonCity,
+void showChosenCity(const Session& run, const Handle<GameObject>& toonCity,
                     const Handle<GameObject>& urbanCity) {
-    if (store.getInt(keys::ENV1) == 1) {
+    if (run.firstCity()) {
         setActive(toonCity, true);
         setActive(urbanCity, false);
     }
-    if (store.getInt(keys::ENV2) == 1) {
+    if (run.secondCity()) {
         setActive(urbanCity, true);
         setActive(toonCity, false);
     }

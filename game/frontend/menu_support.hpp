@@ -11,6 +11,7 @@
 #include "engine/core/math.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void setLabelActive(const Handle<engine::Text>& label, bool active);
 
 // Shows the city chosen in the saved settings behind a showroom and hides the other; both stay
 // as they are while neither is chosen.
-void showChosenCity(const engine::PrefsStore& store, const Handle<GameObject>& toonCity,
+void showChosenCity(const Session& run, const Handle<GameObject>& toonCity,
                     const Handle<GameObject>& urbanCity);
 
 // Glides `camera` to a local position and local angles (degrees) over one second, linearly;

@@ -5,9 +5,10 @@
 #include "engine/core/log.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/menu_support.hpp"
-#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -34,7 +35,7 @@ bool PricedSelection::owned(int i) const {
 
 void PricedSelection::onEnable() {
     engine::PrefsStore& store = prefs(*this);
-    showChosenCity(store, toonCity, UrbanCity);
+    showChosenCity(session(*this), toonCity, UrbanCity);
     index = 0;
     setLabelActive(showMesssage, false);
     // A video watched here, or any other change, shows at once; enough coins for the creature
@@ -128,15 +129,12 @@ void PricedSelection::buyButton() {
     }
     engine::PrefsStore& store = prefs(*this);
     const int price = remainingPrice(i);
-    // One balance for the test and the charge: the saved one.
-    const int balance = store.getInt(keys::Score);
-    if (balance < price) {
+    if (!wallet(*this).spend(price)) {
         setLabelActive(showMesssage, true);
         return;
     }
     engine::log().debug("purchase{}", price);
-    CoinBalance::add(store, -static_cast<long long>(price));
-    engine::log().debug("cash{}", MainScript_ZR::score);
+    engine::log().debug("cash{}", wallet(*this).balance());
     store.setInt(priceKey(i), 0);
     engine::log().debug("{}: {}", logName(), store.getInt(priceKey(i)));
     std::vector<int>& prices = cost();
@@ -165,7 +163,7 @@ void PricedSelection::loadScene() {
 
 void PricedSelection::Back() {
     playClick(*this, buttonSound);
-    prefs(*this).setInt(modeKey(), 0);
+    session(*this).setChosen(family(), false);
 }
 
 }  // namespace game

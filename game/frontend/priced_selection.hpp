@@ -16,6 +16,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/text.hpp"
+#include "game/state/family.hpp"
 
 namespace game {
 
@@ -61,7 +62,7 @@ class PricedSelection : public engine::Behaviour {
     virtual int& shownStatic() = 0;
     virtual std::string priceKey(int i) const = 0;
     virtual std::string_view seededFlag() const = 0;
-    virtual std::string_view modeKey() const = 0;
+    virtual Family family() const = 0;
     virtual std::string_view logName() const = 0;
 
     // Shows creature i (folded into the list) and nothing else, with its controls and price.

@@ -6,6 +6,7 @@
 #include "game/frontend/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void selectionMode::onEnable() {
 }
 
 void selectionMode::choose(Family family) {
-    engine::PrefsStore& store = prefs(*this);
-    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
+    session(*this).setFamily(family);
 }
 
 std::vector<Handle<GameObject>>& selectionMode::screenOf(Family family) {
@@ -49,9 +49,9 @@ void selectionMode::Snake_Selection_ZR() {
 void selectionMode::nextButton() {
     playClick(*this, buttonSound);
     setActive(modeSelection, false);
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     for (Family f : kFamilies) {
-        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (!run.chosen(f)) continue;
         setActive(loadingadpanal, true);
         // One wait, even if the button is pressed again before it ends.
         if (!isInvoking("waitload")) invoke("waitload", 8.0f);
@@ -59,9 +59,9 @@ void selectionMode::nextButton() {
 }
 
 void selectionMode::waitload() {
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     for (Family f : kFamilies) {
-        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (!run.chosen(f)) continue;
         setAllActive(screenOf(f), true);
         setActive(loadingadpanal, false);
         for (Family other : kFamilies)
@@ -74,25 +74,60 @@ void selectionMode::backButton() {
     playClick(*this, buttonSound);
     setActive(modeSelection, false);
     setActive(envSelection, true);
-    engine::PrefsStore& store = prefs(*this);
-    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, 0);
+    session(*this).setFamily(std::nullopt);
 }
 
 const engine::CallTable& selectionMode::callTable() const {
     using S = selectionMode;
-    static const engine::CallTable table = engine::CallTable::of<S>(
-        Behaviour::callTable(), {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
-                                 {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
-                                 {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
-                                 {"nextButton", &S::nextButton},
-                                 {"waitload", &S::waitload},
-                                 {"backButton", &S::backButton}});
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(),
+                                 {{"Dino_Selection_ZR", &S::Dino_Selection_ZR},
+                                  {"Gorilla_Selection_ZR", &S::Gorilla_Selection_ZR},
+                                  {"Snake_Selection_ZR", &S::Snake_Selection_ZR},
+                                  {"nextButton", &S::nextButton},
+                                  {"waitload", &S::waitload},
+                                  {"backButton", &S::backButton}},
+                                 {{"dinoMode", &S::dinoMode},
+                                  {"gorillaMode", &S::gorillaMode},
+                                  {"snakeMode", &S::snakeMode},
+                                  {"modeSelection", &S::modeSelection},
+                                  {"envSelection", &S::envSelection},
+                                  {"loadingadpanal", &S::loadingadpanal},
+                                  {"buttonSound", &S::buttonSound},
+                                  {"coinsText", &S::coinsText}});
+    return table;
+}
+
+const engine::CallTable& selectionPanels::callTable() const {
+    using S = selectionPanels;
+    static const engine::CallTable table =
+        engine::CallTable::of<S>(Behaviour::callTable(), {},
+                                 {{"envPanel", &S::envPanel},
+                                  {"modePanel", &S::modePanel},
+                                  {"dinoPanel", &S::dinoPanel},
+                                  {"gorillaPanel", &S::gorillaPanel},
+                                  {"snakePanel", &S::snakePanel},
+                                  {"dinos", &S::dinos},
+                                  {"gorillas", &S::gorillas},
+                                  {"snakes", &S::snakes}});
+    return table;
+}
+
+const engine::CallTable& Level_Selection_Mode_ZR::callTable() const {
+    using L = Level_Selection_Mode_ZR;
+    static const engine::CallTable table = engine::CallTable::of<L>(
+        Behaviour::callTable(), {},
+        {{"toonCity", &L::toonCity},
+         {"UrbanCity", &L::UrbanCity},
+         {"dinoLevel_Selection_Dino_QV", &L::dinoLevel_Selection_Dino_QV},
+         {"gorillaLevel_Selection_Dino_QV", &L::gorillaLevel_Selection_Dino_QV},
+         {"snakeLevel_Selection_Dino_QV", &L::snakeLevel_Selection_Dino_QV}});
     return table;
 }
 
 void selectionPanels::awake() {
     engine().setTimeScale(1.0f);
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     struct Row {
         Family family;
         Handle<GameObject>& panel;
@@ -102,7 +137,7 @@ void selectionPanels::awake() {
                   {Family::Gorilla, gorillaPanel, gorillas},
                   {Family::Snake, snakePanel, snakes}};
     for (const Row& r : rows) {
-        if (store.getInt(keys::forFamily(r.family).mode) != 1) continue;
+        if (!run.chosen(r.family)) continue;
         setActive(envPanel, false);
         setActive(modePanel, false);
         for (const Row& other : rows)
@@ -114,12 +149,12 @@ void selectionPanels::awake() {
 
 void Level_Selection_Mode_ZR::awake() {
     engine().setTimeScale(1.0f);
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ENV1) == 1) setActive(toonCity, true);
-    if (store.getInt(keys::ENV2) == 1) setActive(UrbanCity, true);
-    if (store.getInt(keys::gorilla_Mode) == 1) setAllActive(gorillaLevel_Selection_Dino_QV, true);
-    if (store.getInt(keys::dino_Mode) == 1) setAllActive(dinoLevel_Selection_Dino_QV, true);
-    if (store.getInt(keys::snake_Mode) == 1) setAllActive(snakeLevel_Selection_Dino_QV, true);
+    const Session& run = session(*this);
+    if (run.firstCity()) setActive(toonCity, true);
+    if (run.secondCity()) setActive(UrbanCity, true);
+    if (run.chosen(Family::Gorilla)) setAllActive(gorillaLevel_Selection_Dino_QV, true);
+    if (run.chosen(Family::Dino)) setAllActive(dinoLevel_Selection_Dino_QV, true);
+    if (run.chosen(Family::Snake)) setAllActive(snakeLevel_Selection_Dino_QV, true);
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ class selectionPanels : public engine::Behaviour {
     Handle<GameObject> dinos, gorillas, snakes;
 
     void awake() override;
+    const engine::CallTable& callTable() const override;
 };
 
 class Level_Selection_Mode_ZR : public engine::Behaviour {
@@ -58,6 +59,7 @@ class Level_Selection_Mode_ZR : public engine::Behaviour {
     std::vector<Handle<GameObject>> snakeLevel_Selection_Dino_QV;
 
     void awake() override;
+    const engine::CallTable& callTable() const override;
 };
 
 }  // namespace game

@@ -120,12 +120,14 @@ void SettingPanel::QualityFun(int num) {
 
 const engine::CallTable& SettingPanel::callTable() const {
     using S = SettingPanel;
-    static const engine::CallTable table =
-        engine::CallTable::of<S>(Behaviour::callTable(), {{"Soundfun", &S::Soundfun},
-                                                          {"Musicfun", &S::Musicfun},
-                                                          {"Low", &S::Low},
-                                                          {"Medium", &S::Medium},
-                                                          {"High", &S::High}});
+    static const engine::CallTable table = engine::CallTable::of<S>(
+        Behaviour::callTable(),
+        {{"Soundfun", &S::Soundfun},
+         {"Musicfun", &S::Musicfun},
+         {"Low", &S::Low},
+         {"Medium", &S::Medium},
+         {"High", &S::High}},
+        {{"soundON", &S::soundON}, {"soundOFF", &S::soundOFF}, {"musicLabel", &S::musicLabel}});
     return table;
 }
 
@@ -163,7 +165,8 @@ void camera_quality_set::qualityset() {
 
 const engine::CallTable& camera_quality_set::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<camera_quality_set>(
-        Behaviour::callTable(), {{"qualityset", &camera_quality_set::qualityset}});
+        Behaviour::callTable(), {{"qualityset", &camera_quality_set::qualityset}},
+        {{"cam", &camera_quality_set::cam}});
     return table;
 }
 

@@ -3,20 +3,14 @@
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
 engine::GameObject* activeCreatureOfChosenFamily(const engine::Component& from) {
-    const engine::PrefsStore& store = prefs(from);
-    bool chosen = false;
-    Family family = Family::Dino;
-    for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1) {
-            chosen = true;
-            family = f;
-        }
-    if (!chosen) return nullptr;
-    return chosenCreature(family);
+    const std::optional<Family> family = session(from).family();
+    if (!family) return nullptr;
+    return chosenCreature(*family);
 }
 
 }  // namespace game

@@ -15,9 +15,10 @@
 #include "game/inhabitants/nav_mesh_movement.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_ending.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -37,10 +38,10 @@ void raiseEnergy(Game_Dailogue& screen, float by) {
 }  // namespace
 
 void Attack_on_Pedestrians::start() {
-    Globalscript::pedestriansCount = 0;
-    Globalscript::animalsCount = 0;
-    Globalscript::busesCount = 0;
-    Globalscript::buildingsCount = 0;
+    levelState(*this).pedestriansEaten = 0;
+    levelState(*this).animalsEaten = 0;
+    levelState(*this).busesDestroyed = 0;
+    levelState(*this).buildingsDestroyed = 0;
 }
 
 void Attack_on_Pedestrians::onCollisionEnter(const engine::Collision& collision) {
@@ -68,18 +69,15 @@ bool Attack_on_Pedestrians::alreadyEaten(engine::GameObject& victim) {
 }
 
 void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
-    Globalscript::Score += kMealScore;
+    levelState(*this).scored(kMealScore);
     if (FloatingPoint* popups = FloatingPoint::instance.get()) popups->showFloatingText(kMealScore);
     if (AudioHandler* audio = AudioHandler::instance.get())
         audio->playAt(audio->HelpSource, victim.transform().position());
 
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     Game_Dailogue* screen = Game_Dailogue::instance.get();
-    for (Family f : kFamilies) {
-        const keys::FamilyKeys& k = keys::forFamily(f);
-        if (store.getInt(k.currentLevel) >= 4 && store.getInt(k.mode) == 1 && screen)
-            raiseEnergy(*screen, 0.2f);
-    }
+    for (Family f : kFamilies)
+        if (run.level(f) >= 4 && run.chosen(f) && screen) raiseEnergy(*screen, 0.2f);
 
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("Attack");
     if (auto* walker = victim.getComponent<NavMeshMovement>())
@@ -87,7 +85,7 @@ void Attack_on_Pedestrians::eat(engine::GameObject& victim) {
 
     checkName = victim.name();
     countMarkers(screen);
-    missionGrowth(store, screen);
+    missionGrowth(run, screen);
     push(victim);
 }
 
@@ -101,32 +99,33 @@ void Attack_on_Pedestrians::countMarkers(Game_Dailogue* screen) {
             invoke("animalsDisable", kMarkerSeconds);
         }
     };
-    count(animals, Globalscript::animalsCount, &Game_Dailogue::animalsText);
-    count(Pedestrians, Globalscript::pedestriansCount, &Game_Dailogue::pedestriansText);
-    count(Dinos, Globalscript::animalsCount, &Game_Dailogue::animalsText);
+    count(animals, levelState(*this).animalsEaten, &Game_Dailogue::animalsText);
+    count(Pedestrians, levelState(*this).pedestriansEaten, &Game_Dailogue::pedestriansText);
+    count(Dinos, levelState(*this).animalsEaten, &Game_Dailogue::animalsText);
 }
 
-void Attack_on_Pedestrians::missionGrowth(const engine::PrefsStore& store, Game_Dailogue* screen) {
-    int& animalsEaten = Globalscript::animalsCount;
-    int& pedestriansEaten = Globalscript::pedestriansCount;
+void Attack_on_Pedestrians::missionGrowth(const Session& run, Game_Dailogue* screen) {
+    LevelState& state = levelState(*this);
+    int& animalsEaten = state.animalsEaten;
+    int& pedestriansEaten = state.pedestriansEaten;
     for (int level = 1; level <= 3; ++level)
         for (Family f : kFamilies) {
-            const keys::FamilyKeys& k = keys::forFamily(f);
-            if (store.getInt(k.currentLevel) != level || store.getInt(k.mode) != 1) continue;
+            if (run.level(f) != level || !run.chosen(f)) continue;
             transform().setLocalScale(transform().localScale() + engine::Vec3(0.001f));
-            const bool animalsMet = animalsEaten >= Globalscript::totalTarget;
-            const bool pedestriansMet = pedestriansEaten >= Globalscript::totalTarget1;
+            const bool animalsMet = animalsEaten >= levelState(*this).animalsOrBusesTarget;
+            const bool pedestriansMet =
+                pedestriansEaten >= levelState(*this).pedestriansOrBuildingsTarget;
             if (screen) raiseEnergy(*screen, level == 3 ? 0.1f : 0.2f);
             const bool met = level == 1   ? animalsMet
                              : level == 2 ? pedestriansMet
                                           : animalsMet && pedestriansMet;
             if (!met) continue;
             if (level != 2) {
-                animalsEaten = Globalscript::totalTarget;
+                animalsEaten = levelState(*this).animalsOrBusesTarget;
                 if (screen) writeCount(screen->animalsText, animalsEaten);
             }
             if (level != 1) {
-                pedestriansEaten = Globalscript::totalTarget1;
+                pedestriansEaten = levelState(*this).pedestriansOrBuildingsTarget;
                 if (screen) writeCount(screen->pedestriansText, pedestriansEaten);
             }
             targetMet();

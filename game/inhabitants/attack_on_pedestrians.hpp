@@ -19,6 +19,7 @@ class PrefsStore;
 namespace game {
 
 class Game_Dailogue;
+class Session;
 
 class Attack_on_Pedestrians : public engine::Behaviour {
   public:
@@ -48,7 +49,7 @@ class Attack_on_Pedestrians : public engine::Behaviour {
     // Every marker named like the victim raises its counter and is shown for 2 seconds.
     void countMarkers(Game_Dailogue* screen);
     // Levels 1 to 3: the creature grows, the energy refills, the target is checked.
-    void missionGrowth(const engine::PrefsStore& store, Game_Dailogue* screen);
+    void missionGrowth(const Session& run, Game_Dailogue* screen);
     void push(engine::GameObject& victim);
     // Raises checkTarget for this level once: later meals never end the level again.
     void targetMet();

@@ -10,6 +10,7 @@
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/state/prefs_access.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void EnemyAI::catchCreature(GameObject& creature) {
     // One ending per level: a second catch, a catch by a second unit, or one after the level
     // was won (or, in a challenge level, its target met, the success about to follow) does
     // nothing. In free play a met target ends nothing, so a catch always does.
-    if (GameHandler::successDue(prefs(*this))) return;
+    if (GameHandler::successDue(session(*this))) return;
     if (!LevelEnding::tryEnd(LevelOutcome::Failed, "an enemy's catch")) return;
     catcher = Handle<EnemyAI>(*this);
     LevelEnding::explain(caughtLine);

@@ -10,7 +10,7 @@
 #include "game/city/audio_handler.hpp"
 #include "game/inhabitants/active_creature.hpp"
 #include "game/inhabitants/stair_dismount.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 
 namespace game {
 
@@ -76,9 +76,9 @@ void NavMeshMovement::update() {
     if (unwatched && (engine().frameCount() + throttleSlot_) % interval != 0) return;
     if (Finddistance && creature) rangeTest(d);
     waypointStep();
-    if (Helpsound && Globalscript::Civilliansound) {
+    if (Helpsound && levelState(*this).pedestrianAlarm) {
         Helpsound = false;
-        Globalscript::Civilliansound = false;
+        levelState(*this).pedestrianAlarm = false;
     }
 }
 
@@ -87,7 +87,7 @@ void NavMeshMovement::rangeTest(float d) {
         increment = false;
         ++incremented;
         Range = true;
-        Globalscript::Civilliansound = true;
+        levelState(*this).pedestrianAlarm = true;
         if (engine::Animator* a = animator.get()) a->setBool("Run", true);
         if (engine::NavMeshAgent* a = agent.get()) a->setSpeed(kRunSpeed);
         canMove = false;
@@ -98,7 +98,7 @@ void NavMeshMovement::rangeTest(float d) {
     } else if (d > LookRadius && !increment) {
         increment = true;
         Helpsound = true;
-        Globalscript::Civilliansound = false;
+        levelState(*this).pedestrianAlarm = false;
         invoke("Walk", kWalkAfterSeconds);
         Range = false;
         canMove = true;

@@ -4,28 +4,29 @@
 #include "engine/ui/minimap.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
 namespace {
 
 void applyRule(DisableMap& self, Family f) {
-    const engine::PrefsStore& store = prefs(self);
+    const Session& run = session(self);
     auto* marker = self.getComponent<engine::MinimapMarker>();
     if (!marker) return;
-    if (store.getInt(keys::ChallengeMode) != 1)
+    if (!run.challenge())
         marker->setEnabled(true);
-    else if (store.getInt(keys::forFamily(f).currentLevel) >= 4)
+    else if (run.level(f) >= 4)
         marker->setEnabled(false);
 }
 
 }  // namespace
 
 void DisableMap::start() {
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::dino_Mode) == 1) dinoLeveling();
-    if (store.getInt(keys::gorilla_Mode) == 1) gorillaLeveling();
-    if (store.getInt(keys::snake_Mode) == 1) snakeLeveling();
+    const Session& run = session(*this);
+    if (run.chosen(Family::Dino)) dinoLeveling();
+    if (run.chosen(Family::Gorilla)) gorillaLeveling();
+    if (run.chosen(Family::Snake)) snakeLeveling();
 }
 
 void DisableMap::dinoLeveling() {

@@ -3,11 +3,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -21,11 +21,11 @@ GameObject* at(const std::vector<Handle<GameObject>>& list, int i) {
 }  // namespace
 
 int FamilyContentHolder::levelKey() const {
-    return prefs(*this).getInt(keys::forFamily(rules_.family).currentLevel);
+    return session(*this).level(rules_.family);
 }
 
 int FamilyContentHolder::selectionIndex() const {
-    return selectionIndexOf(rules_.family);
+    return session(*this).creature(rules_.family);
 }
 
 void FamilyContentHolder::onEnable() {
@@ -66,7 +66,7 @@ void FamilyContentHolder::start() {
             if (auto* minimap = map->getComponent<engine::Minimap>())
                 minimap->setTarget(&creature->transform());
 
-    point = Globalscript::spawnPonits;
+    point = levelState(*this).spawnPoint;
     engine::log().debug("point is:{}", point);
 
     if (GameObject* spawn = levelSpawnPoint()) {

@@ -26,7 +26,7 @@ class FamilyContentHolder : public engine::Behaviour {
     std::vector<Handle<GameObject>> SpawnPoint;
     // The level key minus 1.
     int spawnPoint = 0;
-    // A copy of Globalscript::spawnPonits.
+    // A copy of levelState(*this).spawnPoint.
     int point = 0;
 
     void onEnable() override;

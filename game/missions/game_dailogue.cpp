@@ -10,19 +10,17 @@
 #include "game/missions/level_ending.hpp"
 #include "game/missions/rotate_camera.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kMainMenu = "MainMenu_ZR";
-
-bool chosen(const engine::PrefsStore& store, Family f) {
-    return store.getInt(keys::forFamily(f).mode) == 1;
-}
 
 // The picture of `from` on the image of `to`, when both are there.
 void copyPicture(engine::Image* to, const Handle<engine::Image>& from) {
@@ -48,13 +46,12 @@ GameObject* chosenCreature(Family family) {
 
 void Game_Dailogue::awake() {
     if (!isScreen()) return;
-    const engine::PrefsStore& store = prefs(*this);
     const Handle<GameObject>* markers[] = {&checkDino_Selection_QV, &checkGorilla_Selection_QV,
                                            &checkSnake_Selection_QV};
     for (Family f : kFamilies)
-        if (chosen(store, f)) setActive(*markers[static_cast<int>(f)], true);
+        if (session(*this).chosen(f)) setActive(*markers[static_cast<int>(f)], true);
     instance = Handle<Game_Dailogue>(*this);
-    Globalscript::points = 0;
+    levelState(*this).points = 0;
     LevelEnding::reset();
 }
 
@@ -62,11 +59,10 @@ void Game_Dailogue::start() {
     if (!isScreen()) return;
     if (auto* platform = engine().service<engine::Platform>())
         platform->setSleepTimeout(engine::ScreenSleep::NeverSleep);
-    const engine::PrefsStore& store = prefs(*this);
     const Handle<engine::Image>* stamina[] = {&dinoStamina, &gorillaStamina, &snakeStamina};
     const Handle<engine::Image>* bars[] = {&dinoBar, &gorillaBar, &snakeBar};
     for (Family f : kFamilies) {
-        if (!chosen(store, f)) continue;
+        if (!session(*this).chosen(f)) continue;
         setUpObjectives(f);
         engine::Image* staminaImage =
             StaminaBar ? StaminaBar->getComponent<engine::Image>() : nullptr;
@@ -88,8 +84,7 @@ void Game_Dailogue::ShowUI() {
 void Game_Dailogue::DailoguePause() {
     // Free mode has no completion: its coins are credited when the player pauses, each time
     // only what was scored since the last credit.
-    engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::FreeMode) == 1) LevelEnding::credit(store, GameHandler::currentscore);
+    if (session(*this).freePlay()) LevelEnding::credit(wallet(*this), GameHandler::currentscore);
     setActive(PausePanel, true);
     ClearUI();
     engine().setTimeScale(0.0f);
@@ -114,9 +109,10 @@ void Game_Dailogue::Failed() {
 void Game_Dailogue::Restart() {
     playButtonSound();
     engine().loadScene(scene().buildIndex());
-    if (Globalscript::currentlevel >= 2 && Globalscript::currentlevel <= 11) {
-        Globalscript::currentlevel -= 1;
-        Globalscript::Score -= static_cast<float>(GameHandler::currentLevelscore);
+    LevelState& level = levelState(*this);
+    if (level.runLevel >= 2 && level.runLevel <= 11) {
+        level.runLevel -= 1;
+        level.takeBack(static_cast<float>(GameHandler::currentLevelscore));
     }
     engine().setTimeScale(1.0f);
 }
@@ -125,22 +121,19 @@ void Game_Dailogue::Btn_Main() {
     playButtonSound();
     engine().setTimeScale(1.0f);
     engine().loadScene(kMainMenu);
-    engine::PrefsStore& store = prefs(*this);
-    for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, 0);
+    session(*this).setFamily(std::nullopt);
 }
 
 void Game_Dailogue::Btn_Next() {
     setActive(CompletePanel, false);
     setActive(UIcanvas, true);
-    const engine::PrefsStore& store = prefs(*this);
     for (Family f : kFamilies)
-        if (chosen(store, f)) nextButton(f);
+        if (session(*this).chosen(f)) nextButton(f);
 }
 
 void Game_Dailogue::showSuccessEffect() {
-    const engine::PrefsStore& store = prefs(*this);
     for (Family f : kFamilies) {
-        if (!chosen(store, f)) continue;
+        if (!session(*this).chosen(f)) continue;
         GameObject* creature = chosenCreature(f);
         if (!creature) continue;
         const auto& children = creature->transform().children();
@@ -149,8 +142,8 @@ void Game_Dailogue::showSuccessEffect() {
 }
 
 void Game_Dailogue::checkSuccess() {
-    if (Globalscript::busesCount < Globalscript::totalTarget ||
-        Globalscript::buildingsCount < Globalscript::totalTarget1)
+    if (levelState(*this).busesDestroyed < levelState(*this).animalsOrBusesTarget ||
+        levelState(*this).buildingsDestroyed < levelState(*this).pedestriansOrBuildingsTarget)
         return;
     if (!LevelEnding::tryEnd(LevelOutcome::Completed, "the mission targets' success")) return;
     showSuccessEffect();
@@ -165,10 +158,9 @@ void Game_Dailogue::Complete() {
     setActive(canvasCamera, true);
     setActive(UIcanvas, false);
     rotateCamera::cameraCheck = true;
-    engine::PrefsStore& store = prefs(*this);
     for (Family f : kFamilies)
-        if (chosen(store, f)) unlockNextLevel(f);
-    LevelEnding::credit(store, GameHandler::currentscore);
+        if (session(*this).chosen(f)) unlockNextLevel(f);
+    LevelEnding::credit(wallet(*this), GameHandler::currentscore);
 }
 
 void Game_Dailogue::playButtonSound() {

@@ -10,14 +10,15 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/frontend/loading_bar.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_progression.hpp"
 #include "game/missions/mission_table.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -108,8 +109,8 @@ void Game_Dailogue::snakeLeveling() {
 }
 
 void Game_Dailogue::setUpObjectives(Family family) {
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::ChallengeMode) != 1) {
+    const Session& run = session(*this);
+    if (!run.challenge()) {
         // Free mode: no objectives; the targets keep what the last challenge level left.
         for (GameObject* o :
              {StaminaBar.get(), levelingBar.get(), infoButton.get(), pointsBar.get(),
@@ -118,26 +119,28 @@ void Game_Dailogue::setUpObjectives(Family family) {
             setActive(o, false);
         return;
     }
-    const int level = store.getInt(keys::forFamily(family).currentLevel);
+    const int level = run.level(family);
     const auto mission = missionRow(level);
     if (!mission) return;
     const SetupRow& row = setupRows()[static_cast<std::size_t>(level - 1)];
     for (Part p : row.on) setActive(element(*this, p), true);
     for (Part p : row.off) setActive(element(*this, p), false);
     // Eating levels reset the points goal.
-    if (isEatingLevel(level)) Globalscript::totalPoints = 0;
-    Globalscript::totalTarget = mission->totalTarget;
-    Globalscript::totalTarget1 = mission->totalTarget1;
-    if (row.labelTarget) write(totalTargetText, std::to_string(Globalscript::totalTarget));
-    if (row.labelTarget1) write(totalTarget1Text, std::to_string(Globalscript::totalTarget1));
-    write(pointsText, fmt::format("{} / {}", Globalscript::points, Globalscript::totalPoints));
+    LevelState& state = levelState(*this);
+    if (isEatingLevel(level)) state.totalPoints = 0;
+    state.animalsOrBusesTarget = mission->totalTarget;
+    state.pedestriansOrBuildingsTarget = mission->totalTarget1;
+    if (row.labelTarget) write(totalTargetText, std::to_string(state.animalsOrBusesTarget));
+    if (row.labelTarget1)
+        write(totalTarget1Text, std::to_string(state.pedestriansOrBuildingsTarget));
+    write(pointsText, fmt::format("{} / {}", state.points, state.totalPoints));
 }
 
 void Game_Dailogue::unlockNextLevel(Family family) {
     engine::PrefsStore& store = prefs(*this);
     const keys::FamilyKeys& k = keys::forFamily(family);
     const int unlocked = store.getInt(k.levelLock);
-    const int after = unlockedAfterCompleting(store.getInt(k.currentLevel), unlocked);
+    const int after = unlockedAfterCompleting(session(*this).level(family), unlocked);
     if (after != unlocked) store.setInt(k.levelLock, after);
 }
 
@@ -154,25 +157,26 @@ void Game_Dailogue::snakeNextButton() {
 void Game_Dailogue::nextButton(Family family) {
     engine().setTimeScale(1.0f);
     playButtonSound();
-    Globalscript::currentlevel += 1;
-    Globalscript::spawnPonits += 1;
-    if (Globalscript::spawnPonits >= 9) Globalscript::spawnPonits = 0;
+    LevelState& state = levelState(*this);
+    state.runLevel += 1;
+    state.spawnPoint += 1;
+    if (state.spawnPoint >= 9) state.spawnPoint = 0;
 
-    engine::PrefsStore& store = prefs(*this);
-    const std::string_view levelKey = keys::forFamily(family).currentLevel;
-    const int level = store.getInt(levelKey);
+    const engine::PrefsStore& store = prefs(*this);
+    Session& run = session(*this);
+    const int level = run.level(family);
     const int next = nextLevel(level, engine().random());
-    store.setInt(levelKey, next);
+    run.setLevel(family, next);
     if (level == 10) {
         if (family == Family::Gorilla) engine::log().debug("new val:{}", next);
-    } else if (auto creature = suggestedCreature(family, store)) {
+    } else if (auto creature = suggestedCreature(family, store, wallet(*this).balance())) {
         startSequence(LoadScene1());
-        shownCreatureOf(family) = *creature;
+        run.shownCreature(family) = *creature;
         return;
     }
 
-    const bool firstCity = store.getInt(keys::ENV1) == 1;
-    const bool secondCity = store.getInt(keys::ENV2) == 1;
+    const bool firstCity = run.firstCity();
+    const bool secondCity = run.secondCity();
     if (firstCity) startSequence(LoadScene());
     if (secondCity) startSequence(LoadScene2());
     if (!firstCity && !secondCity) {

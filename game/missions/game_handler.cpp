@@ -7,9 +7,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/missions/level_ending.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -25,29 +26,26 @@ int floorOf(float score) {
 
 }  // namespace
 
-bool GameHandler::successDue(const engine::PrefsStore& store) {
-    return checkTarget && store.getInt(keys::ChallengeMode) == 1;
+bool GameHandler::successDue(const Session& run) {
+    return checkTarget && run.challenge();
 }
 
 void GameHandler::start() {
     currentscore = 0;
     currentLevelscore = 0;
-    Globalscript::Score = 0.0f;
+    levelState(*this).resetScore();
     checkTarget = false;
     // Each family shows its own level (the dinosaurs' when no family is chosen).
-    const engine::PrefsStore& store = prefs(*this);
-    Family shown = Family::Dino;
-    for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1) shown = f;
-    if (engine::Text* label = Level.get())
-        label->text = std::to_string(store.getInt(keys::forFamily(shown).currentLevel));
+    const Session& run = session(*this);
+    const Family shown = run.family().value_or(Family::Dino);
+    if (engine::Text* label = Level.get()) label->text = std::to_string(run.level(shown));
 }
 
 void GameHandler::update() {
-    currentscore = floorOf(Globalscript::Score);
+    currentscore = floorOf(levelState(*this).score());
     if (engine::Text* label = SText.get()) label->text = std::to_string(currentscore);
     currentLevelscore = currentscore;
-    if (successDue(prefs(*this))) ScoreChecker();
+    if (successDue(session(*this))) ScoreChecker();
 }
 
 void GameHandler::ScoreChecker() {
@@ -65,7 +63,8 @@ void GameHandler::success() {
 const engine::CallTable& GameHandler::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<GameHandler>(
         Game_Dailogue::callTable(),
-        {{"ScoreChecker", &GameHandler::ScoreChecker}, {"success", &GameHandler::success}});
+        {{"ScoreChecker", &GameHandler::ScoreChecker}, {"success", &GameHandler::success}},
+        {{"SText", &GameHandler::SText}, {"Level", &GameHandler::Level}});
     return table;
 }
 

@@ -5,9 +5,9 @@
 //
 // Every frame it turns the running score into the whole-number level score on screen and, in
 // a challenge level whose eating objective was met (checkTarget), ends the level in success.
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/missions/game_dailogue.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class GameHandler : public Game_Dailogue {
   public:
     GameHandler() : Game_Dailogue(Role::Checker) {}
 
-    // The level score: the floor of Globalscript::Score, refreshed every frame.
+    // The level score: the floor of the running score, refreshed every frame.
     static inline int currentscore = 0;
     // The level score of the level being played, kept per level (0 at its start): what a
     // restart takes back from the running score.
@@ -27,7 +27,7 @@ class GameHandler : public Game_Dailogue {
 
     // True when the eating objective of a challenge level is met and its success is due. In
     // free play the flag means nothing: no success follows it, so nothing may wait for one.
-    static bool successDue(const engine::PrefsStore& store);
+    static bool successDue(const Session& run);
 
     void start() override;
     void update() override;

@@ -1,7 +1,7 @@
 #include "game/missions/level_ending.hpp"
 
 #include "engine/core/log.hpp"
-#include "game/state/coin_balance.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -45,10 +45,10 @@ bool LevelEnding::tryShow(LevelOutcome outcome, std::string_view cause) {
     return true;
 }
 
-int LevelEnding::credit(engine::PrefsStore& store, int levelScore) {
+int LevelEnding::credit(Wallet& wallet, int levelScore) {
     if (levelScore <= credited_) return 0;
     const long long gain = static_cast<long long>(levelScore) - credited_;
-    CoinBalance::add(store, gain);
+    wallet.credit(gain);
     credited_ = levelScore;
     return static_cast<int>(gain);
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/core/static_reset.hpp"
-#include "engine/prefs/prefs_store.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -41,9 +41,9 @@ class LevelEnding {
     static const std::string& line() { return line_; }
     static bool ended() { return outcome_ != LevelOutcome::None; }
 
-    // Adds to the saved coin balance the part of `levelScore` not credited yet in this level and
-    // returns what it added (0 when there is nothing new).
-    static int credit(engine::PrefsStore& store, int levelScore);
+    // Adds to the wallet the part of `levelScore` not credited yet in this level and returns
+    // what it added (0 when there is nothing new).
+    static int credit(Wallet& wallet, int levelScore);
     static int credited() { return credited_; }
 
   private:

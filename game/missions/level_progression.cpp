@@ -42,8 +42,7 @@ int nextLevel(int current, engine::Random& random) {
     return current + 1;
 }
 
-std::optional<int> suggestedCreature(Family family, const engine::PrefsStore& store) {
-    const int balance = store.getInt(keys::Score);
+std::optional<int> suggestedCreature(Family family, const engine::PrefsStore& store, int balance) {
     if (family == Family::Dino) {
         // A dinosaur is owned when its key is 1.
         for (const Band& b : kDinoBands)

@@ -19,6 +19,6 @@ int nextLevel(int current, engine::Random& random);
 
 // The creature to suggest to a family with the saved coin balance (the first matching row
 // of the suggestion table), or none.
-std::optional<int> suggestedCreature(Family family, const engine::PrefsStore& store);
+std::optional<int> suggestedCreature(Family family, const engine::PrefsStore& store, int balance);
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "game/missions/game_dailogue.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 
 namespace game {
 
@@ -33,9 +33,9 @@ void MissionTarget::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void MissionTarget::collapse() {
-    Globalscript::Score += kScore;
+    levelState(*this).scored(kScore);
     const bool bus = kind_ == Kind::Bus;
-    int& count = bus ? Globalscript::busesCount : Globalscript::buildingsCount;
+    int& count = bus ? levelState(*this).busesDestroyed : levelState(*this).buildingsDestroyed;
     count += 1;
     Game_Dailogue* screen = Game_Dailogue::instance.get();
     if (screen) {

@@ -46,14 +46,14 @@ class MissionTarget : public engine::Behaviour {
     Kind kind_;
 };
 
-// A radiation-signal bus: raises Globalscript::busesCount.
+// A radiation-signal bus: raises levelState(*this).busesDestroyed.
 class missionSuccess : public MissionTarget {
   public:
     missionSuccess() : MissionTarget(Kind::Bus) {}
     const engine::CallTable& callTable() const override;
 };
 
-// A radiation-signal building: raises Globalscript::buildingsCount.
+// A radiation-signal building: raises levelState(*this).buildingsDestroyed.
 class missionSuccess1 : public MissionTarget {
   public:
     missionSuccess1() : MissionTarget(Kind::Building) {}

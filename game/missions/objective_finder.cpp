@@ -12,8 +12,9 @@
 #include "game/missions/mission_success.hpp"
 #include "game/missions/mission_table.hpp"
 #include "game/missions/screen_pointer.hpp"
-#include "game/state/globalscript.hpp"
+#include "game/state/level_state.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -29,12 +30,11 @@ void setMarkers(const std::vector<Handle<GameObject>>& list, bool on) {
             if (auto* marker = o->getComponent<engine::MinimapMarker>()) marker->setEnabled(on);
 }
 
-GameObject* creature(const engine::PrefsStore* saved) {
-    if (!saved) return nullptr;
-    const engine::PrefsStore& store = *saved;
+GameObject* creature(const Session& run) {
+    if (!run.store()) return nullptr;
     GameObject* found = nullptr;
     for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1) found = chosenCreature(f);
+        if (run.chosen(f)) found = chosenCreature(f);
     return found;
 }
 
@@ -47,14 +47,11 @@ bool standing(const GameObject& o) {
 }  // namespace
 
 ObjectiveFinder::Wants ObjectiveFinder::wants() const {
-    const auto* saved = engine().service<engine::PrefsStore>();
-    if (!saved) return Wants::Nothing;
-    const engine::PrefsStore& store = *saved;
-    if (store.getInt(keys::ChallengeMode) != 1) return Wants::Nothing;
+    const Session& run = session(*this);
+    if (!run.store() || !run.challenge()) return Wants::Nothing;
     int level = 0;
     for (Family f : kFamilies)
-        if (store.getInt(keys::forFamily(f).mode) == 1)
-            level = store.getInt(keys::forFamily(f).currentLevel);
+        if (run.chosen(f)) level = run.level(f);
     const std::optional<MissionRow> row = missionRow(level);
     if (!row) return Wants::Nothing;
     if (!isEatingLevel(level)) return Wants::Targets;
@@ -82,9 +79,10 @@ GameObject* ObjectiveFinder::pickNearest(const engine::Vec3& from) const {
     const bool eatingAnimals = wants_ == Wants::Animals || wants_ == Wants::AnimalsAndPeople;
     const bool eatingPeople = wants_ == Wants::People || wants_ == Wants::AnimalsAndPeople;
     // A counter already met asks for no more of its kind.
-    if (eatingAnimals && Globalscript::animalsCount < Globalscript::totalTarget)
+    if (eatingAnimals && levelState(*this).animalsEaten < levelState(*this).animalsOrBusesTarget)
         for (const Handle<GameObject>& h : animals) consider(h.get());
-    if (eatingPeople && Globalscript::pedestriansCount < Globalscript::totalTarget1)
+    if (eatingPeople &&
+        levelState(*this).pedestriansEaten < levelState(*this).pedestriansOrBuildingsTarget)
         for (const Handle<GameObject>& h : pedestrians) consider(h.get());
     if (wants_ == Wants::Targets)
         if (const Game_Dailogue* screen = Game_Dailogue::instance.get())
@@ -109,7 +107,7 @@ void ObjectiveFinder::lateUpdate() {
     // Only the nearest stays on the minimap's edge when out of its reach: one clear way.
     if (engine::MinimapMarker* last = pinned_.get()) last->keepOnEdge = false;
     pinned_ = {};
-    GameObject* body = creature(engine().service<engine::PrefsStore>());
+    GameObject* body = creature(session(*this));
     if (!body || LevelEnding::ended() || Game_Dailogue::checkTarget) {
         if (pointer) pointer->hide();
         return;

@@ -6,6 +6,7 @@
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -26,9 +27,9 @@ void rotateCamera::update() {
         if (auto* camera = getComponent<engine::Camera>()) camera->setEnabled(false);
         return;
     }
-    const engine::PrefsStore& store = prefs(*this);
+    const Session& run = session(*this);
     for (Family f : kFamilies) {
-        if (store.getInt(keys::forFamily(f).mode) != 1) continue;
+        if (!run.chosen(f)) continue;
         if (GameObject* creature = chosenCreature(f))
             transform().rotateAround(creature->transform().position(), engine::kUp,
                                      kDegreesPerSecond * engine().deltaTime());

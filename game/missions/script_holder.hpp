@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Dinosaurs: keys::CurrentLevel, Dino_Selection_ZR::playerSelectionIndex, indices 0 to 11.
+// Dinosaurs: keys::CurrentLevel, the session's dinosaur, indices 0 to 11.
 class ScriptHolder : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder> instance;
@@ -17,7 +17,7 @@ class ScriptHolder : public FamilyContentHolder {
     void publish() override;
 };
 
-// Gorillas: keys::CurrentLevel_Two, Gorilla_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+// Gorillas: keys::CurrentLevel_Two, the session's gorilla, indices 0 to 9.
 class ScriptHolder_Two : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Two> instance;
@@ -29,7 +29,7 @@ class ScriptHolder_Two : public FamilyContentHolder {
     void publish() override;
 };
 
-// Snakes: keys::CurrentLevel_Three, Snake_Selection_ZR::playerSelectionIndex, indices 0 to 9.
+// Snakes: keys::CurrentLevel_Three, the session's snake, indices 0 to 9.
 class ScriptHolder_Three : public FamilyContentHolder {
   public:
     static inline Handle<ScriptHolder_Three> instance;

@@ -4,6 +4,7 @@
 #include "game/missions/mission_table.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/session.hpp"
 
 namespace game {
 
@@ -11,9 +12,8 @@ namespace {
 
 constexpr float kLetterSeconds = 0.1f;
 
-std::optional<std::string_view> familyMission(const engine::PrefsStore& store, Family f) {
-    return missionText(store.getInt(keys::ChallengeMode) == 1,
-                       store.getInt(keys::forFamily(f).currentLevel));
+std::optional<std::string_view> familyMission(const Session& run, Family f) {
+    return missionText(run.challenge(), run.level(f));
 }
 
 }  // namespace
@@ -24,10 +24,10 @@ void StatementHandler::awake() {
 }
 
 void StatementHandler::start() {
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::dino_Mode) == 1) dinoLeveling();
-    if (store.getInt(keys::gorilla_Mode) == 1) gorillaLeveling();
-    if (store.getInt(keys::snake_Mode) == 1) snakeLeveling();
+    const Session& run = session(*this);
+    if (run.chosen(Family::Dino)) dinoLeveling();
+    if (run.chosen(Family::Gorilla)) gorillaLeveling();
+    if (run.chosen(Family::Snake)) snakeLeveling();
 }
 
 void StatementHandler::dinoLeveling() {
@@ -41,7 +41,7 @@ void StatementHandler::snakeLeveling() {
 }
 
 void StatementHandler::leveling(Family family) {
-    const auto text = familyMission(prefs(*this), family);
+    const auto text = familyMission(session(*this), family);
     if (!text) return;
     mission1 = std::string(*text);
     StartMissionMessage(kLetterSeconds, mission1);
@@ -114,16 +114,16 @@ void StatementHandler::snakeMessageLeveling() {
 }
 
 void StatementHandler::messageLeveling(Family family) {
-    const auto text = familyMission(prefs(*this), family);
+    const auto text = familyMission(session(*this), family);
     if (!text) return;
     if (engine::Text* label = missionMessageTextMesh.get()) label->text = std::string(*text);
 }
 
 void StatementHandler::message() {
-    const engine::PrefsStore& store = prefs(*this);
-    if (store.getInt(keys::dino_Mode) == 1) dinoMessageLeveling();
-    if (store.getInt(keys::gorilla_Mode) == 1) gorillaMessageLeveling();
-    if (store.getInt(keys::snake_Mode) == 1) snakeMessageLeveling();
+    const Session& run = session(*this);
+    if (run.chosen(Family::Dino)) dinoMessageLeveling();
+    if (run.chosen(Family::Gorilla)) gorillaMessageLeveling();
+    if (run.chosen(Family::Snake)) snakeMessageLeveling();
 }
 
 const engine::CallTable& StatementHandler::callTable() const {

@@ -3,8 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/state/coin_balance.hpp"
 #include "game/state/prefs_access.hpp"
+#include "game/state/wallet.hpp"
 #include "game/support/mediated_network.hpp"
 
 namespace game {
@@ -19,6 +19,14 @@ std::string_view toString(AdBreak reason) {
             return "the failure dialog";
     }
     return "a break";
+}
+
+const engine::CallTable& AdMediation::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<AdMediation>(
+        Behaviour::callTable(), {},
+        {{"interstitialSpacing", &AdMediation::interstitialSpacing, {0, 86400}},
+         {"videoReward", &AdMediation::videoReward, {0, 1000000}}});
+    return table;
 }
 
 void AdMediation::awake() {
@@ -103,7 +111,7 @@ void AdMediation::give_Reward() {
     }
     videoPaid_ = true;
     ++rewardsPaid;
-    CoinBalance::add(prefs(*this), videoReward);
+    wallet(*this).credit(videoReward);
     // Moved out first: the subscriber may ask for the next video.
     std::function<void()> pay = std::move(onReward_);
     onReward_ = nullptr;

@@ -47,6 +47,7 @@ class AdMediation : public engine::Behaviour {
     // Publishes the layer and keeps it across scenes, or removes a second copy.
     void awake() override;
     void onDestroy() override;
+    const engine::CallTable& callTable() const override;
 
     // The keeper of the ad network (a component that is a MediatedNetwork), or none.
     void setNetwork(engine::Component* keeper);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+const engine::EnumNames& enumNames(AdBreak);
+
 class InterstitialBreak : public engine::Behaviour {
   public:
     AdBreak reason = AdBreak::LevelComplete;
@@ -18,6 +20,8 @@ class InterstitialBreak : public engine::Behaviour {
     void update() override;
 
     bool waiting() const { return waiting_; }
+
+    const engine::CallTable& callTable() const override;
 
   private:
     bool waiting_ = false;

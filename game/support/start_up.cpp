@@ -75,9 +75,15 @@ void StartUpScreens::leave() {
 
 const engine::CallTable& StartUpScreens::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<StartUpScreens>(
-        Behaviour::callTable(), {{"Accept", &StartUpScreens::Accept},
-                                 {"OpenPolicy", &StartUpScreens::OpenPolicy},
-                                 {"Quit", &StartUpScreens::Quit}});
+        Behaviour::callTable(),
+        {{"Accept", &StartUpScreens::Accept},
+         {"OpenPolicy", &StartUpScreens::OpenPolicy},
+         {"Quit", &StartUpScreens::Quit}},
+        {{"splash", &StartUpScreens::splash},
+         {"consentPanel", &StartUpScreens::consentPanel},
+         {"policyNote", &StartUpScreens::policyNote},
+         {"splashSeconds", &StartUpScreens::splashSeconds, {0, 600}},
+         {"nextScene", &StartUpScreens::nextScene, {0, 1000}}});
     return table;
 }
 

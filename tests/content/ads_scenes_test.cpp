@@ -15,12 +15,12 @@
 #include "game/ads/house_ad_overlay.hpp"
 #include "game/ads/house_network.hpp"
 #include "game/ads/rewarded_video_caller.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/support/ad_mediation.hpp"
 #include "game/support/start_up.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -247,7 +247,7 @@ TEST_F(AdScenes, AVideoInTheShopShowsOnItsCoinCounterAtOnceAndEndsTheNotEnoughMe
     store.setInt(keys::gorilla_Mode, 1);
     store.setInt(keys::ENV1, 1);
     store.setInt(keys::Score, 900);
-    shownCreatureOf(Family::Gorilla) = 1;  // its price is 1000
+    sessionOf(engine).shownCreature(Family::Gorilla) = 1;  // its price is 1000
     engine.loadSceneNow("Player_Selection_ZR");
     seconds(0.2f);
     GameObject* shop = engine.find("GORILLASPanel");

@@ -26,9 +26,9 @@
 #include "game/creature/dino_controller.hpp"
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -155,13 +155,13 @@ TEST_P(FirstAnimals, AreReachedFromEverySpawnPointWithinHalfAMinute) {
             });
         const float distance = glm::distance(flat(target->transform().position()), flat(at()));
         // A meal counts the moment the creature touches the animal (a standing one is thrown).
-        const int eaten = Globalscript::animalsCount;
+        const int eaten = levelOf(engine).animalsEaten;
         int frame = 0;
-        for (; frame < 30 * 60 && Globalscript::animalsCount == eaten; ++frame) {
+        for (; frame < 30 * 60 && levelOf(engine).animalsEaten == eaten; ++frame) {
             steer(flat(target->transform().position()) - flat(at()));
             engine.frame(kDt);
         }
-        EXPECT_GT(Globalscript::animalsCount, eaten)
+        EXPECT_GT(levelOf(engine).animalsEaten, eaten)
             << target->name() << " " << distance << " m away at the start, not eaten in 30 s; "
             << "the creature ended "
             << glm::distance(flat(target->transform().position()), flat(at())) << " m from it";
@@ -182,10 +182,10 @@ TEST_F(Steered, AScriptedWalkFromTheFirstSpawnPointReachesTheFirstAnimal) {
         walk.atFrame(0, engine::InputControl::ofAxis("Vertical"), 1.0f)
             .atFrame(0, engine::InputControl::ofAxis("Horizontal"), 1.0f);
         engine.require<engine::Input>().playScript(walk);
-        const int eaten = Globalscript::animalsCount;
+        const int eaten = levelOf(engine).animalsEaten;
         int frame = 0;
-        for (; frame < 30 * 60 && Globalscript::animalsCount == eaten; ++frame) engine.frame(kDt);
-        EXPECT_GT(Globalscript::animalsCount, eaten) << "no animal eaten in 30 s";
+        for (; frame < 30 * 60 && levelOf(engine).animalsEaten == eaten; ++frame) engine.frame(kDt);
+        EXPECT_GT(levelOf(engine).animalsEaten, eaten) << "no animal eaten in 30 s";
         std::printf("%s, level 1: the scripted walk eats its first animal after %.1f s\n", city,
                     static_cast<float>(frame) * kDt);
     }

@@ -21,9 +21,9 @@
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/missions/mission_success.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -109,12 +109,12 @@ TEST_F(CityLevel, LevelOneEatTwoAnimalsEndsInCompletionWithTheCoinsCreditedOnce)
     engine::InputScript walk;
     walk.atFrame(5, InputControl::ofAxis("Vertical"), 1.0f);
     play(walk);
-    ASSERT_GT(until([&] { return Globalscript::animalsCount >= 2; }, 20 * 60), 0)
-        << "the creature reaches the flock; eaten: " << Globalscript::animalsCount;
+    ASSERT_GT(until([&] { return levelOf(engine).animalsEaten >= 2; }, 20 * 60), 0)
+        << "the creature reaches the flock; eaten: " << levelOf(engine).animalsEaten;
     ASSERT_GT(until([&] { return active(screen().CompletePanel); }, 20 * 60), 0);
     EXPECT_FALSE(active(screen().FailedPanel));
     EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Completed);
-    EXPECT_EQ(Globalscript::animalsCount, 2) << "clamped at the target";
+    EXPECT_EQ(levelOf(engine).animalsEaten, 2) << "clamped at the target";
     const int coins = store.getInt(keys::Score);
     EXPECT_GE(coins, 10) << "two meals at least";
     EXPECT_EQ(coins, LevelEnding::credited());
@@ -154,7 +154,7 @@ TEST_F(CityLevel, LevelFourDestroyTheSignalBusEndsInCompletion) {
         ram.atFrame(5 + k * 150 + 100, vertical, -1.0f);
     }
     play(ram);
-    ASSERT_GT(until([&] { return Globalscript::busesCount == 1; }, 12 * 150), 0)
+    ASSERT_GT(until([&] { return levelOf(engine).busesDestroyed == 1; }, 12 * 150), 0)
         << "blows landed: " << bus->AttackingHit;
     ASSERT_GT(until([&] { return active(screen().CompletePanel); }, 20 * 60), 0);
     EXPECT_EQ(LevelEnding::outcome(), LevelOutcome::Completed);

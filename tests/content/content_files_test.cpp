@@ -75,9 +75,12 @@ TEST_F(ContentFiles, TheInLevelScreenWritesBackAsItWasRead) {
     const content::Hud hud = content::buildHud(built);
     ASSERT_NE(hud.screen, nullptr);
     EXPECT_TRUE(hud.screen->HealthBar);
-    EXPECT_EQ(hud.screen->Controls.get(), built.find("Controls"));
-    // The file's own part (the dialogs are still code) writes back to the same objects, and
-    // the written text to the same text.
+    // (The mission panel hides the controls as it wakes: reached through their canvas.)
+    engine::Transform* controls = hud.canvas->transform().find("Controls");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(hud.screen->Controls.get(), &controls->gameObject());
+    // The screen file on its own writes back to the same objects, and the written text to the
+    // same text.
     engine::Scene& first = engine.createEmptyScene("First");
     engine::loadSceneFile(first, content::kHudFile);
     const std::string written = engine::writeScene(first);

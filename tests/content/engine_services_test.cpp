@@ -21,6 +21,9 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
+#include "game/state/level_state.hpp"
+#include "game/state/session.hpp"
+#include "game/state/wallet.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -38,6 +41,9 @@ std::vector<const void*> servicesOf(const engine::Engine& e) {
     out.push_back(e.service<engine::UiRegistry>());
     out.push_back(e.service<engine::UiInput>());
     out.push_back(e.service<engine::PrefsStore>());
+    out.push_back(e.service<game::Session>());
+    out.push_back(e.service<game::Wallet>());
+    out.push_back(e.service<game::LevelState>());
     return out;
 }
 

@@ -19,9 +19,9 @@
 #include "game/inhabitants/enemy_ai.hpp"
 #include "game/missions/mission_success.hpp"
 #include "game/missions/objective_finder.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -187,12 +187,12 @@ TEST_F(WayFinding, TheArrowPointsToTheNearestAnimalOutOfViewAndGoesWhenItIsNearI
         EXPECT_NEAR(arrow->direction().y, 1.0f, 1e-4f);
         EXPECT_NEAR(arrow->tip().x, kWidth * 0.5f, kWidth * 0.2f);
         // Both animals eaten: nothing more to find.
-        Globalscript::animalsCount = Globalscript::totalTarget;
+        levelOf(engine).animalsEaten = levelOf(engine).animalsOrBusesTarget;
         goal.transform().setPosition(at - ahead * 40.0f);
         frames(1);
         EXPECT_EQ(finder->nearest(), nullptr);
         EXPECT_FALSE(arrow->shown());
-        Globalscript::animalsCount = 0;
+        levelOf(engine).animalsEaten = 0;
     }
 }
 

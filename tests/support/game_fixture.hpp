@@ -5,6 +5,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/state/run_state.hpp"
+#include "run_state_access.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -16,6 +18,7 @@ class GameTest : public ::testing::Test {
         : dir("game"),
           store(engine.addService<engine::PrefsStore>(
               engine::PrefsStore::open(dir.path() / "save"))) {
+        game::installRunState(engine);
         resetStatics();
     }
     ~GameTest() override { resetStatics(); }

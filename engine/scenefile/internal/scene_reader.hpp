@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct ParsedDocument;
+
 struct ReadContext {
     const TypeRegistry* types = nullptr;
     const AssetLibrary* assets = nullptr;
@@ -22,6 +24,9 @@ struct ReadContext {
     std::string file;
     // Loads a prefab file named in a field (relative to the content folder).
     std::function<Prefab(const std::string& path, int line)> prefabFile;
+    // Reads a prefab file a node instances (`prefab = "prefabs/x.toml"`), checked whole.
+    std::function<std::shared_ptr<const ParsedDocument>(const std::string& path, int line)>
+        prefabNodes;
 };
 
 // Files larger than this are refused before they are parsed.
@@ -33,13 +38,31 @@ ScenePlan readScenePlan(const ReadContext& context, std::string_view text);
 
 namespace engine {
 
+// Where a component table came from when a node instances a prefab file: that file, whose
+// references start at the prefab's root (`from`), which stands at `to` in this document.
+struct TableSource {
+    std::string file;
+    std::string from;
+    std::string to;
+};
+
+struct ComponentTable {
+    const toml::table* table = nullptr;
+    // An index into ParsedDocument::sources, or -1 for this document's own text.
+    int source = -1;
+};
+
 // The first step: the file's structure (nodes, paths, flags, poses, component types), with
 // the component tables kept for the second step.
 struct ParsedDocument {
     std::shared_ptr<toml::table> root;
     ScenePlan plan;
-    // Per node, per planned component: its table in the file (null for a `rect`).
-    std::vector<std::vector<const toml::table*>> componentTables;
+    // Per node, per planned component: its tables, applied in order (a prefab's, then what the
+    // instancing file sets over it); none for a `rect`.
+    std::vector<std::vector<std::vector<ComponentTable>>> componentTables;
+    std::vector<TableSource> sources;
+    // The prefab files instanced, kept while their tables are read.
+    std::vector<std::shared_ptr<const ParsedDocument>> prefabs;
 };
 
 ParsedDocument parseSceneText(const ReadContext& context, std::string_view text);

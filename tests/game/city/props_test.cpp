@@ -19,8 +19,8 @@
 #include "game/city/tree.hpp"
 #include "game/city/wall_hited.hpp"
 #include "game/city/wood_fence.hpp"
-#include "game/state/globalscript.hpp"
 #include "prop_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -38,11 +38,11 @@ TEST_F(Props, AFenceFliesAndSoundsWhenHitButScoresOnlyWhileTheCreatureWalks) {
     };
     for (const Case c : {Case{false, 0.0f, 0}, Case{true, 2.0f, 1}}) {
         SCOPED_TRACE(c.walking);
-        Globalscript::Score = 0;
+        setLevelScore(engine, 0);
         auto& fence = prop<WoodFence>({0, 0, 0}, {2, 1, 0.15f});
         fence.score = 2.0f;
         engine::GameObject& creature = striker("Player", {0, 0.6f, -3}, 4.0f);
-        Globalscript::checkMovement = c.walking;
+        levelOf(engine).creatureMoving = c.walking;
         // The creature keeps walking into it.
         for (int i = 0; i < 60; ++i) {
             creature.getComponent<Rigidbody>()->setVelocity({0, 0, 4});
@@ -52,7 +52,7 @@ TEST_F(Props, AFenceFliesAndSoundsWhenHitButScoresOnlyWhileTheCreatureWalks) {
         ASSERT_NE(rb, nullptr) << "broke loose";
         EXPECT_GT(glm::length(fence.transform().position()), 0.5f) << "pushed away";
         EXPECT_TRUE(audio->MetalFenceSource->isPlaying());
-        EXPECT_FLOAT_EQ(Globalscript::Score, c.score);
+        EXPECT_FLOAT_EQ(levelOf(engine).score(), c.score);
         EXPECT_EQ(activeLabels(), c.popups);
         engine.destroy(creature);
         // It lands and vanishes three seconds later, for good.
@@ -67,7 +67,7 @@ TEST_F(Props, AFenceFliesAndSoundsWhenHitButScoresOnlyWhileTheCreatureWalks) {
 }
 
 TEST_F(Props, CornScoresAndRustlesOnEveryTouchButIsPushedOnce) {
-    Globalscript::checkMovement = true;
+    levelOf(engine).creatureMoving = true;
     auto& stalk = prop<corn>();
     stalk.score = 0.5f;
     engine::GameObject& player = tagged("Player");
@@ -76,7 +76,7 @@ TEST_F(Props, CornScoresAndRustlesOnEveryTouchButIsPushedOnce) {
         stalk.onCollisionEnter(contact(i == 2 ? walker : player));
         steps(1);
     }
-    EXPECT_FLOAT_EQ(Globalscript::Score, 2.5f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 2.5f);
     EXPECT_TRUE(audio->Treesoundsource->isPlaying());
     EXPECT_EQ(stalk.gameObject().getComponents<Rigidbody>().size(), 1u);
     EXPECT_EQ(popups->nextIndex(), 1) << "five pop-ups went round the pool of four";
@@ -148,7 +148,7 @@ TEST_F(Props, ATreeIsThrownForwardAndUpInTheSameStep) {
 }
 
 TEST_F(Props, ACarStruckByBodyAndHeadAtOnceScoresExplodesAndSoundsOnce) {
-    Globalscript::checkMovement = false;  // cars score whether the creature walks or not
+    levelOf(engine).creatureMoving = false;  // cars score whether the creature walks or not
     int wrecks = 0;
     auto& car = prop<Cars>({0, 0, 0}, {1.8f, 1.5f, 4.0f});
     car.ExplodedCar = engine::Prefab{"ExplodedCar", [&](engine::Scene& s) -> engine::GameObject& {
@@ -162,7 +162,7 @@ TEST_F(Props, ACarStruckByBodyAndHeadAtOnceScoresExplodesAndSoundsOnce) {
     head.transform().setLocalPosition({1.0f, 0, 0});
     head.addComponent<engine::BoxCollider>(Vec3(1.0f));
     seconds(1.0f);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 1.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 1.0f);
     EXPECT_EQ(wrecks, 1);
     EXPECT_FALSE(car.gameObject().activeSelf()) << "replaced at once";
     EXPECT_TRUE(audio->CarsoundSource->isPlaying());
@@ -194,10 +194,10 @@ TEST_F(Props, ABuildingShakesTwiceCollapsesAtTheThirdBlowAndShakesAtAFourth) {
         seconds(1.1f);
         EXPECT_FALSE(shake.enabled()) << "the shake stops after a second";
     }
-    EXPECT_FLOAT_EQ(Globalscript::Score, 0.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.0f);
     blow();
     EXPECT_EQ(dust, 1);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 3.5f) << "whether or not the creature walks";
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 3.5f) << "whether or not the creature walks";
     EXPECT_TRUE(shake.enabled());
     EXPECT_FALSE(building.getComponent<Rigidbody>()->isKinematic());
     EXPECT_FALSE(building.getComponent<engine::MeshCollider>()->enabled());
@@ -258,18 +258,18 @@ TEST_F(Props, ADoubleLandingSettlesOnceAndALaterBlowKnocksItLooseAgain) {
 TEST_F(Props, AWallPieceIgnoresAnEnemyUntilKnockedThenFallsWhenOneWalksIn) {
     auto& piece = prop<wallHited>();
     piece.Score = 0.5f;
-    Globalscript::checkMovement = true;
+    levelOf(engine).creatureMoving = true;
     engine::GameObject& enemy = tagged("Enemy");
     auto& enemyCollider = enemy.addComponent<engine::BoxCollider>();
     piece.onTriggerEnter(enemyCollider);
     steps(1);
     EXPECT_EQ(piece.getComponent<Rigidbody>(), nullptr) << "an untouched piece stays";
-    EXPECT_FLOAT_EQ(Globalscript::Score, 0.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.0f);
 
     piece.onCollisionEnter(contact(tagged("Tail")));
     auto* rb = piece.getComponent<Rigidbody>();
     ASSERT_NE(rb, nullptr);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 0.5f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.5f);
     EXPECT_TRUE(audio->BrickWallCollisionSource->isPlaying());
     rb->setIsKinematic(true);
     rb->setUseGravity(false);
@@ -279,7 +279,7 @@ TEST_F(Props, AWallPieceIgnoresAnEnemyUntilKnockedThenFallsWhenOneWalksIn) {
 }
 
 TEST_F(Props, ABarrelLeavesABurningGasCylinderAndGoesAtOnce) {
-    Globalscript::checkMovement = true;
+    levelOf(engine).creatureMoving = true;
     auto& barrel = prop<Barrel>({3, 0, 1});
     barrel.score = 2.0f;
     barrel.GasCyclinder = engine::Prefab{
@@ -289,7 +289,7 @@ TEST_F(Props, ABarrelLeavesABurningGasCylinderAndGoesAtOnce) {
         "fire", [](engine::Scene& s) -> engine::GameObject& { return s.createObject("fire"); }};
     barrel.onCollisionEnter(contact(tagged("Player")));
     EXPECT_FALSE(barrel.gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(Globalscript::Score, 2.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 2.0f);
     EXPECT_TRUE(audio->Gascylindersource->isPlaying());
     engine::GameObject* cylinder = engine.find("GasCyclinder");
     engine::GameObject* fire = engine.find("fire");

@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "game/city/audio_handler.hpp"
 #include "game/frontend/dino_selection_zr.hpp"
-#include "game/state/globalscript.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -38,10 +38,10 @@ TEST_F(CreatureTest, StickLengthIsClampedAndFullStickIsHalfSpeed) {
     EXPECT_NEAR(glm::length(creature->getComponent<DinoInput>()->lastMove()), 0.5f, 1e-4f);
     EXPECT_NEAR(body().velocity().z, 0.5f * dino->MaxSpeed, 1e-3f);
     EXPECT_GT(creature->transform().position().z, 0.5f);
-    EXPECT_TRUE(Globalscript::checkMovement);
+    EXPECT_TRUE(levelOf(engine).creatureMoving);
     stick->release();
     steps(2);
-    EXPECT_FALSE(Globalscript::checkMovement);
+    EXPECT_FALSE(levelOf(engine).creatureMoving);
 }
 
 TEST_F(CreatureTest, PitchedCameraGivesCosineOfThePitchAsForwardAmount) {
@@ -182,7 +182,7 @@ TEST_F(CreatureTest, GorillaHammerPunchIsAliveAtMostOnce) {
 TEST_F(CreatureTest, AnAttackButtonTheSceneLacksIsLoggedNotACrash) {
     build({.challenge = true});
     engine::LogCapture log;
-    Dino_Selection_ZR::playerSelectionIndex = 3;
+    sessionOf(engine).creature(Family::Dino) = 3;
     energy->setFillAmount(1.0f);
     dino->AttackSimple();
     steps(40);

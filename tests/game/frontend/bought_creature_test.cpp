@@ -2,11 +2,11 @@
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -28,14 +28,14 @@ TEST_F(BoughtCreature, TheChosenCreatureOfEachFamilyIsInPlay) {
     for (Family family : kFamilies) {
         SCOPED_TRACE(static_cast<int>(family));
         for (Family f : kFamilies) store.setInt(keys::forFamily(f).mode, f == family ? 1 : 0);
-        selectionIndexOf(family) = 7;
+        sessionOf(engine).creature(family) = 7;
         engine.loadSceneNow("FirstCity");
         frames(2);
         GameObject* creature = chosenCreature(family);
         ASSERT_NE(creature, nullptr);
         EXPECT_TRUE(creature->activeInHierarchy());
         EXPECT_EQ(creature->name().back(), '7');
-        selectionIndexOf(family) = 0;
+        sessionOf(engine).creature(family) = 0;
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(FamilyChoice, TheSecondCityIsSavedAfterTheWaitWithTheFirstHighlightedAgai
 TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
     open("Player_Selection_ZR");
     for (const char* card : {"ToonCityCard", "UrbanCityCard"}) {
-        GameObject& picture = must(std::string(card) + "Picture");
+        GameObject& picture = must("Picture", card);
         auto* view = picture.getComponent<content::menus::LiveView>();
         ASSERT_NE(view, nullptr) << card;
         engine::Camera* camera = view->camera.get();
@@ -60,14 +60,14 @@ TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
         EXPECT_NEAR(camera->viewportSize.y, r.height / kHeight, 1e-4f) << card;
     }
     // Each camera stands over its own city's street.
-    EXPECT_EQ(must("ToonCityCardPicture")
+    EXPECT_EQ(must("Picture", "ToonCityCard")
                   .getComponent<content::menus::LiveView>()
                   ->camera->transform()
                   .parent()
                   ->gameObject()
                   .name(),
               "ToonCity");
-    EXPECT_EQ(must("UrbanCityCardPicture")
+    EXPECT_EQ(must("Picture", "UrbanCityCard")
                   .getComponent<content::menus::LiveView>()
                   ->camera->transform()
                   .parent()
@@ -76,7 +76,7 @@ TEST_F(FamilyChoice, EachCityCardShowsItsCityThroughACameraOnItsPicture) {
               "UrbanCity");
     // Off the city screen the cameras stop drawing.
     engine::Camera* toonCamera =
-        must("ToonCityCardPicture").getComponent<content::menus::LiveView>()->camera.get();
+        must("Picture", "ToonCityCard").getComponent<content::menus::LiveView>()->camera.get();
     tap("ToonCityCard");
     tap("GoToonCity");
     seconds(8.1f);
@@ -104,7 +104,7 @@ TEST_F(FamilyChoice, EachFamilyCardTellsWhatItsCreaturesDo) {
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
-        std::string line = label(std::string(c.card) + "Line", "ModeSelection");
+        std::string line = label("Line", c.card);
         std::transform(line.begin(), line.end(), line.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         GameObject& body =

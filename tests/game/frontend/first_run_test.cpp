@@ -52,7 +52,7 @@ TEST_F(FirstRun, FromTheMainMenuToLevelOneInChallengeMode) {
 
     // The creature: dinosaur 0, owned.
     tap("PlayButton", "DINOSAURSPanel");
-    EXPECT_EQ(Dino_Selection_ZR::playerSelectionIndex, 0);
+    EXPECT_EQ(sessionOf(engine).creature(Family::Dino), 0);
     seconds(2);
     ASSERT_EQ(sceneName(), "Level_Selection");
 

@@ -69,8 +69,8 @@ TEST_F(Keyboard, TheSelectionScreensByPad) {
     const auto colour = [&](const std::string& name, const std::string& under) {
         return must(name, under).getComponent<engine::Image>()->color;
     };
-    const engine::Color ring = colour("Edge", "EnvSelectionHighlight");
-    const engine::Color frame = colour("ToonCityCardGlowBar", "ToonCityCardGlow");
+    const engine::Color ring = colour("TopEdge", "EnvSelectionHighlight");
+    const engine::Color frame = colour("BarTop", "ToonCityCardGlow");
     EXPECT_GT(std::abs(ring.r - frame.r) + std::abs(ring.g - frame.g) + std::abs(ring.b - frame.b),
               0.5f);
     pad(engine::PadButton::South);

@@ -68,11 +68,11 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
         return &h;
     };
     openSettings();
-    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    EXPECT_EQ(label("Label", "Music"), "MUSIC: ON");
     tap("Music", "SettingsPanel");
     EXPECT_TRUE(SettingPanel::ismusic);
     EXPECT_EQ(store.getInt(keys::Music), 2);
-    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    EXPECT_EQ(label("Label", "Music"), "MUSIC: OFF");
     EXPECT_FALSE(SettingPanel::issound) << "sound effects are untouched";
     EXPECT_FALSE(paused(engine));
     EXPECT_TRUE(interactable("SoundOn"));
@@ -88,10 +88,10 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
     // level's music plays.
     SettingPanel::ismusic = false;
     openSettings();
-    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: OFF");
+    EXPECT_EQ(label("Label", "Music"), "MUSIC: OFF");
     tap("Music", "SettingsPanel");
     EXPECT_EQ(store.getInt(keys::Music), 1);
-    EXPECT_EQ(label("MusicLabel", "SettingsPanel"), "MUSIC: ON");
+    EXPECT_EQ(label("Label", "Music"), "MUSIC: ON");
     EXPECT_FALSE(levelCues()->bgMusicAudioSource->mute());
 }
 

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/family_statics.hpp"
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/frontend/snake_selection_zr.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -38,7 +37,7 @@ class Showroom : public MenuTest {
         store.setInt(keys::forFamily(f).mode, 1);
         store.setInt(keys::ENV2, 1);
         store.setInt(keys::Score, coins);
-        shownCreatureOf(f) = creature;
+        sessionOf(engine).shownCreature(f) = creature;
         open("Player_Selection_ZR");
     }
     // The names of the active models of the showroom.
@@ -71,13 +70,14 @@ TEST_P(Purchase, AtOrAboveThePriceBuysBelowItShowsTheMessage) {
     }
     EXPECT_FALSE(shown("NotEnoughCoins", c.panel));
     EXPECT_EQ(store.getInt(keys::Score), coins - c.price);
-    EXPECT_EQ(MainScript_ZR::score, coins - c.price);
+    EXPECT_EQ(walletOf(engine).balance(), coins - c.price);
     EXPECT_EQ(label("Coins", c.panel), std::to_string(coins - c.price));
     EXPECT_EQ(store.getInt(c.ownedKey, -1), c.ownedValue);
-    EXPECT_EQ(selectionIndexOf(c.family), c.creature);
+    EXPECT_EQ(sessionOf(engine).creature(c.family), c.creature);
     EXPECT_TRUE(shown("PlayButton", c.panel)) << "the play control shows at once";
     if (c.family == Family::Dino) {
-        EXPECT_FLOAT_EQ(Globalscript::Score, -static_cast<float>(c.price));
+        EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.0f)
+            << "a purchase never touches the level score";
     } else {
         EXPECT_EQ(label("Price", c.panel), "Purchased");
     }
@@ -114,11 +114,11 @@ TEST_F(Showroom, ThePriceShownIsThePriceCharged) {
 TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
     openOn(Family::Dino, 0, 0);
     tap("Previous", "DINOSAURSPanel");
-    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 9);
+    EXPECT_EQ(sessionOf(engine).shownCreature(Family::Dino), 9);
     EXPECT_TRUE(shown("Sovereign"));
     EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
     tap("Next", "DINOSAURSPanel");
-    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 0);
+    EXPECT_EQ(sessionOf(engine).shownCreature(Family::Dino), 0);
     EXPECT_EQ(modelsShown("DINOSAURSShowroom"), 1);
 
     store.setInt(keys::dino_Mode, 0);
@@ -129,12 +129,12 @@ TEST_F(Showroom, BrowsingWrapsAtBothEndsWithOneModelShown) {
         for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
         openOn(f, 0, 0);
         tap("Previous", panel);
-        EXPECT_EQ(shownCreatureOf(f), 9);
+        EXPECT_EQ(sessionOf(engine).shownCreature(f), 9);
         EXPECT_EQ(modelsShown(room), 1);
         tap("Next", panel);
-        EXPECT_EQ(shownCreatureOf(f), 0);
+        EXPECT_EQ(sessionOf(engine).shownCreature(f), 0);
         tap("Next", panel);
-        EXPECT_EQ(shownCreatureOf(f), 1);
+        EXPECT_EQ(sessionOf(engine).shownCreature(f), 1);
         EXPECT_EQ(modelsShown(room), 1);
     }
 }
@@ -165,7 +165,7 @@ TEST_F(Showroom, AnIdPastTheListIsFoldedIntoIt) {
             SCOPED_TRACE(static_cast<int>(f));
             for (Family other : kFamilies) store.setInt(keys::forFamily(other).mode, 0);
             openOn(f, c.id, 0);
-            EXPECT_EQ(shownCreatureOf(f), c.shown);
+            EXPECT_EQ(sessionOf(engine).shownCreature(f), c.shown);
             std::vector<Handle<GameObject>> models;
             if (f == Family::Dino)
                 models = engine.activeScene().findComponent<Dino_Selection_ZR>()->GOList;
@@ -189,7 +189,7 @@ TEST_F(Showroom, ALockedDinosaurShownLeavesTheChoiceOnTheOwnedOne) {
     EXPECT_TRUE(shown("Buy3", "DINOSAURSPanel"));
     EXPECT_EQ(label("Price", "DINOSAURSPanel"), "5000");
     EXPECT_FALSE(shown("PlayButton", "DINOSAURSPanel"));
-    EXPECT_EQ(Dino_Selection_ZR::playerSelectionIndex, 0);
+    EXPECT_EQ(sessionOf(engine).creature(Family::Dino), 0);
 }
 
 TEST_F(Showroom, EachAbsentPriceKeyIsSeededByItself) {
@@ -212,13 +212,13 @@ TEST_F(Showroom, GoingOnWithALockedCreatureShownPlaysAnOwnedOne) {
         openOn(f, 1, 0);
         const char* panel = gorilla ? "GORILLASPanel" : "SNAKESPanel";
         tap("Next", panel);  // creature 2, locked
-        EXPECT_EQ(selectionIndexOf(f), 2);
+        EXPECT_EQ(sessionOf(engine).creature(f), 2);
         PricedSelection* screen =
             gorilla ? static_cast<PricedSelection*>(
                           engine.activeScene().findComponent<Gorilla_Selection_ZR>())
                     : engine.activeScene().findComponent<Snake_Selection_ZR>();
         screen->SelectButton();
-        EXPECT_EQ(selectionIndexOf(f), 1) << "the last owned creature shown";
+        EXPECT_EQ(sessionOf(engine).creature(f), 1) << "the last owned creature shown";
         seconds(2);
         EXPECT_EQ(sceneName(), "Level_Selection");
     }

@@ -45,14 +45,14 @@ TEST_F(Eating, AVictimMatchingNoMarkerScoresCriesAndDiesButCountsNothing) {
     man.gameObject().setName("Nobody");
     GameObject& dog = meal("Stray", "Female");
     steps(1);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 10.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 10.0f);
     EXPECT_TRUE(helpPlaying());
     EXPECT_LT(glm::distance(audio->HelpSource->transform().position(), dog.transform().position()),
               1e-3f)
         << "the cry comes from where it is eaten";
     EXPECT_TRUE(animator().getBool("Attack") || animator().isName("attack"));
-    EXPECT_EQ(Globalscript::animalsCount, 0);
-    EXPECT_EQ(Globalscript::pedestriansCount, 0);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 0);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 0);
     EXPECT_TRUE(man.isDying());
     steps(1);  // the walker goes on the next frame
     EXPECT_FALSE(man.gameObject().activeSelf());
@@ -72,12 +72,12 @@ TEST_F(Eating, UntaggedBodiesAreNotEaten) {
         {"Untagged", false}, {"Enemy", false}, {"Ground", false}, {"Male", true}, {"Female", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
-        Globalscript::Score = 0;
+        setLevelScore(engine, 0);
         touched.parts.clear();
         GameObject& body = meal("Body", c.tag);
         steps(3);
         EXPECT_FALSE(touched.parts.empty()) << "the body never touched the creature";
-        EXPECT_EQ(Globalscript::Score, c.eaten ? 5.0f : 0.0f);
+        EXPECT_EQ(levelOf(engine).score(), c.eaten ? 5.0f : 0.0f);
         EXPECT_EQ(helpPlaying(), c.eaten);
         if (helpPlaying()) audio->HelpSource->stop();
         engine.destroy(body);
@@ -93,8 +93,8 @@ TEST_F(Eating, EachMatchingMarkerCountsAndShowsForTwoSeconds) {
     GameObject& man = marker("Man", e.Pedestrians);
     meal("Cow");
     steps(1);
-    EXPECT_EQ(Globalscript::Score, 5.0f);
-    EXPECT_EQ(Globalscript::animalsCount, 2) << "two markers named like it: counted twice";
+    EXPECT_EQ(levelOf(engine).score(), 5.0f);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 2) << "two markers named like it: counted twice";
     EXPECT_EQ(screen->animalsText.get(), nullptr);
     EXPECT_TRUE(cowA.activeSelf());
     EXPECT_TRUE(cowD.activeSelf());
@@ -124,21 +124,21 @@ TEST_F(Eating, TheCountersAreWrittenToTheScreensLabels) {
 }
 
 TEST_F(Eating, CountersStartAtZeroWithTheCreature) {
-    Globalscript::pedestriansCount = 4;
-    Globalscript::animalsCount = 3;
-    Globalscript::busesCount = 2;
-    Globalscript::buildingsCount = 1;
+    levelOf(engine).pedestriansEaten = 4;
+    levelOf(engine).animalsEaten = 3;
+    levelOf(engine).busesDestroyed = 2;
+    levelOf(engine).buildingsDestroyed = 1;
     eating();
     steps(1);
-    EXPECT_EQ(Globalscript::pedestriansCount + Globalscript::animalsCount +
-                  Globalscript::busesCount + Globalscript::buildingsCount,
+    EXPECT_EQ(levelOf(engine).pedestriansEaten + levelOf(engine).animalsEaten +
+                  levelOf(engine).busesDestroyed + levelOf(engine).buildingsDestroyed,
               0);
 }
 
 TEST_F(Eating, LevelOneEndsAtTheSecondAnimalAndAThirdIsClampedBackToTwo) {
     Attack_on_Pedestrians& e = eating();
     marker("Cow", e.animals);
-    Globalscript::totalTarget = 2;
+    levelOf(engine).animalsOrBusesTarget = 2;
     setLevel(1);
     const Vec3 size = creature->transform().localScale();
     eat("Cow");
@@ -147,11 +147,11 @@ TEST_F(Eating, LevelOneEndsAtTheSecondAnimalAndAThirdIsClampedBackToTwo) {
     EXPECT_NEAR(creature->transform().localScale().x, size.x + 0.001f, 1e-6f);
     eat("Cow");
     EXPECT_TRUE(Game_Dailogue::checkTarget);
-    EXPECT_EQ(Globalscript::animalsCount, 2);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     // The score check acts on it and clears it; a third meal must not end the level again.
     Game_Dailogue::checkTarget = false;
     eat("Cow");
-    EXPECT_EQ(Globalscript::animalsCount, 2);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     EXPECT_FALSE(Game_Dailogue::checkTarget) << "the level's ending is raised once";
 }
 
@@ -159,33 +159,33 @@ TEST_F(Eating, LevelTwoCountsPedestrians) {
     Attack_on_Pedestrians& e = eating();
     marker("Man", e.Pedestrians);
     marker("Cow", e.animals);
-    Globalscript::totalTarget1 = 1;
+    levelOf(engine).pedestriansOrBuildingsTarget = 1;
     setLevel(2);
     eat("Cow");
     EXPECT_FALSE(Game_Dailogue::checkTarget);
     eat("Man");
     EXPECT_TRUE(Game_Dailogue::checkTarget);
-    EXPECT_EQ(Globalscript::pedestriansCount, 1);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 1);
 }
 
 TEST_F(Eating, LevelThreeNeedsBothCounters) {
     Attack_on_Pedestrians& e = eating();
     marker("Man", e.Pedestrians);
     marker("Cow", e.animals);
-    Globalscript::totalTarget = 2;
-    Globalscript::totalTarget1 = 1;
+    levelOf(engine).animalsOrBusesTarget = 2;
+    levelOf(engine).pedestriansOrBuildingsTarget = 1;
     setLevel(3);
     eat("Man");
     eat("Man");
     EXPECT_FALSE(Game_Dailogue::checkTarget) << "pedestrians alone are not enough";
-    EXPECT_EQ(Globalscript::pedestriansCount, 2);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 2);
     EXPECT_NEAR(energy->fillAmount(), 0.7f, 1e-5f);  // 0.1 a meal
     eat("Cow");
     EXPECT_FALSE(Game_Dailogue::checkTarget);
     eat("Cow");
     EXPECT_TRUE(Game_Dailogue::checkTarget);
-    EXPECT_EQ(Globalscript::animalsCount, 2);
-    EXPECT_EQ(Globalscript::pedestriansCount, 1) << "both clamped to their targets";
+    EXPECT_EQ(levelOf(engine).animalsEaten, 2);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 1) << "both clamped to their targets";
 }
 
 TEST_F(Eating, FromLevelFourMealsRefillEnergyWithoutGrowthOrTarget) {
@@ -200,7 +200,7 @@ TEST_F(Eating, FromLevelFourMealsRefillEnergyWithoutGrowthOrTarget) {
     EXPECT_EQ(energy->fillAmount(), 1.0f) << "a full bar stays full";
     EXPECT_EQ(creature->transform().localScale(), size);
     EXPECT_FALSE(Game_Dailogue::checkTarget);
-    EXPECT_EQ(Globalscript::animalsCount, 3);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 3);
 }
 
 TEST_F(Eating, OneVictimTouchedByBodyHeadAndTailInOneStepIsOneMeal) {
@@ -214,8 +214,8 @@ TEST_F(Eating, OneVictimTouchedByBodyHeadAndTailInOneStepIsOneMeal) {
     auto& touched = creature->addComponent<EnterCounter>();
     steps(1);
     EXPECT_EQ(touched.parts.size(), 3u) << "the fixture must touch all three parts";
-    EXPECT_FLOAT_EQ(Globalscript::Score, 5.0f);
-    EXPECT_EQ(Globalscript::animalsCount, 1);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 5.0f);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 1);
 }
 
 TEST_F(Eating, APedestrianIsEatenOncePerLifeAndAgainAfterItCameBack) {
@@ -223,16 +223,16 @@ TEST_F(Eating, APedestrianIsEatenOncePerLifeAndAgainAfterItCameBack) {
     marker("Man", e.Pedestrians);
     NavMeshMovement& man = pedestrian({0, 0, 0.9f}, {{0, 0, 0.9f}, {0, 0, 30}});
     steps(1);
-    EXPECT_EQ(Globalscript::pedestriansCount, 1);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 1);
     // The head meets it in the step after the body did, before it vanishes: no second meal.
     e.onCollisionEnter(engine::Collision{.gameObject = &man.gameObject()});
-    EXPECT_EQ(Globalscript::pedestriansCount, 1);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 1);
     steps(1);
     EXPECT_FALSE(man.gameObject().activeSelf());
     steps(500);  // 10 s: back at its first waypoint, in front of the creature
     ASSERT_TRUE(man.gameObject().activeSelf());
     e.onCollisionEnter(engine::Collision{.gameObject = &man.gameObject()});
-    EXPECT_EQ(Globalscript::pedestriansCount, 2);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 2);
 }
 
 TEST_F(Eating, TheMarkerCleanUpWalksEachArrayOverItsOwnLength) {
@@ -263,14 +263,14 @@ TEST_F(Eating, TheMarkerCleanUpWalksEachArrayOverItsOwnLength) {
 TEST_F(Eating, WithoutTheScreenTheCountersStillClampAndTheTargetIsRaised) {
     Attack_on_Pedestrians& e = eating();
     marker("Cow", e.animals);
-    Globalscript::totalTarget = 1;
+    levelOf(engine).animalsOrBusesTarget = 1;
     setLevel(1);
     engine.destroy(screen->gameObject());
     steps(1);
     ASSERT_FALSE(Game_Dailogue::instance);
     eat("Cow");
     eat("Cow");
-    EXPECT_EQ(Globalscript::animalsCount, 1);
+    EXPECT_EQ(levelOf(engine).animalsEaten, 1);
     EXPECT_TRUE(Game_Dailogue::checkTarget);
 }
 

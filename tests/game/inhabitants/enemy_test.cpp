@@ -110,7 +110,7 @@ TEST_F(Enemies, WomenPassThroughMenVanishAndComeBackAndNoneCount) {
     steps(500);
     EXPECT_TRUE(man.gameObject().activeSelf());
     EXPECT_LT(glm::distance(man.transform().position(), Vec3(-50, 0, 0)), 0.5f);
-    EXPECT_EQ(Globalscript::pedestriansCount, 0);
+    EXPECT_EQ(levelOf(engine).pedestriansEaten, 0);
     EXPECT_EQ(engine.timeScale(), 1.0f) << "catching pedestrians ends nothing";
     EXPECT_FALSE(EnemyAI::catcher);
 }
@@ -199,7 +199,7 @@ TEST_F(Enemies, InFreePlayACreatureThatMetTheOldEatingTargetIsStillCaught) {
     store.setInt(keys::ChallengeMode, 0);
     store.setInt(keys::FreeMode, 1);
     setLevel(1);
-    Globalscript::totalTarget = 1;
+    levelOf(engine).animalsOrBusesTarget = 1;
     Attack_on_Pedestrians& e = eating();
     marker("Cow", e.animals);
     GameObject& cow = victim("Cow", "Male", {0, 0, 0.9f});

@@ -14,7 +14,7 @@
 #include "game/city/audio_handler.hpp"
 #include "game/inhabitants/attack_on_pedestrians.hpp"
 #include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/state/globalscript.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 

@@ -40,7 +40,7 @@ TEST_F(Walkers, TheRangeTestActsOnceOnEntryAndOnceOnExitAndNotAtTheRadiusItself)
     EXPECT_TRUE(animatorOf(man).getBool("Run"));
     EXPECT_FLOAT_EQ(agentOf(man).speed(), 5.0f);
     EXPECT_FALSE(man.canMove);
-    EXPECT_FALSE(Globalscript::Civilliansound) << "raised only for the rest of that frame";
+    EXPECT_FALSE(levelOf(engine).pedestrianAlarm) << "raised only for the rest of that frame";
     steps(20);
     EXPECT_EQ(man.incremented, 1) << "the latch holds while the creature stays";
 
@@ -78,7 +78,7 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
         ScriptHolder* holder = ScriptHolder::instance.get();
         if (c == Fault::NoFamily) store.setInt(keys::dino_Mode, 0);
         if (c == Fault::NoHolder) ScriptHolder::instance.reset();
-        if (c == Fault::IndexBeyondPlayers) Dino_Selection_ZR::playerSelectionIndex = 3;
+        if (c == Fault::IndexBeyondPlayers) sessionOf(engine).creature(Family::Dino) = 3;
         NavMeshMovement& man = pedestrian({2, 0, 0}, {{2, 0, 0}, {2, 0, 20}, {2, 0, 40}});
         steps(100);
         EXPECT_FALSE(man.player);
@@ -88,7 +88,7 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
         engine.destroy(man.gameObject());
         store.setInt(keys::dino_Mode, 1);
         ScriptHolder::instance = holder ? Handle<ScriptHolder>(*holder) : nullptr;
-        Dino_Selection_ZR::playerSelectionIndex = 0;
+        sessionOf(engine).creature(Family::Dino) = 0;
         steps(1);
     }
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/missions/game_handler.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -46,13 +46,13 @@ class ScreenTest : public GameTest {
 
 TEST_F(ScreenTest, CreationMarksOnlyTheChosenFamilyAndPublishesTheScreen) {
     store.setInt(keys::gorilla_Mode, 1);
-    Globalscript::points = 7;
+    levelOf(engine).points = 7;
     Game_Dailogue& d = buildScreen();
     EXPECT_TRUE(gorilla->activeSelf());
     EXPECT_TRUE(dino->activeSelf()) << "an unchosen marker keeps its scene state";
     EXPECT_FALSE(snake->activeSelf());
     EXPECT_EQ(Game_Dailogue::instance.get(), &d);
-    EXPECT_EQ(Globalscript::points, 0);
+    EXPECT_EQ(levelOf(engine).points, 0);
 }
 
 TEST_F(ScreenTest, NoFamilyKeyMarksNothingButStillPublishes) {
@@ -81,12 +81,12 @@ TEST_F(ScreenTest, ClearAndShowTheFiveControlsInOrder) {
 TEST_F(ScreenTest, TheCheckerNeverRunsTheScreensCreationStep) {
     store.setInt(keys::dino_Mode, 1);
     store.setInt(keys::snake_Mode, 1);
-    Globalscript::points = 5;
+    levelOf(engine).points = 5;
     Game_Dailogue& handler =
         buildScreen([](GameObject& o) -> Game_Dailogue* { return &o.addComponent<GameHandler>(); });
     EXPECT_FALSE(Game_Dailogue::instance) << "the checker is not the scene's screen";
     EXPECT_FALSE(snake->activeSelf());
-    EXPECT_EQ(Globalscript::points, 5);
+    EXPECT_EQ(levelOf(engine).points, 5);
     // It still has the shared operations.
     handler.ClearUI();
     EXPECT_FALSE(controls[1]->activeSelf());

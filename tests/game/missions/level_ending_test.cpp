@@ -1,7 +1,7 @@
 #include "game/missions/level_ending.hpp"
 #include "engine/core/log.hpp"
-#include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
+#include "run_state_access.hpp"
 #include "temp_dir.hpp"
 
 namespace game::test {
@@ -28,16 +28,19 @@ TEST(LevelEndingLatch, TheFirstEndingTakesTheLevelAndShowsOnce) {
 
 TEST(LevelEndingLatch, CoinsAreCreditedOncePerLevel) {
     TempDir dir("latch");
-    auto store = engine::PrefsStore::open(dir.path() / "save");
+    engine::Engine engine;
+    auto& store =
+        engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir.path() / "save"));
+    Wallet wallet(engine);
     LevelEnding::reset();
     store.setInt(keys::Score, 10);
-    EXPECT_EQ(LevelEnding::credit(store, 25), 25);
-    EXPECT_EQ(LevelEnding::credit(store, 25), 0);
-    EXPECT_EQ(LevelEnding::credit(store, 30), 5);
-    EXPECT_EQ(LevelEnding::credit(store, 12), 0) << "a lower score takes nothing back";
+    EXPECT_EQ(LevelEnding::credit(wallet, 25), 25);
+    EXPECT_EQ(LevelEnding::credit(wallet, 25), 0);
+    EXPECT_EQ(LevelEnding::credit(wallet, 30), 5);
+    EXPECT_EQ(LevelEnding::credit(wallet, 12), 0) << "a lower score takes nothing back";
     EXPECT_EQ(store.getInt(keys::Score), 40);
     store.setInt(keys::Score, 2147483600);
-    EXPECT_EQ(LevelEnding::credit(store, 1000), 970);
+    EXPECT_EQ(LevelEnding::credit(wallet, 1000), 970);
     EXPECT_EQ(store.getInt(keys::Score), 2147483647) << "the balance stops at its ceiling";
     LevelEnding::reset();
     EXPECT_EQ(LevelEnding::credited(), 0);
@@ -52,12 +55,12 @@ class EndingRaces : public LevelTest {
         startLevel();
         statement().startMission();
         store.setInt(keys::Score, 0);
-        Globalscript::Score = 40.0f;
+        setLevelScore(engine, 40.0f);
         frames(1);
     }
     void meetTargets() {
-        Globalscript::busesCount = Globalscript::totalTarget;
-        Globalscript::buildingsCount = Globalscript::totalTarget1;
+        levelOf(engine).busesDestroyed = levelOf(engine).animalsOrBusesTarget;
+        levelOf(engine).buildingsDestroyed = levelOf(engine).pedestriansOrBuildingsTarget;
         screen().checkSuccess();
     }
 };
@@ -83,7 +86,7 @@ TEST_F(EndingRaces, ATargetDestroyedAfterSuccessDoesNotCompleteAgain) {
     startPlaying(4);
     meetTargets();
     play(1.0f);
-    Globalscript::busesCount = 2;
+    levelOf(engine).busesDestroyed = 2;
     screen().checkSuccess();
     play(2.1f);
     ASSERT_TRUE(active(screen().CompletePanel));

@@ -3,8 +3,8 @@
 #include "engine/platform/platform.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/missions/rotate_camera.hpp"
-#include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -18,8 +18,8 @@ class LevelFlow : public LevelTest {
     }
     // The mission-target levels end through the screen's own check.
     void meetTargets() {
-        Globalscript::busesCount = Globalscript::totalTarget;
-        Globalscript::buildingsCount = Globalscript::totalTarget1;
+        levelOf(engine).busesDestroyed = levelOf(engine).animalsOrBusesTarget;
+        levelOf(engine).buildingsDestroyed = levelOf(engine).pedestriansOrBuildingsTarget;
         screen().checkSuccess();
     }
     GameObject* successEffect(Family f) {
@@ -30,7 +30,7 @@ class LevelFlow : public LevelTest {
 TEST_F(LevelFlow, TheScoreLabelShowsTheWholeLevelScoreAndCompletionCreditsIt) {
     startPlaying(Family::Dino, 4);
     store.setInt(keys::Score, 40);
-    Globalscript::Score = 12.7f;
+    setLevelScore(engine, 12.7f);
     frames(1);
     EXPECT_EQ(textOf(checker().SText), "12");
     EXPECT_EQ(GameHandler::currentscore, 12);
@@ -39,7 +39,7 @@ TEST_F(LevelFlow, TheScoreLabelShowsTheWholeLevelScoreAndCompletionCreditsIt) {
     EXPECT_EQ(store.getInt(keys::Score), 52);
 
     startPlaying(Family::Dino, 4);
-    Globalscript::Score = 0.9f;
+    setLevelScore(engine, 0.9f);
     frames(1);
     meetTargets();
     play(3.1f);
@@ -47,9 +47,29 @@ TEST_F(LevelFlow, TheScoreLabelShowsTheWholeLevelScoreAndCompletionCreditsIt) {
     EXPECT_EQ(store.getInt(keys::Score), 52) << "0.9 credits nothing";
 }
 
+// Points raised while the level plays reach the wallet through its ending, once, however many
+// ending steps run after it.
+TEST_F(LevelFlow, TheRaisedScoreIsCreditedOnceThroughTheEnding) {
+    startPlaying(Family::Dino, 4);
+    store.setInt(keys::Score, 100);
+    levelOf(engine).scored(20.0f);
+    levelOf(engine).scored(10.5f);
+    frames(1);
+    EXPECT_EQ(store.getInt(keys::Score), 100) << "nothing is credited while the level plays";
+    meetTargets();
+    play(3.1f);
+    ASSERT_TRUE(active(screen().CompletePanel));
+    EXPECT_EQ(walletOf(engine).balance(), 130);
+    screen().Complete();
+    screen().checkSuccess();
+    play(3.1f);
+    screen().Failed();
+    EXPECT_EQ(walletOf(engine).balance(), 130);
+}
+
 TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
     startPlaying(Family::Gorilla, 1);
-    Globalscript::Score = 30.0f;
+    setLevelScore(engine, 30.0f);
     Game_Dailogue::checkTarget = true;
     frames(1);
     EXPECT_FALSE(Game_Dailogue::checkTarget);
@@ -159,33 +179,33 @@ TEST_F(LevelFlow, TheMainMenuButtonClearsTheFamilyKeys) {
 // level score is kept per level and does not pile up frame after frame.
 TEST_F(LevelFlow, RestartTakesBackThisLevelsScoreOnly) {
     startPlaying(Family::Dino, 2);
-    Globalscript::Score = 1000.5f;
+    setLevelScore(engine, 1000.5f);
     frames(300);
     EXPECT_EQ(GameHandler::currentLevelscore, 1000) << "one level's score, not a sum of frames";
-    Globalscript::currentlevel = 3;
+    levelOf(engine).runLevel = 3;
     screen().Restart();
-    EXPECT_EQ(Globalscript::currentlevel, 2);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 0.5f);
+    EXPECT_EQ(levelOf(engine).runLevel, 2);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.5f);
     frames(2);
     EXPECT_EQ(level.builds, 2);
     EXPECT_EQ(GameHandler::currentLevelscore, 0) << "a new level starts from 0";
 
-    Globalscript::currentlevel = 1;
-    Globalscript::Score = 7.0f;
+    levelOf(engine).runLevel = 1;
+    setLevelScore(engine, 7.0f);
     frames(1);
     screen().Restart();
-    EXPECT_EQ(Globalscript::currentlevel, 1);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 7.0f);
-    Globalscript::currentlevel = 12;
+    EXPECT_EQ(levelOf(engine).runLevel, 1);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 7.0f);
+    levelOf(engine).runLevel = 12;
     screen().Restart();
-    EXPECT_EQ(Globalscript::currentlevel, 12);
+    EXPECT_EQ(levelOf(engine).runLevel, 12);
 }
 
 // Free mode credits its coins at each pause, but only what was scored since the last credit.
 TEST_F(LevelFlow, FreeModePausesCreditOnlyWhatIsNew) {
     startPlaying(Family::Dino, 3, false);
     store.setInt(keys::Score, 100);
-    Globalscript::Score = 50.0f;
+    setLevelScore(engine, 50.0f);
     frames(1);
     screen().DailoguePause();
     EXPECT_EQ(store.getInt(keys::Score), 150);
@@ -194,14 +214,14 @@ TEST_F(LevelFlow, FreeModePausesCreditOnlyWhatIsNew) {
     screen().DailoguePause();
     EXPECT_EQ(store.getInt(keys::Score), 150) << "pause and resume earns nothing";
     screen().Resume_btn();
-    Globalscript::Score = 80.0f;
+    setLevelScore(engine, 80.0f);
     frames(1);
     screen().DailoguePause();
     EXPECT_EQ(store.getInt(keys::Score), 180);
 
     // Challenge-mode pauses credit nothing.
     startPlaying(Family::Dino, 3, true);
-    Globalscript::Score = 20.0f;
+    setLevelScore(engine, 20.0f);
     frames(1);
     screen().DailoguePause();
     EXPECT_EQ(store.getInt(keys::Score), 180);
@@ -263,8 +283,8 @@ TEST_F(LevelFlow, FreeModeHidesTheObjectivesAndKeepsTheLastTargets) {
     startLevel();
     choose(Family::Dino, 2, false);
     startLevel();
-    EXPECT_EQ(Globalscript::totalTarget, 2);
-    EXPECT_EQ(Globalscript::totalTarget1, 2);
+    EXPECT_EQ(levelOf(engine).animalsOrBusesTarget, 2);
+    EXPECT_EQ(levelOf(engine).pedestriansOrBuildingsTarget, 2);
     for (auto* h :
          {&screen().StaminaBar, &screen().levelingBar, &screen().infoButton, &screen().pointsBar})
         EXPECT_FALSE((*h)->activeSelf());

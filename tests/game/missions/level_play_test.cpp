@@ -6,8 +6,8 @@
 #include "engine/physics/collision.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "game/missions/level_ending.hpp"
-#include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -23,15 +23,15 @@ class FixtureMeal : public engine::Behaviour {
             c.gameObject->isMarkedForDestroy())
             return;
         ++meals;
-        Globalscript::Score += 5.0f;
-        Globalscript::animalsCount += 1;
-        if (Globalscript::animalsCount >= Globalscript::totalTarget) {
-            Globalscript::animalsCount = Globalscript::totalTarget;
+        levelOf(engine()).scored(5.0f);
+        levelOf(engine()).animalsEaten += 1;
+        if (levelOf(engine()).animalsEaten >= levelOf(engine()).animalsOrBusesTarget) {
+            levelOf(engine()).animalsEaten = levelOf(engine()).animalsOrBusesTarget;
             Game_Dailogue::checkTarget = true;
         }
         if (Game_Dailogue* screen = Game_Dailogue::instance.get())
             if (engine::Text* t = screen->animalsText.get())
-                t->text = std::to_string(Globalscript::animalsCount);
+                t->text = std::to_string(levelOf(engine()).animalsEaten);
         engine().destroy(*c.gameObject);
     }
 };
@@ -124,11 +124,11 @@ TEST_F(PlayedLevel, LevelFourDestroyTheSignalBus) {
         ram.atFrame(k * 150 + 100, vertical, -1.0f);
     }
     engine.service<engine::Input>()->playScript(ram);
-    ASSERT_GT(until([&] { return Globalscript::busesCount == 1; }, 12 * 150), 0)
+    ASSERT_GT(until([&] { return levelOf(engine).busesDestroyed == 1; }, 12 * 150), 0)
         << "blows landed: " << bus.AttackingHit;
     EXPECT_EQ(bus.AttackingHit, 5);
     EXPECT_EQ(textOf(screen().busesCountText) + " / " + textOf(screen().totalTargetText), "1 / 1");
-    EXPECT_FLOAT_EQ(Globalscript::Score, 100.0f);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 100.0f);
     ASSERT_GT(until([&] { return active(screen().CompletePanel); }, 200), 0);
     EXPECT_EQ(store.getInt(keys::LevelLock_Two), 5);
     EXPECT_EQ(store.getInt(keys::Score), 100);

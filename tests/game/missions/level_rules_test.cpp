@@ -5,8 +5,8 @@
 #include "game/frontend/gorilla_selection_zr.hpp"
 #include "game/frontend/main_script_zr.hpp"
 #include "game/missions/level_progression.hpp"
-#include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
+#include "run_state_access.hpp"
 #include "temp_dir.hpp"
 
 namespace game::test {
@@ -43,7 +43,7 @@ class Suggestions : public ::testing::Test {
     engine::PrefsStore store = engine::PrefsStore::open(dir.path() / "save");
     std::optional<int> at(Family f, int balance) {
         store.setInt(keys::Score, balance);
-        return suggestedCreature(f, store);
+        return suggestedCreature(f, store, balance);
     }
 };
 
@@ -78,14 +78,10 @@ TEST_F(Suggestions, AnOwnedCreatureIsNeverSuggested) {
     EXPECT_EQ(at(Family::Snake, 10001), std::nullopt) << "snake 2 was never priced: owned";
 }
 
-// The seventh row reads the saved balance, which already holds the credit just made, not the
-// menus' older copy of it.
+// The seventh row reads the balance given, which already holds the credit just made.
 TEST_F(Suggestions, TheTopDinosaurRowReadsTheSavedBalance) {
-    MainScript_ZR::score = 0;
     EXPECT_EQ(at(Family::Dino, 30001), 7);
-    MainScript_ZR::score = 50000;
     EXPECT_EQ(at(Family::Dino, 100), std::nullopt);
-    MainScript_ZR::score = 0;
 }
 
 // The next-level button on the fixture level.
@@ -96,10 +92,10 @@ class NextLevelButton : public LevelTest {
         store.setInt(keys::forFamily(f).levelLock, levelNumber);
         startLevel(city == 1 ? kFirstCity : kSecondCity);
         statement().startMission();
-        Globalscript::Score = levelScore;
+        setLevelScore(engine, levelScore);
         frames(1);
-        Globalscript::busesCount = 5;
-        Globalscript::buildingsCount = 5;
+        levelOf(engine).busesDestroyed = 5;
+        levelOf(engine).buildingsDestroyed = 5;
         screen().checkSuccess();
         play(3.1f);
         ASSERT_TRUE(active(screen().CompletePanel));
@@ -122,8 +118,8 @@ TEST_F(NextLevelButton, GoesOnToTheNextLevelOfTheSameCity) {
     EXPECT_TRUE(screen().UIcanvas->activeSelf());
     EXPECT_TRUE(active(screen().load)) << "the loading panel shows";
     EXPECT_EQ(store.getInt(keys::CurrentLevel), 5);
-    EXPECT_EQ(Globalscript::currentlevel, 2);
-    EXPECT_EQ(Globalscript::spawnPonits, 1);
+    EXPECT_EQ(levelOf(engine).runLevel, 2);
+    EXPECT_EQ(levelOf(engine).spawnPoint, 1);
     EXPECT_GT(framesUntilRebuilt(), 0);
     EXPECT_EQ(engine.activeScene().name(), "FixtureCity2");
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f);
@@ -141,7 +137,7 @@ TEST_F(NextLevelButton, AfterLevelTenTheLadderWrapsWithoutASuggestion) {
         EXPECT_LE(next, 9);
         EXPECT_TRUE(log.contains("new val:" + std::to_string(next)));
         EXPECT_GT(framesUntilRebuilt(), 0) << "straight to the city";
-        EXPECT_EQ(Gorilla_Selection_ZR::checkAnimal, 0);
+        EXPECT_EQ(sessionOf(engine).shownCreature(Family::Gorilla), 0);
     }
 }
 
@@ -150,7 +146,7 @@ TEST_F(NextLevelButton, ASuggestionDetoursThroughTheCreatureSelectionAfterTenSec
     complete(Family::Dino, 2, 1, 11.0f);  // 2990 + 11: dinosaur 2's band starts at 3001
     ASSERT_EQ(store.getInt(keys::Score), 3001);
     screen().Btn_Next();
-    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 2);
+    EXPECT_EQ(sessionOf(engine).shownCreature(Family::Dino), 2);
     EXPECT_EQ(store.getInt(keys::CurrentLevel), 3);
     int switched = -1;
     for (int i = 1; i <= 1000 && switched < 0; ++i) {
@@ -169,14 +165,14 @@ TEST_F(NextLevelButton, ABalanceBetweenBandsLoadsTheNextLevel) {
     ASSERT_EQ(store.getInt(keys::Score), 3000);
     screen().Btn_Next();
     EXPECT_GT(framesUntilRebuilt(100), 0);
-    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 0);
+    EXPECT_EQ(sessionOf(engine).shownCreature(Family::Dino), 0);
 }
 
 TEST_F(NextLevelButton, TheSpawnCounterCyclesBackAfterNinePresses) {
     for (int press = 1; press <= 9; ++press) {
         complete(Family::Snake, 4);
         screen().Btn_Next();
-        EXPECT_EQ(Globalscript::spawnPonits, press % 9) << press;
+        EXPECT_EQ(levelOf(engine).spawnPoint, press % 9) << press;
         EXPECT_GT(framesUntilRebuilt(), 0);
     }
 }

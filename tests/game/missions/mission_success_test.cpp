@@ -4,8 +4,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "game/missions/level_ending.hpp"
-#include "game/state/globalscript.hpp"
 #include "level_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -41,14 +41,14 @@ TEST_F(MissionTargets, FourBlowsWobbleTheFifthCollapses) {
         play(1.02f);
         EXPECT_FALSE(wobble.enabled()) << "the wobble stops a second later";
     }
-    EXPECT_EQ(Globalscript::busesCount, 0);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 0.0f);
+    EXPECT_EQ(levelOf(engine).busesDestroyed, 0);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.0f);
     EXPECT_TRUE(bus.getComponent<engine::Rigidbody>()->isKinematic());
 
     engine::LogCapture log;
     hit(bus, head());
-    EXPECT_EQ(Globalscript::busesCount, 1);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 100.0f);
+    EXPECT_EQ(levelOf(engine).busesDestroyed, 1);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 100.0f);
     EXPECT_EQ(textOf(screen().busesCountText), "1");
     EXPECT_TRUE(log.contains("value is:1"));
     EXPECT_TRUE(wobble.enabled());
@@ -71,7 +71,7 @@ TEST_F(MissionTargets, OnlyTheHeadStrikes) {
     for (int i = 0; i < 6; ++i) hit(bus, tail);
     hit(bus, *creature(Family::Gorilla));
     EXPECT_EQ(bus.AttackingHit, 0);
-    EXPECT_EQ(Globalscript::busesCount, 0);
+    EXPECT_EQ(levelOf(engine).busesDestroyed, 0);
 }
 
 TEST_F(MissionTargets, ContactsAfterTheFifthOnlyWobble) {
@@ -79,8 +79,8 @@ TEST_F(MissionTargets, ContactsAfterTheFifthOnlyWobble) {
     missionSuccess& bus = *level.targets.buses[1];
     blows(bus, 7);
     EXPECT_EQ(bus.AttackingHit, 7);
-    EXPECT_EQ(Globalscript::busesCount, 1);
-    EXPECT_FLOAT_EQ(Globalscript::Score, 100.0f);
+    EXPECT_EQ(levelOf(engine).busesDestroyed, 1);
+    EXPECT_FLOAT_EQ(levelOf(engine).score(), 100.0f);
 }
 
 // A bus the scene left without its rotation tween, body or mesh still counts (each part is
@@ -90,13 +90,13 @@ TEST_F(MissionTargets, ABusMissingItsPartsStillCounts) {
     engine::LogCapture log;
     auto& bare = scene().createObject("BareBus").addComponent<missionSuccess>();
     blows(bare, 5);
-    EXPECT_EQ(Globalscript::busesCount, 1);
+    EXPECT_EQ(levelOf(engine).busesDestroyed, 1);
     EXPECT_TRUE(log.contains("BareBus has no rotation tween"));
     EXPECT_TRUE(log.contains("BareBus has no rigid body"));
     EXPECT_TRUE(log.contains("BareBus has no mesh collider"));
     auto& building = scene().createObject("BareBuilding").addComponent<missionSuccess1>();
     blows(building, 5);
-    EXPECT_EQ(Globalscript::buildingsCount, 1);
+    EXPECT_EQ(levelOf(engine).buildingsDestroyed, 1);
     EXPECT_FALSE(log.contains("BareBuilding has no"));
     play(0.1f);
 }

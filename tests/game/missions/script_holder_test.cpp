@@ -10,9 +10,9 @@
 #include "game/missions/disable_map.hpp"
 #include "game/missions/game_dailogue.hpp"
 #include "game/missions/script_holder.hpp"
-#include "game/state/globalscript.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
+#include "run_state_access.hpp"
 
 namespace game::test {
 namespace {
@@ -64,8 +64,8 @@ class HolderTest : public GameTest {
 
 TEST_F(HolderTest, DinosaurLevelOneSizesAllAndPlacesTheChosenOne) {
     store.setInt(keys::CurrentLevel, 1);
-    Dino_Selection_ZR::playerSelectionIndex = 7;
-    Globalscript::spawnPonits = 3;
+    sessionOf(engine).creature(Family::Dino) = 7;
+    levelOf(engine).spawnPoint = 3;
     engine.setTimeScale(0.0f);  // the last level ended paused
     engine::LogCapture log;
     auto& holder = level<ScriptHolder>(12);
@@ -109,8 +109,8 @@ TEST_F(HolderTest, ScalesByLevelForEachFamily) {
 TEST_F(HolderTest, GorillaLevelSixUsesTheGorillaChoiceAndTheSixthSpawnPoint) {
     store.setInt(keys::CurrentLevel, 2);
     store.setInt(keys::CurrentLevel_Two, 6);
-    Gorilla_Selection_ZR::playerSelectionIndex = 2;
-    Snake_Selection_ZR::playerSelectionIndex = 0;
+    sessionOf(engine).creature(Family::Gorilla) = 2;
+    sessionOf(engine).creature(Family::Snake) = 0;
     auto& holder = level<ScriptHolder_Two>(4);
     frames(1);
     EXPECT_EQ(ScriptHolder_Two::instance.get(), &holder);
@@ -123,7 +123,7 @@ TEST_F(HolderTest, GorillaLevelSixUsesTheGorillaChoiceAndTheSixthSpawnPoint) {
 TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) {
     engine::LogCapture log;
     store.setInt(keys::CurrentLevel_Three, 1);
-    Snake_Selection_ZR::playerSelectionIndex = 10;  // outside 0..9: no snake
+    sessionOf(engine).creature(Family::Snake) = 10;  // outside 0..9: no snake
     auto& snakes = level<ScriptHolder_Three>(12);
     frames(1);
     for (const auto& p : snakes.Players) EXPECT_FALSE(p->activeSelf());
@@ -132,7 +132,7 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
     // A handled index the scene has no creature for: logged and skipped.
     resetStatics();
     store.setInt(keys::CurrentLevel, 1);
-    Dino_Selection_ZR::playerSelectionIndex = 9;
+    sessionOf(engine).creature(Family::Dino) = 9;
     level<ScriptHolder>(4);
     frames(1);
     EXPECT_TRUE(log.contains("no creature 9"));
@@ -140,6 +140,7 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
 
     // A level key beyond the spawn points: the creature is still activated where it stands.
     resetStatics();
+    sessionOf(engine).creature(Family::Dino) = 0;
     store.setInt(keys::CurrentLevel, 7);
     auto& dinos = level<ScriptHolder>(1, 5);
     frames(1);
@@ -158,7 +159,7 @@ TEST_F(HolderTest, TheLevelRunsAtNormalSpeedOnEveryPath) {
     for (const Case& c : cases) {
         resetStatics();
         store.setInt(keys::CurrentLevel, 1);
-        Dino_Selection_ZR::playerSelectionIndex = c.index;
+        sessionOf(engine).creature(Family::Dino) = c.index;
         engine.setTimeScale(c.scale);
         level<ScriptHolder>(c.creatures);
         frames(1);

@@ -1,37 +1,34 @@
+// The run state a fresh game starts with, what a reset of the statics restores, and what a
+// scene switch keeps.
 #include <gtest/gtest.h>
 
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/main_script_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
 #include "game/missions/game_handler.hpp"
-#include "game/state/globalscript.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
 namespace {
 
-void expectInitialValues() {
-    EXPECT_EQ(Globalscript::Score, 0.0f);
-    EXPECT_EQ(Globalscript::currentlevel, 1);
-    EXPECT_EQ(Globalscript::spawnPonits, 0);
-    EXPECT_EQ(Globalscript::pedestriansCount, 0);
-    EXPECT_EQ(Globalscript::animalsCount, 0);
-    EXPECT_EQ(Globalscript::busesCount, 0);
-    EXPECT_EQ(Globalscript::buildingsCount, 0);
-    EXPECT_EQ(Globalscript::totalTarget, 0);
-    EXPECT_EQ(Globalscript::totalTarget1, 0);
-    EXPECT_EQ(Globalscript::points, 0);
-    EXPECT_EQ(Globalscript::totalPoints, 0);
-    EXPECT_FALSE(Globalscript::Civilliansound);
-    EXPECT_FALSE(Globalscript::checkMovement);
-    EXPECT_EQ(Dino_Selection_ZR::playerSelectionIndex, 0);
-    EXPECT_EQ(Dino_Selection_ZR::checkAnimal, 0);
-    EXPECT_EQ(Gorilla_Selection_ZR::playerSelectionIndex, 0);
-    EXPECT_EQ(Gorilla_Selection_ZR::checkAnimal, 0);
-    EXPECT_EQ(Snake_Selection_ZR::playerSelectionIndex, 0);
-    EXPECT_EQ(Snake_Selection_ZR::checkAnimal, 0);
-    EXPECT_EQ(MainScript_ZR::score, 0);
+void expectInitialValues(engine::Engine& engine) {
+    const LevelState& level = levelOf(engine);
+    EXPECT_EQ(level.score(), 0.0f);
+    EXPECT_EQ(level.runLevel, 1);
+    EXPECT_EQ(level.spawnPoint, 0);
+    EXPECT_EQ(level.pedestriansEaten, 0);
+    EXPECT_EQ(level.animalsEaten, 0);
+    EXPECT_EQ(level.busesDestroyed, 0);
+    EXPECT_EQ(level.buildingsDestroyed, 0);
+    EXPECT_EQ(level.animalsOrBusesTarget, 0);
+    EXPECT_EQ(level.pedestriansOrBuildingsTarget, 0);
+    EXPECT_EQ(level.points, 0);
+    EXPECT_EQ(level.totalPoints, 0);
+    EXPECT_FALSE(level.pedestrianAlarm);
+    EXPECT_FALSE(level.creatureMoving);
+    Session& run = sessionOf(engine);
+    for (Family f : kFamilies) {
+        EXPECT_EQ(run.creature(f), 0);
+        EXPECT_EQ(run.shownCreature(f), 0);
+    }
+    EXPECT_EQ(walletOf(engine).balance(), 0);
     EXPECT_EQ(GameHandler::currentscore, 0);
     EXPECT_EQ(GameHandler::currentLevelscore, 0);
     EXPECT_FALSE(Game_Dailogue::instance);
@@ -41,31 +38,26 @@ void expectInitialValues() {
 class SharedState : public GameTest {};
 
 TEST_F(SharedState, StartsAtTheInitialValuesAndTheResetRestoresThem) {
-    expectInitialValues();
-    Globalscript::Score = 12.7f;
-    Globalscript::currentlevel = 5;
-    Globalscript::spawnPonits = 8;
-    Globalscript::checkMovement = true;
-    Gorilla_Selection_ZR::playerSelectionIndex = 3;
+    expectInitialValues(engine);
     GameHandler::currentLevelscore = 99;
     Game_Dailogue::checkTarget = true;
     resetStatics();
-    expectInitialValues();
+    expectInitialValues(engine);
 }
 
 TEST_F(SharedState, SurvivesASceneSwitch) {
     engine.sceneList().add(0, "A", [](engine::Scene&) {});
     engine.sceneList().add(1, "B", [](engine::Scene&) {});
     engine.loadSceneNow("A");
-    Globalscript::Score = 3.5f;
-    Globalscript::spawnPonits = 4;
-    Snake_Selection_ZR::checkAnimal = 2;
+    setLevelScore(engine, 3.5f);
+    levelOf(engine).spawnPoint = 4;
+    sessionOf(engine).shownCreature(Family::Snake) = 2;
     engine.loadScene("B");
     frames(2);
     ASSERT_EQ(engine.activeScene().name(), "B");
-    EXPECT_EQ(Globalscript::Score, 3.5f);
-    EXPECT_EQ(Globalscript::spawnPonits, 4);
-    EXPECT_EQ(Snake_Selection_ZR::checkAnimal, 2);
+    EXPECT_EQ(levelOf(engine).score(), 3.5f);
+    EXPECT_EQ(levelOf(engine).spawnPoint, 4);
+    EXPECT_EQ(sessionOf(engine).shownCreature(Family::Snake), 2);
 }
 
 }  // namespace

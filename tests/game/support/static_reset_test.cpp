@@ -12,7 +12,6 @@
 #include "game/missions/game_handler.hpp"
 #include "game/missions/level_ending.hpp"
 #include "game/missions/rotate_camera.hpp"
-#include "game/state/globalscript.hpp"
 
 namespace game::test {
 namespace {
@@ -49,10 +48,6 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
         {"GameManager", [] { return bool(GameManager::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
-    Globalscript::currentlevel = 6;
-    Globalscript::Score = 12.5f;
-    Dino_Selection_ZR::playerSelectionIndex = 3;
-    MainScript_ZR::score = 900;
     GameHandler::currentLevelscore = 77;
     Game_Dailogue::checkTarget = true;
     rotateCamera::cameraCheck = true;
@@ -60,10 +55,6 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
 
     resetStatics();
     for (const auto& [name, set] : instances) EXPECT_FALSE(set()) << name;
-    EXPECT_EQ(Globalscript::currentlevel, 1);
-    EXPECT_EQ(Globalscript::Score, 0.0f);
-    EXPECT_EQ(Dino_Selection_ZR::playerSelectionIndex, 0);
-    EXPECT_EQ(MainScript_ZR::score, 0);
     EXPECT_EQ(GameHandler::currentLevelscore, 0);
     EXPECT_FALSE(Game_Dailogue::checkTarget);
     EXPECT_FALSE(rotateCamera::cameraCheck);

@@ -1,0 +1,75 @@
+// Every scene of the build list, built, written out and read back into a fresh scene, is the
+// same tree: what the writer leaves out (a type without a table, a listener made in code, a
+// field without a binding, an asset without a name, two siblings of one name) shows up here.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "content/build_list.hpp"
+#include "content/engine_services.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/scenefile/scene_file.hpp"
+#include "engine/scenefile/scene_writer.hpp"
+#include "game_fixture.hpp"
+#include "scene_compare.hpp"
+
+namespace game::test {
+namespace {
+
+// Scenes that do not come back whole yet, and what stands in the way. Each is still built and
+// written: one that comes back whole fails the test until it is taken off this list.
+const std::map<std::string, const char*> kNotYet = {
+    {"FirstCity",
+     "generated meshes without names, world classes without tables, people share names"},
+    {"SecondCity",
+     "generated meshes without names, world classes without tables, people share names"},
+    {"sandbox", "creatures: generated meshes, animators and controllers without tables"},
+    {"gallery", "generated meshes, figures share names"},
+    {"portrait", "generated meshes, animators without tables"},
+    {"icon", "generated meshes, animators without tables"},
+    {"inhabitants", "people share names, walkers without tables"},
+    {"inhabitants-walk", "people share names, walkers without tables"},
+    {"EffectsStage", "effects without tables, effect looks share names"},
+};
+
+// One engine for the whole list: the cities bake their sound and navigation caches once, into
+// the fixture's temporary data folder.
+class BuildListRoundTrip : public GameTest {
+  protected:
+    BuildListRoundTrip() {
+        content::registerScenes(engine.sceneList());
+        content::installEngineServices(engine);
+    }
+
+    // What differs between the built scene and its written text read back ("" when nothing).
+    std::string roundTrip(const engine::SceneList::Entry& entry) {
+        engine::Scene& built = engine.loadSceneNow(entry.name);
+        if (built.name() != entry.name) return "the scene did not build";
+        try {
+            const std::string written = engine::writeScene(built);
+            engine::Scene& read = engine.createEmptyScene("Read " + entry.name);
+            engine::loadSceneText(read, written, entry.name + ".toml");
+            return engine::test::sceneDifferences(built, read);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+};
+
+TEST_F(BuildListRoundTrip, EveryBuiltSceneWritesBackToTheSameTree) {
+    const auto entries = engine.sceneList().entries();
+    for (const auto& [name, why] : kNotYet)
+        EXPECT_NE(engine.sceneList().find(name), nullptr) << name << " left the build list";
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const std::string differences = roundTrip(entry);
+        if (kNotYet.contains(entry.name))
+            EXPECT_NE(differences, "") << "comes back whole now: take it off kNotYet";
+        else
+            EXPECT_EQ(differences, "");
+    }
+}
+
+}  // namespace
+}  // namespace game::test
