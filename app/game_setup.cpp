@@ -8,7 +8,7 @@
 #include "engine/prefs/data_dir.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/prefs/save_retry.hpp"
-#include "game/frontend/setting_panel.hpp"
+#include "game/screens/menus/settings_panel.hpp"
 
 namespace app {
 
@@ -50,7 +50,7 @@ std::optional<int> setUpGame(engine::Engine& engine, const Options& o, const std
     if (std::string why; !engine::setLogFile(setup.dataDir / kLogFileName, why))
         engine::log().warn("no log file: {}", why);
     // The saved sound-off choice and quality preset hold from the first frame.
-    game::SettingPanel::applySavedSettings(engine);
+    game::SettingsPanel::applySavedSettings(engine);
     setup.seed = o.seed ? *o.seed : std::random_device{}();
     engine.random().seed(setup.seed);
     return std::nullopt;

@@ -6,7 +6,7 @@
 #include "client/display.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/frontend/setting_panel.hpp"
+#include "game/screens/menus/settings_panel.hpp"
 
 namespace app {
 
@@ -37,7 +37,7 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     // The first start picks the preset for the machine from its renderer and saves it;
     // --quality still decides for this run.
     ao.onRenderer = [&engine, quality = o.quality](const std::string& renderer) {
-        game::SettingPanel::chooseQualityForMachine(engine, renderer);
+        game::SettingsPanel::chooseQualityForMachine(engine, renderer);
         if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
     };
     if (o.quality) engine.require<engine::Platform>().quality().setQualityLevel(*o.quality);

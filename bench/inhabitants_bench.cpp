@@ -25,12 +25,12 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/city/knocked_prop.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/inhabitants/ragdoll_helper.hpp"
-#include "game/inhabitants/stair_dismount.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/knocked_prop.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
+#include "game/world/inhabitants/ragdoll_helper.hpp"
+#include "game/world/inhabitants/ragdoll_throw.hpp"
 
 namespace {
 
@@ -81,7 +81,7 @@ struct City {
             for (auto* b : o->getComponents<game::NavMeshMovement>()) updates.push_back(b);
             for (auto* b : o->getComponents<game::EnemyAI>()) updates.push_back(b);
             for (auto* b : o->getComponents<game::RagdollHelper>()) lateUpdates.push_back(b);
-            for (auto* b : o->getComponents<game::StairDismount>()) fixedUpdates.push_back(b);
+            for (auto* b : o->getComponents<game::RagdollThrow>()) fixedUpdates.push_back(b);
         }
     }
     ~City() {

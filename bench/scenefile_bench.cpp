@@ -14,7 +14,7 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
 
 namespace {
 
@@ -106,7 +106,7 @@ engine::Image& image(GameObject& o, Color c, bool catches = true) {
 void buildHudInCode(engine::Scene& s) {
     GameObject& canvas = s.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
-    auto& screen = s.createObject("InLevelScreen").addComponent<game::Game_Dailogue>();
+    auto& screen = s.createObject("InLevelScreen").addComponent<game::LevelScreen>();
     GameObject& controls =
         content::uiElement(s, canvas, "Controls", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
     controls.getComponent<engine::RectTransform>()->stretch();

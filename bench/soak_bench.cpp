@@ -24,7 +24,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/creature/dino_controller.hpp"
+#include "game/world/creature/creature_controller.hpp"
 
 namespace {
 
@@ -117,9 +117,9 @@ void BM_Soak(benchmark::State& state) {
         double heapStart = 0.0, rssStart = 0.0;
         std::size_t objectsStart = 0;
         // How far the creatures went, sampled each second: proof that the input drives them.
-        std::vector<game::DinoController*> creatures;
+        std::vector<game::CreatureController*> creatures;
         for (const auto& object : e.activeScene().objects())
-            if (auto* c = object->getComponent<game::DinoController>()) creatures.push_back(c);
+            if (auto* c = object->getComponent<game::CreatureController>()) creatures.push_back(c);
         std::vector<engine::Vec3> last;
         for (auto* c : creatures) last.push_back(c->transform().position());
         double walked = 0.0, farthest = 0.0;

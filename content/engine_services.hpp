@@ -2,7 +2,7 @@
 // Adds every engine service the game's scenes use, once per engine, at start-up (the
 // application, the headless runner and the tests that build real scenes all call this).
 #include "engine/core/engine.hpp"
-#include "game/support/ad_switch.hpp"
+#include "game/screens/ads/ad_switch.hpp"
 
 namespace content {
 

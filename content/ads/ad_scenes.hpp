@@ -4,7 +4,7 @@
 // the running scene (content/scenes/house_ad.toml).
 #include "engine/core/scene.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/support/ad_mediation.hpp"
+#include "game/screens/ads/ad_mediation.hpp"
 
 namespace content::ads {
 

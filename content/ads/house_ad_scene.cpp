@@ -1,6 +1,6 @@
 #include "content/ads/ad_scenes.hpp"
 #include "engine/scenefile/scene_file.hpp"
-#include "game/ads/house_network.hpp"
+#include "game/screens/ads/house_network.hpp"
 
 namespace content::ads {
 

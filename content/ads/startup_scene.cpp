@@ -2,9 +2,9 @@
 #include "content/ads/panel_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/scenefile/scene_file.hpp"
-#include "game/ads/fb_event_handler.hpp"
-#include "game/ads/rewarded_video_caller.hpp"
-#include "game/support/interstitial_break.hpp"
+#include "game/screens/ads/ad_keeper.hpp"
+#include "game/screens/ads/interstitial_break.hpp"
+#include "game/screens/ads/rewarded_video_caller.hpp"
 
 namespace content::ads {
 
@@ -32,7 +32,7 @@ void registerScenes(engine::SceneList& list) {
 void addAdLayer(engine::Scene& s) {
     // The mediation layer first: the handler hands itself to it when it starts.
     s.createObject("AdMediation").addComponent<game::AdMediation>();
-    s.createObject("FBEventHandler").addComponent<game::FBEventHandler>();
+    s.createObject("FBEventHandler").addComponent<game::AdKeeper>();
 }
 
 engine::Button& addRewardedVideoButton(engine::Scene& s, GameObject& parent, engine::Vec2 anchor,

@@ -1,5 +1,7 @@
 #include "content/city/city_builder.hpp"
 
+#include "content/sibling_names.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
 
 namespace content::city {
 
@@ -44,7 +46,7 @@ bool walkable(Slab::Use use) {
 void buildGround(engine::Scene& s, const CityPlan& plan) {
     GameObject& root = s.createObject("Ground");
     for (const Slab& slab : plan.slabs) {
-        GameObject& o = s.createObject(slab.name, &root);
+        GameObject& o = s.createObject(distinctChildName(root, slab.name), &root);
         o.setTag("Ground");
         o.setLayer(kGroundLayer);
         o.transform().setPosition(slab.centre);
@@ -65,7 +67,7 @@ missions::Place placeOf(const Pose& pose) {
 
 // The groups of the mission targets of levels 4 to 10 (inactive until the level's set-up
 // picks one), with the targets on the places the plan kept free for them.
-void missionTargets(engine::Scene& s, game::Game_Dailogue& screen, const MissionSites& sites) {
+void missionTargets(engine::Scene& s, game::LevelScreen& screen, const MissionSites& sites) {
     GameObject& root = s.createObject("MissionTargets");
     std::array<GameObject*, missions::kGroups> groups{};
     for (int i = 0; i < missions::kGroups; ++i) {

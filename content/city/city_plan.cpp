@@ -12,13 +12,13 @@ const char* kindName(PropKind kind) {
             return "corn";
         case PropKind::MetalFence:
             return "MetalFence";
-        case PropKind::StreetLightpole:
+        case PropKind::StreetLightPole:
             return "StreetLightpole";
         case PropKind::Tree:
             return "Tree";
-        case PropKind::Electricitypole:
+        case PropKind::ElectricityPole:
             return "Electricitypole";
-        case PropKind::Embralla:
+        case PropKind::Umbrella:
             return "Embralla";
         case PropKind::GasPipeline:
             return "GasPipeline";
@@ -26,11 +26,11 @@ const char* kindName(PropKind kind) {
             return "Barrel";
         case PropKind::Box:
             return "Box";
-        case PropKind::Busstop:
+        case PropKind::BusStop:
             return "Busstop";
-        case PropKind::Cars:
+        case PropKind::ParkedCar:
             return "Cars";
-        case PropKind::wallHited:
+        case PropKind::BrickWall:
             return "wallHited";
         case PropKind::Building:
             return "Building";

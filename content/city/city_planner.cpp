@@ -81,7 +81,7 @@ void busStops(PlanBuilder& pb, const CityTable& t) {
         const Vec3 c = g.blockCentre(bx, bz);
         const float x = c.x + r.range(-s.spread, s.spread);
         const Vec3 at{x, kSidewalkTop, c.z + s.side * half - s.side * (g.sidewalk * 0.5f)};
-        if (pb.prop(PropKind::Busstop, at, s.yaw, 0.0f)) {
+        if (pb.prop(PropKind::BusStop, at, s.yaw, 0.0f)) {
             pb.reserve(at, 2.5f);
             ++stops;
         }
@@ -90,7 +90,7 @@ void busStops(PlanBuilder& pb, const CityTable& t) {
 
 bool parkedCar(PlanBuilder& pb, const Parking& p, const Vec3& at, bool alongX) {
     const int style = pb.random.range(0, p.styles);
-    if (!pb.prop(PropKind::Cars, at, alongX ? 90.0f : 0.0f, 1.0f, style)) return false;
+    if (!pb.prop(PropKind::ParkedCar, at, alongX ? 90.0f : 0.0f, 1.0f, style)) return false;
     pb.reserve(at, p.clearance);
     return true;
 }

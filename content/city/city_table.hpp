@@ -59,7 +59,7 @@ struct PenLook {
 // z; the row ends `inset` metres short of the block's corners and stands `back` metres inside
 // the kerb line.
 struct KerbRow {
-    PropKind kind = PropKind::StreetLightpole;
+    PropKind kind = PropKind::StreetLightPole;
     float sideX = 0.0f, sideZ = 0.0f;
     float inset = 0.0f;
     float back = 0.0f;

@@ -90,7 +90,7 @@ void park(PlanBuilder& pb, const Vec3& c, float inner, int&) {
     }
     for (int i = 0; i < 3; ++i) {
         const int look = r.range(0, 5);
-        pb.prop(PropKind::Embralla, {c.x - 4.0f + 4.0f * static_cast<float>(i), kGardenTop, c.z},
+        pb.prop(PropKind::Umbrella, {c.x - 4.0f + 4.0f * static_cast<float>(i), kGardenTop, c.z},
                 r.range(0.0f, 360.0f), 0.0f, look);
     }
     pb.row(PropKind::MetalFence, {c.x - inner * 0.5f + 2.0f, kGardenTop, c.z + inner * 0.5f - 0.5f},
@@ -102,7 +102,7 @@ void square(PlanBuilder& pb, const Vec3& c, float, int&) {
     CityRandom& r = pb.random;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            pb.prop(PropKind::Embralla,
+            pb.prop(PropKind::Umbrella,
                     {c.x - 11.0f + 5.5f * static_cast<float>(i), kSidewalkTop,
                      c.z - 11.0f + 5.5f * static_cast<float>(j)},
                     r.range(0.0f, 360.0f), 0.0f, i + j);
@@ -114,7 +114,7 @@ void square(PlanBuilder& pb, const Vec3& c, float, int&) {
     }
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            pb.prop(PropKind::StreetLightpole, {c.x + sx * 15.0f, kSidewalkTop, c.z + sz * 15.0f},
+            pb.prop(PropKind::StreetLightPole, {c.x + sx * 15.0f, kSidewalkTop, c.z + sz * 15.0f},
                     sz > 0 ? 0.0f : 180.0f, 0.1f);
 }
 
@@ -147,8 +147,8 @@ const CityTable& firstCityTable() {
         t.missionLotGround = "MissionLot";
         // Farm animals in a wooden paddock.
         t.pen = {"Paddock", PropKind::WoodFence, kFenceScore, 1};
-        t.kerbRows = {{PropKind::StreetLightpole, 0.0f, -1.0f, 6.0f, 0.0f, 13.0f, 180.0f, 0.1f, 0},
-                      {PropKind::StreetLightpole, 1.0f, 0.0f, 12.0f, 0.0f, 14.0f, 90.0f, 0.1f, 0}};
+        t.kerbRows = {{PropKind::StreetLightPole, 0.0f, -1.0f, 6.0f, 0.0f, 13.0f, 180.0f, 0.1f, 0},
+                      {PropKind::StreetLightPole, 1.0f, 0.0f, 12.0f, 0.0f, 14.0f, 90.0f, 0.1f, 0}};
         t.busStops = {12, 200, 8.0f, 1.0f, 0.0f};
         t.parking.way = Parking::Way::Scattered;
         t.parking.count = 26;

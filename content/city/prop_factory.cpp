@@ -1,5 +1,7 @@
 #include "content/city/prop_factory.hpp"
 
+#include "content/models/model_cache.hpp"
+
 #include <string>
 
 #include "content/city/city_templates.hpp"
@@ -10,20 +12,20 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/city/barrel.hpp"
-#include "game/city/box.hpp"
-#include "game/city/building.hpp"
-#include "game/city/busstop.hpp"
-#include "game/city/cars.hpp"
-#include "game/city/corn.hpp"
-#include "game/city/electricitypole.hpp"
-#include "game/city/embralla.hpp"
-#include "game/city/gas_pipeline.hpp"
-#include "game/city/metal_fence.hpp"
-#include "game/city/street_lightpole.hpp"
-#include "game/city/tree.hpp"
-#include "game/city/wall_hited.hpp"
-#include "game/city/wood_fence.hpp"
+#include "game/world/city/barrel.hpp"
+#include "game/world/city/box.hpp"
+#include "game/world/city/brick_wall.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/city/bus_stop.hpp"
+#include "game/world/city/corn.hpp"
+#include "game/world/city/electricity_pole.hpp"
+#include "game/world/city/gas_pipeline.hpp"
+#include "game/world/city/metal_fence.hpp"
+#include "game/world/city/parked_car.hpp"
+#include "game/world/city/street_light_pole.hpp"
+#include "game/world/city/tree.hpp"
+#include "game/world/city/umbrella.hpp"
+#include "game/world/city/wood_fence.hpp"
 
 namespace content::city {
 
@@ -49,18 +51,8 @@ void withWindows(GameObject& o) {
             r->setSurface(engine::Surface::Windows);
 }
 
-// A closed box of triangles standing on its base, for the building's shell.
-std::shared_ptr<const engine::TriangleMesh> shell(const Vec3& size) {
-    const float x = size.x * 0.5f, z = size.z * 0.5f, y = size.y;
-    std::vector<Vec3> v{{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z},
-                        {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
-    std::vector<std::uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
-    return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
-}
-
 void building(GameObject& o, const PlacedProp& p) {
-    o.addComponent<engine::MeshCollider>(shell(p.size));
+    o.addComponent<engine::MeshCollider>(models::boxShell(p.size));
     auto& shake = o.addComponent<engine::RotationTween>();
     shake.axis = {0.0f, 0.0f, 1.0f};
     shake.angle = 2.0f;
@@ -93,25 +85,25 @@ GameObject& buildProp(engine::Scene& s, const PlacedProp& p, int index) {
             box(o, {2.0f, 1.25f, 0.12f});
             knocked<game::MetalFence>(o, p.score);
             break;
-        case PropKind::StreetLightpole:
-            applyLook(s, o, streetLightpoleLook(p.style));
+        case PropKind::StreetLightPole:
+            applyLook(s, o, streetLightPoleLook(p.style));
             box(o, {0.3f, 5.0f, 0.3f});
-            knocked<game::StreetLightpole>(o, p.score);
+            knocked<game::StreetLightPole>(o, p.score);
             break;
         case PropKind::Tree:
             applyLook(s, o, treeLook(p.style));
             box(o, {0.6f, 3.0f, 0.6f});
             knocked<game::Tree>(o, p.score);
             break;
-        case PropKind::Electricitypole:
+        case PropKind::ElectricityPole:
             applyLook(s, o, electricitypoleLook(p.style));
             box(o, {0.4f, 8.0f, 0.4f});
-            o.addComponent<game::Electricitypole>();
+            o.addComponent<game::ElectricityPole>();
             break;
-        case PropKind::Embralla:
+        case PropKind::Umbrella:
             applyLook(s, o, embrallaLook(p.style));
             box(o, {1.2f, 2.6f, 1.2f});
-            o.addComponent<game::Embralla>();
+            o.addComponent<game::Umbrella>();
             break;
         case PropKind::GasPipeline:
             applyLook(s, o, gasPipelineLook(p.style));
@@ -132,27 +124,27 @@ GameObject& buildProp(engine::Scene& s, const PlacedProp& p, int index) {
             box(o, Vec3(0.7f + 0.1f * static_cast<float>(p.style % 3)));
             knocked<game::Box>(o, p.score);
             break;
-        case PropKind::Busstop:
+        case PropKind::BusStop:
             applyLook(s, o, busstopLook(p.style));
             box(o, {3.2f, 2.4f, 1.6f});
-            o.addComponent<game::Busstop>();
+            o.addComponent<game::BusStop>();
             break;
-        case PropKind::Cars: {
+        case PropKind::ParkedCar: {
             applyLook(s, o, carsLook(p.style));
             box(o, {1.8f, 1.5f, 4.0f});
-            auto& car = o.addComponent<game::Cars>();
+            auto& car = o.addComponent<game::ParkedCar>();
             car.score = p.score;
             car.ExplodedCar = explodedCarTemplate();
             break;
         }
-        case PropKind::wallHited: {
-            applyLook(s, o, wallHitedLook(p.style));
+        case PropKind::BrickWall: {
+            applyLook(s, o, brickWallLook(p.style));
             box(o, {0.98f, 1.2f, 0.4f});
             // Enemies walking into a loose piece set it falling.
             auto& zone =
                 o.addComponent<engine::BoxCollider>(Vec3(1.2f, 1.4f, 0.9f), Vec3(0.0f, 0.7f, 0.0f));
             zone.setIsTrigger(true);
-            o.addComponent<game::wallHited>().Score = p.score;
+            o.addComponent<game::BrickWall>().Score = p.score;
             break;
         }
         case PropKind::Building:

@@ -83,7 +83,7 @@ PropLook metalFenceLook(int) {
     return {fitted(models::fence(models::FenceKind::Metal, 2.0f), {2.0f, 1.25f, 0.12f})};
 }
 
-PropLook streetLightpoleLook(int) {
+PropLook streetLightPoleLook(int) {
     return {fittedHeight(models::streetLamp(), 5.2f)};
 }
 
@@ -131,7 +131,7 @@ PropLook carsLook(int style) {
     return {fitted(models::carVariant(style < 0 ? -style : style), {1.8f, 1.5f, 4.0f})};
 }
 
-PropLook wallHitedLook(int) {
+PropLook brickWallLook(int) {
     return {fitted(models::brickWall(1.0f, 1.2f), {0.98f, 1.2f, 0.4f})};
 }
 
@@ -198,13 +198,13 @@ PropLook lookOf(const PlacedProp& p) {
             return cornLook(p.style);
         case PropKind::MetalFence:
             return metalFenceLook(p.style);
-        case PropKind::StreetLightpole:
-            return streetLightpoleLook(p.style);
+        case PropKind::StreetLightPole:
+            return streetLightPoleLook(p.style);
         case PropKind::Tree:
             return treeLook(p.style);
-        case PropKind::Electricitypole:
+        case PropKind::ElectricityPole:
             return electricitypoleLook(p.style);
-        case PropKind::Embralla:
+        case PropKind::Umbrella:
             return embrallaLook(p.style);
         case PropKind::GasPipeline:
             return gasPipelineLook(p.style);
@@ -212,12 +212,12 @@ PropLook lookOf(const PlacedProp& p) {
             return barrelLook(p.style);
         case PropKind::Box:
             return boxLook(p.style);
-        case PropKind::Busstop:
+        case PropKind::BusStop:
             return busstopLook(p.style);
-        case PropKind::Cars:
+        case PropKind::ParkedCar:
             return carsLook(p.style);
-        case PropKind::wallHited:
-            return wallHitedLook(p.style);
+        case PropKind::BrickWall:
+            return brickWallLook(p.style);
         case PropKind::Building:
             break;
     }
@@ -225,8 +225,12 @@ PropLook lookOf(const PlacedProp& p) {
 }
 
 void applyLook(engine::Scene& s, engine::GameObject& prop, const PropLook& look) {
+    int part = 0;
     for (const LookPart& p : look) {
-        engine::GameObject& o = s.createObject(prop.name() + "Look", &prop);
+        // "BusLook", "BusLook1"...: the parts of one look told apart.
+        std::string name = prop.name() + "Look";
+        if (part++ > 0) name += std::to_string(part - 1);
+        engine::GameObject& o = s.createObject(name, &prop);
         o.transform().setLocalPosition(p.position);
         o.transform().setLocalScale(p.scale);
         if (p.euler != Vec3(0.0f)) o.transform().setLocalEulerAngles(p.euler);

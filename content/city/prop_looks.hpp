@@ -30,7 +30,7 @@ using PropLook = std::vector<LookPart>;
 PropLook woodFenceLook(int style);
 PropLook cornLook(int style);
 PropLook metalFenceLook(int style);
-PropLook streetLightpoleLook(int style);
+PropLook streetLightPoleLook(int style);
 PropLook treeLook(int style);
 PropLook electricitypoleLook(int style);
 PropLook embrallaLook(int style);
@@ -39,7 +39,7 @@ PropLook barrelLook(int style);
 PropLook boxLook(int style);
 PropLook busstopLook(int style);
 PropLook carsLook(int style);
-PropLook wallHitedLook(int style);
+PropLook brickWallLook(int style);
 // Houses (style < 100) have a pitched roof; towers a flat one.
 PropLook buildingLook(const engine::Vec3& size, int style);
 

@@ -32,7 +32,7 @@ void tower(PlanBuilder& pb, const Vec3& c, float lot, int& towers) {
         for (float t = -edge + 0.5f; t <= edge - 0.5f; t += 1.0f) {
             const Vec3 p = alongX ? Vec3{c.x + t, kSidewalkTop, c.z + side * edge}
                                   : Vec3{c.x + side * edge, kSidewalkTop, c.z + t};
-            pb.prop(PropKind::wallHited, p, alongX ? (side > 0 ? 0.0f : 180.0f) : side * 90.0f,
+            pb.prop(PropKind::BrickWall, p, alongX ? (side > 0 ? 0.0f : 180.0f) : side * 90.0f,
                     kWallScore, r.range(0, 2));
         }
     }
@@ -80,7 +80,7 @@ void works(PlanBuilder& pb, const Vec3& c, float inner, int&) {
         pb.prop(PropKind::Barrel, {barrelX, kSidewalkTop, barrelZ}, 0.0f, kBarrelScore, barrelLook);
     }
     for (float t = -12.0f; t <= 12.0f; t += 1.0f)
-        pb.prop(PropKind::wallHited, {c.x + t, kSidewalkTop, c.z + 0.5f}, 0.0f, kWallScore,
+        pb.prop(PropKind::BrickWall, {c.x + t, kSidewalkTop, c.z + 0.5f}, 0.0f, kWallScore,
                 static_cast<int>(t) & 1);
 }
 
@@ -95,7 +95,7 @@ void plaza(PlanBuilder& pb, const Vec3& c, float, int&) {
                     r.range(0.0f, 360.0f), kTreeScore, look);
         }
     for (int i = 0; i < 6; ++i)
-        pb.prop(PropKind::Embralla,
+        pb.prop(PropKind::Umbrella,
                 {c.x - 10.0f + 4.0f * static_cast<float>(i), kSidewalkTop, c.z + 2.0f},
                 r.range(0.0f, 360.0f), 0.0f, i);
 }
@@ -127,10 +127,10 @@ const CityTable& secondCityTable() {
         t.pen = {nullptr, PropKind::MetalFence, kMetalFenceScore, 0};
         // Lights face the street on the north and east, poles carry the wires south and west.
         t.kerbRows = {
-            {PropKind::StreetLightpole, 0.0f, 1.0f, 5.0f, 0.0f, 10.0f, 0.0f, 0.1f, 0},
-            {PropKind::StreetLightpole, 1.0f, 0.0f, 8.0f, 0.0f, 12.0f, 90.0f, 0.1f, 0},
-            {PropKind::Electricitypole, 0.0f, -1.0f, 4.0f, 0.0f, 16.0f, 180.0f, 0.0f, 0},
-            {PropKind::Electricitypole, -1.0f, 0.0f, 8.0f, 0.0f, 12.0f, -90.0f, 0.0f, 0},
+            {PropKind::StreetLightPole, 0.0f, 1.0f, 5.0f, 0.0f, 10.0f, 0.0f, 0.1f, 0},
+            {PropKind::StreetLightPole, 1.0f, 0.0f, 8.0f, 0.0f, 12.0f, 90.0f, 0.1f, 0},
+            {PropKind::ElectricityPole, 0.0f, -1.0f, 4.0f, 0.0f, 16.0f, 180.0f, 0.0f, 0},
+            {PropKind::ElectricityPole, -1.0f, 0.0f, 8.0f, 0.0f, 12.0f, -90.0f, 0.0f, 0},
             {PropKind::Tree, 0.0f, 1.0f, 9.0f, 1.6f, 11.0f, 0.0f, kTreeScore, 4},
         };
         t.busStops = {14, 300, 12.0f, -1.0f, 180.0f};

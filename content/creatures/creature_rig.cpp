@@ -14,10 +14,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particles.hpp"
-#include "game/creature/destroy_p.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/creature/dino_input.hpp"
-#include "game/creature/slide_past.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/creature/creature_input.hpp"
+#include "game/world/creature/destroy_after.hpp"
+#include "game/world/creature/slide_past.hpp"
 
 namespace content {
 
@@ -43,14 +43,27 @@ engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh
                               GameObject& o = s.createObject(name);
                               o.transform().setLocalScale(Vec3(size));
                               o.addComponent<engine::MeshRenderer>(mesh);
-                              o.addComponent<game::DestroyP>().value = lifetime;
+                              o.addComponent<game::DestroyAfter>().value = lifetime;
                               o.addComponent<engine::ParticleEmitter>(effects::landingDust(),
                                                                       shake);
                               return o;
                           }};
 }
 
+engine::Prefab fireEffect() {
+    return effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
+}
+
+engine::Prefab punchEffect() {
+    return effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
+}
+
 }  // namespace
+
+void addCreaturePrefabs(engine::AssetLibrary& assets) {
+    assets.addPrefab(fireEffect());
+    assets.addPrefab(punchEffect());
+}
 
 GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureLook& look) {
     const float len = look.length;
@@ -102,7 +115,7 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
 
     const float maxSpeed = family == game::Family::Snake ? 5.0f : 6.0f;
     body.addComponent<engine::Animator>(creatureAnimator(maxSpeed));
-    auto& controller = body.addComponent<game::DinoController>();
+    auto& controller = body.addComponent<game::CreatureController>();
     controller.GroundLayer = layerMask(kGroundLayer);
     controller.MaxSpeed = maxSpeed;
     controller.Delay = 0.6f;
@@ -110,10 +123,9 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     controller.point = firePoint;
     controller.ParticlePos = punchPoint;
     controller.fireFx = fireFx;
-    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
-    if (family == game::Family::Gorilla)
-        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
-    body.addComponent<game::DinoInput>();
+    controller.Fire = fireEffect();
+    if (family == game::Family::Gorilla) controller.HammerPunch = punchEffect();
+    body.addComponent<game::CreatureInput>();
     // After the input: it turns the velocity the controller has just written.
     body.addComponent<game::SlidePast>();
     return body;

@@ -9,8 +9,8 @@
 #include "engine/core/scene.hpp"
 
 namespace game {
-class GameHandler;
-class StatementHandler;
+class LevelGoals;
+class MissionBriefing;
 class ControlsCard;
 }  // namespace game
 
@@ -19,8 +19,8 @@ namespace content {
 // What the level and the tests reach of the dialogs file.
 struct Dialogs {
     engine::GameObject* canvas = nullptr;
-    game::GameHandler* scoreChecker = nullptr;
-    game::StatementHandler* statement = nullptr;
+    game::LevelGoals* scoreChecker = nullptr;
+    game::MissionBriefing* statement = nullptr;
     engine::GameObject* completionCamera = nullptr;
     game::ControlsCard* controlsCard = nullptr;
 };

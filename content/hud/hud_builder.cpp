@@ -3,9 +3,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/missions/controls_card.hpp"
-#include "game/missions/game_handler.hpp"
-#include "game/missions/statement_handler.hpp"
+#include "game/level/controls_card.hpp"
+#include "game/level/level_goals.hpp"
+#include "game/level/mission_briefing.hpp"
 
 namespace content {
 
@@ -61,16 +61,16 @@ Hud buildHud(engine::Scene& s) {
     const engine::LoadedNodes dialogs = engine::loadSceneFile(s, kDialogsFile);
     Hud hud;
     hud.canvas = &screen.at("Canvas");
-    hud.screen = &dialogs.component<game::Game_Dailogue>("InLevelScreen");
+    hud.screen = &dialogs.component<game::LevelScreen>("InLevelScreen");
     hud.attackButtons = &screen.at("Canvas/Controls/AttackButtons");
     hud.jumpButton = &screen.component<engine::Button>("Canvas/Controls/Jump");
     hud.attackButton = engine::loadPrefabFile(s.engine(), kAttackButtonFile);
     hud.dialogs.canvas = &dialogs.at("DialogCanvas");
     hud.dialogs.statement =
-        &dialogs.component<game::StatementHandler>("DialogCanvas/MissionStatement");
+        &dialogs.component<game::MissionBriefing>("DialogCanvas/MissionStatement");
     hud.dialogs.controlsCard = &dialogs.component<game::ControlsCard>("DialogCanvas/ControlsCard");
     hud.dialogs.completionCamera = &dialogs.at("CompletionCamera");
-    hud.dialogs.scoreChecker = &dialogs.component<game::GameHandler>("GameHandler");
+    hud.dialogs.scoreChecker = &dialogs.component<game::LevelGoals>("GameHandler");
     return hud;
 }
 

@@ -2,7 +2,7 @@
 // The in-level screen of the game-play scenes, read whole from content/scenes/hud.toml (a
 // canvas with the on-screen stick and buttons and their key caps, the energy and stamina bars,
 // the score bar, camera button, the message line and the minimap) and scenes/dialogs.toml (the
-// screen's Game_Dailogue, the pause button, the objectives and the dialogs).
+// screen's LevelScreen, the pause button, the objectives and the dialogs).
 #include <string>
 
 #include "content/hud/dialogs_builder.hpp"
@@ -11,13 +11,13 @@
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
 
 namespace content {
 
 struct Hud {
     engine::GameObject* canvas = nullptr;
-    game::Game_Dailogue* screen = nullptr;
+    game::LevelScreen* screen = nullptr;
     // Parent of the per-creature attack buttons (inside the controls).
     engine::GameObject* attackButtons = nullptr;
     // The Jump control, for the scene to bind the grounded jump to.

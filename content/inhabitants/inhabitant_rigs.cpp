@@ -15,10 +15,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/inhabitants/ragdoll_helper.hpp"
-#include "game/inhabitants/stair_dismount.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
+#include "game/world/inhabitants/ragdoll_helper.hpp"
+#include "game/world/inhabitants/ragdoll_throw.hpp"
 
 namespace content::inhabitants {
 
@@ -124,7 +124,7 @@ GameObject& buildRagdoll(engine::Scene& s, const PersonLook& look, const std::st
     auto& helper = root.addComponent<game::RagdollHelper>();
     helper.hips = *bones[static_cast<std::size_t>(Bone::Hips)];
     helper.ragdollToMecanimBlendTime = 0.5f;
-    auto& dismount = root.addComponent<game::StairDismount>();
+    auto& dismount = root.addComponent<game::RagdollThrow>();
     dismount.spineobj = *bodies[static_cast<std::size_t>(Bone::Spine)];
     dismount.clearAfter = kRagdollSeconds;
     return root;

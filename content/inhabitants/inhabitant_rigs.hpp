@@ -31,7 +31,7 @@ struct Pedestrian {
 Pedestrian buildPedestrian(engine::Scene& scene, const WalkerSetup& setup);
 
 // The ragdoll alone: seven bone bodies joined by cone-twist joints (spine, head, arms) and
-// hinges (legs), kinematic until it is ragdolled; RagdollHelper and StairDismount on its root.
+// hinges (legs), kinematic until it is ragdolled; RagdollHelper and RagdollThrow on its root.
 engine::GameObject& buildRagdoll(engine::Scene& scene, const PersonLook& look,
                                  const std::string& name);
 

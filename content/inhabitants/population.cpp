@@ -7,8 +7,8 @@
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/family_content_holder.hpp"
+#include "game/level/level_content.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 
 namespace content::inhabitants {
 
@@ -241,9 +241,9 @@ Population populateCity(engine::Scene& s, const CityPaths& paths, std::uint32_t 
     return pop;
 }
 
-game::Attack_on_Pedestrians& attachEater(engine::Scene& s, GameObject& creature, Population& pop) {
-    auto& eater = creature.addComponent<game::Attack_on_Pedestrians>();
-    eater.forcedirection = game::Attack_on_Pedestrians::ForceDirection::Up_Farward;
+game::VictimEater& attachEater(engine::Scene& s, GameObject& creature, Population& pop) {
+    auto& eater = creature.addComponent<game::VictimEater>();
+    eater.forcedirection = game::VictimEater::ForceDirection::Up_Farward;
     eater.pushForce = kPushForce;
     eater.animals = pop.animalMarkers;
     eater.Pedestrians = pop.pedestrianMarkers;
@@ -259,8 +259,7 @@ game::Attack_on_Pedestrians& attachEater(engine::Scene& s, GameObject& creature,
 
 void attachEaters(engine::Scene& s, std::initializer_list<GameObject*> holders, Population& pop) {
     for (GameObject* holderObject : holders) {
-        auto* holder =
-            holderObject ? holderObject->getComponent<game::FamilyContentHolder>() : nullptr;
+        auto* holder = holderObject ? holderObject->getComponent<game::LevelContent>() : nullptr;
         if (!holder) continue;
         for (const auto& creature : holder->Players)
             if (creature) attachEater(s, *creature, pop);

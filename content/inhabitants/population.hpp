@@ -9,8 +9,8 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/scene.hpp"
-#include "game/inhabitants/attack_on_pedestrians.hpp"
-#include "game/inhabitants/markers.hpp"
+#include "game/world/inhabitants/markers.hpp"
+#include "game/world/inhabitants/victim_eater.hpp"
 
 namespace content::inhabitants {
 
@@ -45,7 +45,7 @@ struct PopulationCounts {
 
 struct Population {
     std::vector<engine::GameObject*> pedestrians, ragdolls, animals, enemies;
-    // Marker arrays for Attack_on_Pedestrians and EnemyAI.
+    // Marker arrays for VictimEater and EnemyAI.
     game::MarkerList animalMarkers, pedestrianMarkers, dinoMarkers;
     engine::GameObject* markers = nullptr;
 };
@@ -55,11 +55,11 @@ Population populateCity(engine::Scene& scene, const CityPaths& paths, std::uint3
 
 // Gives a creature its eating component over the population's markers, and every enemy unit a
 // Players marker named like it.
-game::Attack_on_Pedestrians& attachEater(engine::Scene& scene, engine::GameObject& creature,
-                                         Population& population);
+game::VictimEater& attachEater(engine::Scene& scene, engine::GameObject& creature,
+                               Population& population);
 
 // Gives every playable creature of the three family holders (objects holding a
-// FamilyContentHolder; null ones are skipped) its eating component.
+// LevelContent; null ones are skipped) its eating component.
 void attachEaters(engine::Scene& scene, std::initializer_list<engine::GameObject*> holders,
                   Population& population);
 

@@ -6,8 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/inhabitants/patrol_alert.hpp"
-#include "game/missions/objective_finder.hpp"
+#include "game/level/objective_finder.hpp"
+#include "game/world/inhabitants/patrol_alert.hpp"
 
 namespace content::inhabitants {
 

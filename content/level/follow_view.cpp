@@ -10,8 +10,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/city/building.hpp"
-#include "game/creature/camera_follow.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/creature/camera_follow.hpp"
 
 namespace content {
 
@@ -139,6 +139,15 @@ void FollowView::lateUpdate() {
         if (std::abs(off) <= step || !walking) swinging_ = false;
     }
     place(false);
+}
+
+const engine::CallTable& FollowView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<FollowView>(
+        Behaviour::callTable(), {{"toggle", &FollowView::toggle}},
+        {{"backDelay", &FollowView::backDelay},
+         {"swingDegreesPerSecond", &FollowView::swingDegreesPerSecond},
+         {"swingRound", &FollowView::swingRound}});
+    return table;
 }
 
 }  // namespace content

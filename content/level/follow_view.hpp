@@ -5,7 +5,7 @@
 // Two views: near over the shoulder and far up high; CAM (or C) switches between them. When
 // the creature walks back towards the camera for a moment, the view swings round behind it, so
 // a player walking backwards sees where it goes (the stick held keeps the creature's way while
-// the view turns: see DinoInput). Walking forwards or sideways the view keeps its way. Between
+// the view turns: see CreatureInput). Walking forwards or sideways the view keeps its way. Between
 // the creature and a building the camera comes in front of the building (buildings still fade
 // out between the creature and the camera).
 #include "engine/core/behaviour.hpp"
@@ -39,6 +39,8 @@ class FollowView : public engine::Behaviour {
     float swingDegreesPerSecond = 200.0f;
     // Off, the view keeps its way whatever the creature does (a scripted walk read in it).
     bool swingRound = true;
+
+    const engine::CallTable& callTable() const override;
 
     void awake() override;
     void start() override;

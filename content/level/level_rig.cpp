@@ -11,13 +11,13 @@
 #include "engine/render/light.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/creature/camera_follow.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/frontend/setting_panel.hpp"
-#include "game/missions/fall_rescue.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/fall_rescue.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/screens/menus/settings_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
+#include "game/world/creature/camera_follow.hpp"
+#include "game/world/creature/creature_controller.hpp"
 
 namespace content {
 
@@ -44,20 +44,20 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
 
         GameObject& attack = addAttackButton(s, hud, creature.name() + "Attack");
         auto& button = *attack.getComponent<engine::Button>();
-        engine::Handle<game::DinoController> controller(
-            creature.getComponent<game::DinoController>());
+        engine::Handle<game::CreatureController> controller(
+            creature.getComponent<game::CreatureController>());
         button.onClick.addListener([controller] {
-            if (game::DinoController* c = controller.get()) c->AttackSimple();
+            if (game::CreatureController* c = controller.get()) c->AttackSimple();
         });
         holder.Attack.emplace_back(attack);
         // The grounded jump is a control of the scene: the Jump button calls it on press, for
         // the creature in play.
         if (hud.jumpButton)
             hud.jumpButton->onPointerDown.addListener([controller] {
-                if (game::DinoController* c = controller.get(); c && c->isActiveAndEnabled())
+                if (game::CreatureController* c = controller.get(); c && c->isActiveAndEnabled())
                     c->HandleGroundedMovement(true);
             });
-        auto& dino = *creature.getComponent<game::DinoController>();
+        auto& dino = *creature.getComponent<game::CreatureController>();
         dino.Controls = *hud.screen->Controls.get();
     }
     return holderObject;
@@ -70,10 +70,10 @@ class FollowChosenCreature : public engine::Behaviour {
         auto* follow = getComponent<game::CameraFollow>();
         if (!follow) return;
         GameObject* chosen = nullptr;
-        if (auto* h = game::ScriptHolder::instance.get()) chosen = h->activeCreature();
-        if (auto* h = game::ScriptHolder_Two::instance.get(); h && !chosen)
+        if (auto* h = game::DinosaurLevelContent::instance.get()) chosen = h->activeCreature();
+        if (auto* h = game::GorillaLevelContent::instance.get(); h && !chosen)
             chosen = h->activeCreature();
-        if (auto* h = game::ScriptHolder_Three::instance.get(); h && !chosen)
+        if (auto* h = game::SnakeLevelContent::instance.get(); h && !chosen)
             chosen = h->activeCreature();
         if (!chosen) return;
         follow->target = *chosen;
@@ -86,6 +86,10 @@ class FollowChosenCreature : public engine::Behaviour {
 };
 
 }  // namespace
+
+void registerLevelRigTypes(engine::TypeRegistry& types) {
+    types.add<FollowChosenCreature>("FollowChosenCreature");
+}
 
 void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
     auto* run = s.engine().service<game::Session>();
@@ -104,15 +108,15 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     LevelRig rig;
     rig.hud = buildHud(s);
     const Hud& hud = rig.hud;
-    rig.dinos =
-        &familyContent<game::ScriptHolder>(s, "DinoContent", game::Family::Dino, hud, spawns);
-    rig.gorillas = &familyContent<game::ScriptHolder_Two>(s, "GorillaContent",
-                                                          game::Family::Gorilla, hud, spawns);
-    rig.snakes = &familyContent<game::ScriptHolder_Three>(s, "SnakeContent", game::Family::Snake,
-                                                          hud, spawns);
-    hud.screen->checkDino_Selection_QV = *rig.dinos;
-    hud.screen->checkGorilla_Selection_QV = *rig.gorillas;
-    hud.screen->checkSnake_Selection_QV = *rig.snakes;
+    rig.dinos = &familyContent<game::DinosaurLevelContent>(s, "DinoContent", game::Family::Dino,
+                                                           hud, spawns);
+    rig.gorillas = &familyContent<game::GorillaLevelContent>(s, "GorillaContent",
+                                                             game::Family::Gorilla, hud, spawns);
+    rig.snakes = &familyContent<game::SnakeLevelContent>(s, "SnakeContent", game::Family::Snake,
+                                                         hud, spawns);
+    hud.screen->dinosaurMarker = *rig.dinos;
+    hud.screen->gorillaMarker = *rig.gorillas;
+    hud.screen->snakeMarker = *rig.snakes;
 
     addSoundCuePlayer(s);
     addPopupPool(s, *hud.canvas);
@@ -129,7 +133,7 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     camera.transform().setPosition({0, 10, -10});
     auto& view = camera.addComponent<engine::Camera>();
     // The view distance of the quality preset chosen in the settings.
-    camera.addComponent<game::camera_quality_set>().cam = view;
+    camera.addComponent<game::CameraQuality>().cam = view;
     camera.addComponent<engine::AudioListener>();
     camera.addComponent<FollowChosenCreature>();
     camera.addComponent<game::CameraFollow>();

@@ -1,6 +1,6 @@
 #pragma once
 // The score pop-up pool of a level: a few hidden "+" labels near the top of the screen and the
-// FloatingPoint that hands them out.
+// ScorePopups that hands them out.
 #include "engine/core/scene.hpp"
 
 namespace content {

@@ -4,9 +4,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/city/audio_handler.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace content {
 
@@ -20,7 +20,7 @@ void addSoundCuePlayer(engine::Scene& s) {
     // The clips are handed over before the player's awake makes its sources from them.
     engine::GameObject& o = s.createObject("AudioHandler");
     o.setActive(false);
-    sounds::giveClips(o.addComponent<game::AudioHandler>(), family, city);
+    sounds::giveClips(o.addComponent<game::LevelSounds>(), family, city);
     o.setActive(true);
 }
 

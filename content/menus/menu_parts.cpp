@@ -8,7 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/support/build_settings.hpp"
+#include "game/state/build_settings.hpp"
 
 namespace content::menus {
 
@@ -88,7 +88,7 @@ void MainMenuScript::awake() {
     privacyPolicyLink = game::safeBuildLink(links.privacyPolicy, "privacy policy");
     moreGamesLink = game::safeBuildLink(links.storePage, "store page");
     feedBackLink = game::safeBuildLink(links.feedback, "feedback");
-    MainScript_ZR::awake();
+    MainMenu::awake();
 }
 
 void registerMenuTypes(engine::TypeRegistry& r) {

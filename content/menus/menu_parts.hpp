@@ -12,7 +12,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/image.hpp"
-#include "game/frontend/main_script_zr.hpp"
+#include "game/screens/menus/main_menu.hpp"
 
 namespace content::menus {
 
@@ -65,7 +65,7 @@ class QualityMarks : public engine::Behaviour {
 
 // The main menu as the game runs it: the link controls open the build's own pages (https
 // only), read when the menu wakes.
-class MainMenuScript : public game::MainScript_ZR {
+class MainMenuScript : public game::MainMenu {
   public:
     void awake() override;
 };

@@ -6,13 +6,13 @@
 #include "content/menus/showroom_models.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/ads/rewarded_video_caller.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/env_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/level_selection.hpp"
-#include "game/frontend/selection_mode.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
+#include "game/screens/ads/rewarded_video_caller.hpp"
+#include "game/screens/menus/city_screen.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/family_screen.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
+#include "game/screens/menus/level_selection.hpp"
+#include "game/screens/menus/snake_screen.hpp"
 #include "game/state/session.hpp"
 
 namespace game {
@@ -131,16 +131,16 @@ const engine::CallTable& LevelSelectionDefaults::callTable() const {
 }
 
 void registerSelectionTypes(engine::TypeRegistry& r) {
-    r.add<game::Env_Selection_ZR>("Env_Selection_ZR");
-    r.add<game::selectionMode>("selectionMode");
-    r.add<game::selectionPanels>("selectionPanels");
-    r.add<game::Dino_Selection_ZR>("Dino_Selection_ZR");
-    r.add<game::Gorilla_Selection_ZR>("Gorilla_Selection_ZR");
-    r.add<game::Snake_Selection_ZR>("Snake_Selection_ZR");
-    r.add<game::Level_Selection_Dino_ZR>("Level_Selection_Dino_ZR");
-    r.add<game::Level_Selection_Gorrila_ZR>("Level_Selection_Gorrila_ZR");
-    r.add<game::Level_Selection_Snake_ZR>("Level_Selection_Snake_ZR");
-    r.add<game::Level_Selection_Mode_ZR>("Level_Selection_Mode_ZR");
+    r.add<game::CityScreen>("Env_Selection_ZR");
+    r.add<game::FamilyScreen>("selectionMode");
+    r.add<game::SelectionPanels>("selectionPanels");
+    r.add<game::DinosaurScreen>("Dino_Selection_ZR");
+    r.add<game::GorillaScreen>("Gorilla_Selection_ZR");
+    r.add<game::SnakeScreen>("Snake_Selection_ZR");
+    r.add<game::DinosaurLevels>("Level_Selection_Dino_ZR");
+    r.add<game::GorillaLevels>("Level_Selection_Gorrila_ZR");
+    r.add<game::SnakeLevels>("Level_Selection_Snake_ZR");
+    r.add<game::LevelModeScreen>("Level_Selection_Mode_ZR");
     r.add<ShowroomModel>("ShowroomModel");
     r.add<ShowroomCaption>("ShowroomCaption");
     r.add<SavedCityOnly>("SavedCityOnly");

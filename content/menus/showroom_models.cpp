@@ -7,10 +7,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/creature/dino_input.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/creature/creature_input.hpp"
 
 namespace content::menus {
 
@@ -57,8 +57,8 @@ engine::GameObject& showroomModel(engine::Scene& s, game::Family family, int ind
     look.name = look.title;
     engine::GameObject& model = buildCreature(s, family, look);
     // Still life: the rig stands where the showroom puts it.
-    if (auto* c = model.getComponent<game::DinoController>()) c->setEnabled(false);
-    if (auto* i = model.getComponent<game::DinoInput>()) i->setEnabled(false);
+    if (auto* c = model.getComponent<game::CreatureController>()) c->setEnabled(false);
+    if (auto* i = model.getComponent<game::CreatureInput>()) i->setEnabled(false);
     if (auto* rb = model.getComponent<engine::Rigidbody>()) {
         rb->setIsKinematic(true);
         rb->setUseGravity(false);

@@ -17,8 +17,8 @@
 #include "engine/core/scene.hpp"
 
 namespace game {
-class missionSuccess;
-class missionSuccess1;
+class MissionTargetBus;
+class MissionTargetBuilding;
 }  // namespace game
 
 namespace content::missions {
@@ -40,8 +40,8 @@ struct ReservedPlaces {
 };
 
 struct MissionTargets {
-    std::vector<game::missionSuccess*> buses;
-    std::vector<game::missionSuccess1*> buildings;
+    std::vector<game::MissionTargetBus*> buses;
+    std::vector<game::MissionTargetBuilding*> buildings;
 };
 
 // Builds the targets as children of the five groups (the in-level screen's `leveling`), in
@@ -51,9 +51,9 @@ MissionTargets placeMissionTargets(engine::Scene& scene,
                                    const ReservedPlaces& places);
 
 // One target, for scenes that place their own.
-game::missionSuccess& signalBus(engine::Scene& scene, engine::GameObject& group,
-                                const Place& place);
-game::missionSuccess1& signalBuilding(engine::Scene& scene, engine::GameObject& group,
-                                      const Place& place);
+game::MissionTargetBus& signalBus(engine::Scene& scene, engine::GameObject& group,
+                                  const Place& place);
+game::MissionTargetBuilding& signalBuilding(engine::Scene& scene, engine::GameObject& group,
+                                            const Place& place);
 
 }  // namespace content::missions

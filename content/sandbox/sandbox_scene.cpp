@@ -5,8 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/missions/controls_card.hpp"
-#include "game/missions/statement_handler.hpp"
+#include "game/level/controls_card.hpp"
+#include "game/level/mission_briefing.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::sandbox {
@@ -57,7 +57,7 @@ void build(engine::Scene& s) {
 
     LevelRig rig = buildLevelRig(s, spawns);
     // The sandbox has no mission: the mission panel is left out, the controls show at once.
-    game::StatementHandler* statement = rig.hud.dialogs.statement;
+    game::MissionBriefing* statement = rig.hud.dialogs.statement;
     statement->gameObject().setActive(false);
     if (engine::GameObject* panel = statement->statementPanel.get()) panel->setActive(false);
     rig.hud.dialogs.controlsCard->showOnFirstStart = false;

@@ -28,6 +28,19 @@ std::string readFile(const std::filesystem::path& path, const std::string& name)
 ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::string& file,
                        std::vector<std::string> openFiles);
 
+// `openFiles` are the files being read, outermost first: one that names a file among them
+// would read itself without end. The refusal shows the chain that leads back.
+void refuseCycle(const std::string& file, const std::string& from, int line,
+                 const std::vector<std::string>& openFiles) {
+    for (std::size_t i = 0; i < openFiles.size(); ++i) {
+        if (openFiles[i] != file) continue;
+        std::string chain;
+        for (std::size_t k = i; k < openFiles.size(); ++k) chain += openFiles[k] + " -> ";
+        throw SceneFileError(from, line,
+                             "prefab file '" + file + "' contains itself: " + chain + file);
+    }
+}
+
 // Each instance applies the checked plan anew.
 Prefab prefabOf(const std::string& name, ScenePlan plan) {
     auto shared = std::make_shared<const ScenePlan>(std::move(plan));
@@ -38,9 +51,7 @@ Prefab prefabOf(const std::string& name, ScenePlan plan) {
 
 Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string& from, int line,
                       std::vector<std::string> openFiles) {
-    for (const std::string& open : openFiles)
-        if (open == file)
-            throw SceneFileError(from, line, "prefab file '" + file + "' contains itself");
+    refuseCycle(file, from, line, openFiles);
     const std::filesystem::path path = contentPath(engine, file, from, line);
     const std::string text = readFile(path, file);
     openFiles.push_back(file);
@@ -53,9 +64,7 @@ Prefab prefabFromFile(Engine& engine, const std::string& file, const std::string
 std::shared_ptr<const ParsedDocument> prefabNodesFromFile(Engine& engine, const std::string& file,
                                                           const std::string& from, int line,
                                                           std::vector<std::string> openFiles) {
-    for (const std::string& open : openFiles)
-        if (open == file)
-            throw SceneFileError(from, line, "prefab file '" + file + "' contains itself");
+    refuseCycle(file, from, line, openFiles);
     const std::string text = readFile(contentPath(engine, file, from, line), file);
     openFiles.push_back(file);
     const ReadContext ctx = contextFor(engine, nullptr, true, file, std::move(openFiles));

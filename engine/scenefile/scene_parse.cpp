@@ -29,6 +29,9 @@ using Tables = std::vector<std::vector<ComponentTable>>;
 // the prefab's).
 struct NodeKeys {
     std::optional<bool> active;
+    // A new name for a node of an instance (`name = "..."`), with the line that gives it.
+    std::optional<std::string> name;
+    int nameLine = 0;
 };
 
 struct Parser {
@@ -49,6 +52,7 @@ struct Parser {
               const toml::node** prefab);
     void instance(PlanNode& n, Tables& tables, const NodeKeys& set, const toml::node& prefab);
     void overlay(int target, PlanNode& n, Tables& tables, const NodeKeys& set);
+    void rename(int target, const std::string& name, int line);
     void path(PlanNode& n, const toml::node& value);
     void rect(PlanNode& n, Tables& tables, const toml::node& value);
     void components(PlanNode& n, Tables& tables, const toml::node& value);
@@ -233,10 +237,14 @@ void Parser::keys(const toml::table& t, PlanNode& n, Tables& tables, NodeKeys& s
         } else if (k == "prefab") {
             if (!v.is_string()) fail(line, "prefab must be a file name, not " + describe(v));
             *prefab = &v;
+        } else if (k == "name") {
+            if (!v.is_string()) fail(line, "name must be a string, not " + describe(v));
+            set.name = v.as_string()->get();
+            set.nameLine = line;
         } else {
             fail(line, "a node has no key '" + std::string(k) +
                            "' (path, active, tag, layer, position, rotation, scale, rect, "
-                           "component, prefab)");
+                           "component, prefab, name)");
         }
     }
 }
@@ -245,6 +253,7 @@ void Parser::keys(const toml::table& t, PlanNode& n, Tables& tables, NodeKeys& s
 // and its components' fields over those of the target's component of the same type (a type
 // the target lacks is added).
 void Parser::overlay(int target, PlanNode& n, Tables& tables, const NodeKeys& set) {
+    if (set.name) rename(target, *set.name, set.nameLine);
     PlanNode& to = doc.plan.nodes[target];
     Tables& toTables = doc.componentTables[target];
     if (set.active) to.active = *set.active;
@@ -316,7 +325,42 @@ void Parser::instance(PlanNode& n, Tables& tables, const NodeKeys& set, const to
         doc.plan.nodes.push_back(std::move(copy));
         doc.componentTables.push_back(std::move(copied));
     }
+    for (const auto& [old, index] : p->renamed) doc.renamed[moved(old)] = base + index;
     overlay(base, n, tables, set);
+}
+
+// Names a node of an instance anew (a cap's label after its control, say): it and the nodes
+// below it take paths with the new name; references in the prefab still find it.
+void Parser::rename(int target, const std::string& name, int line) {
+    std::vector<std::string> names;
+    std::string error;
+    if (!splitPath(name, names, error)) fail(line, "name: " + error);
+    if (names.size() != 1) fail(line, "name '" + name + "' is one name, without '/'");
+    PlanNode& node = doc.plan.nodes[target];
+    if (name == node.name) return;
+    auto& taken = siblings[{node.parent, node.liveParent.get()}];
+    bool inScene = false;
+    if (const GameObject* live = node.liveParent.get()) {
+        inScene = live->transform().find(name) != nullptr;
+    } else if (node.parent < 0 && ctx.scene) {
+        for (GameObject* r : ctx.scene->rootObjects()) inScene |= r->name() == name;
+    }
+    if (taken.contains(name) || inScene)
+        fail(line,
+             "duplicate name '" + name + "' among siblings (renaming node '" + node.path + "')");
+    taken.erase(node.name);
+    taken.insert(name);
+    const std::string old = node.path;
+    const std::string now = old.substr(0, old.size() - node.name.size()) + name;
+    node.name = name;
+    for (std::size_t i = 0; i < doc.plan.nodes.size(); ++i) {
+        std::string& path = doc.plan.nodes[i].path;
+        if (path != old && !(path.starts_with(old) && path[old.size()] == '/')) continue;
+        byPath.erase(path);
+        doc.renamed[path] = static_cast<int>(i);
+        path = now + path.substr(old.size());
+        byPath[path] = static_cast<int>(i);
+    }
 }
 
 void Parser::node(const toml::table& t, int fallbackLine) {
@@ -338,6 +382,9 @@ void Parser::node(const toml::table& t, int fallbackLine) {
     }
     path(n, *pathNode);
     keys(t, n, tables, set, &prefab);
+    if (set.name)
+        fail(set.nameLine,
+             "name renames a node of a placed prefab; node '" + n.path + "' is named by its path");
     if (prefab) return instance(n, tables, set, *prefab);
     byPath[n.path] = static_cast<int>(doc.plan.nodes.size());
     doc.plan.nodes.push_back(std::move(n));

@@ -23,6 +23,7 @@ struct Resolver {
     std::map<std::string, int, std::less<>> byPath;
     // The prefab file the table being read comes from, if any.
     const TableSource* source = nullptr;
+    const std::map<std::string, int, std::less<>>* renamed = nullptr;
 
     [[noreturn]] void fail(int line, const std::string& message) const {
         throw SceneFileError(source ? source->file : ctx.file, line, message);
@@ -44,7 +45,10 @@ struct Resolver {
         ReferenceText ref = given;
         ref.path = placed(given.path);
         PlanTarget t;
-        if (auto it = byPath.find(ref.path); it != byPath.end()) {
+        // A prefab names its nodes as they were before a later node renamed them.
+        if (auto old = source ? renamed->find(ref.path) : renamed->end(); old != renamed->end()) {
+            t.node = old->second;
+        } else if (auto it = byPath.find(ref.path); it != byPath.end()) {
             t.node = it->second;
         } else if (GameObject* live = ctx.scene ? findLive(*ctx.scene, ref.path) : nullptr) {
             t.live = Handle<GameObject>(*live);
@@ -262,7 +266,7 @@ void keepLast(PlanComponent& c) {
 }  // namespace
 
 void resolveFields(const ReadContext& ctx, ParsedDocument& doc) {
-    Resolver r{ctx, doc.plan, {}, nullptr};
+    Resolver r{ctx, doc.plan, {}, nullptr, &doc.renamed};
     for (std::size_t i = 0; i < doc.plan.nodes.size(); ++i)
         r.byPath[doc.plan.nodes[i].path] = static_cast<int>(i);
     for (std::size_t i = 0; i < doc.plan.nodes.size(); ++i) {

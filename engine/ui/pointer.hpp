@@ -1,6 +1,6 @@
 #pragma once
 // Pointer and touch events as the UI delivers them. Components that want them implement
-// PointerHandler next to their component base (class MyButton : public Behaviour, public
+// PointerHandler next to their component base (class HoldButton : public Behaviour, public
 // PointerHandler); every handler on the element that was pressed hears the press.
 #include "engine/core/math.hpp"
 

@@ -25,10 +25,10 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_navigator.hpp"
-#include "game/ads/house_network.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/house_network.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/ad_mediation.hpp"
 
 namespace {
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         if (frame == 10) {
             if (video) {
                 if (auto* m = game::AdMediation::instance.get()) m->requestRewardedVideo({});
-            } else if (auto* screen = game::Game_Dailogue::instance.get()) {
+            } else if (auto* screen = game::LevelScreen::instance.get()) {
                 screen->Complete();
             }
         }

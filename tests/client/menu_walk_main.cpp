@@ -29,8 +29,8 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/frontend/setting_panel.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/screens/menus/settings_panel.hpp"
 
 namespace {
 
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     content::registerScenes(engine.sceneList());
     content::installEngineServices(engine);
     engine.addService<engine::PrefsStore>(engine::PrefsStore::open(dir));
-    game::SettingPanel::applySavedSettings(engine);
+    game::SettingsPanel::applySavedSettings(engine);
     if (quality) engine.require<engine::Platform>().quality().setQualityLevel(*quality);
     engine.loadSceneNow("MainMenu_ZR");
 
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         if (next == steps.size()) {
             // The level has started once the game-play scene's in-level screen is up.
             if (startedAt < 0 && engine.activeScene().buildIndex() == 4 &&
-                game::Game_Dailogue::instance)
+                game::LevelScreen::instance)
                 startedAt = frame;
             if (startedAt >= 0 && frame - startedAt == 30) {
                 std::cout << "level started: " << engine.activeScene().name() << std::endl;

@@ -11,14 +11,14 @@
 #include "engine/platform/platform.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/ads/fb_event_handler.hpp"
-#include "game/ads/house_ad_overlay.hpp"
-#include "game/ads/house_network.hpp"
-#include "game/ads/rewarded_video_caller.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/screens/ads/ad_keeper.hpp"
+#include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/house_ad_overlay.hpp"
+#include "game/screens/ads/house_network.hpp"
+#include "game/screens/ads/rewarded_video_caller.hpp"
+#include "game/screens/menus/start_up.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/ad_mediation.hpp"
-#include "game/support/start_up.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -139,16 +139,16 @@ TEST_F(AdScenes, StartUpGoesFromTheSplashThroughThePromptToTheMainMenu) {
     EXPECT_EQ(store.getInt(kConsentKey), 1);
     EXPECT_EQ(engine.activeScene().buildIndex(), 1);
     // The handler and the mediation layer came along and loaded their ads.
-    ASSERT_TRUE(FBEventHandler::instance);
+    ASSERT_TRUE(AdKeeper::instance);
     ASSERT_TRUE(AdMediation::instance);
-    EXPECT_TRUE(FBEventHandler::instance->is_Available_Interest);
-    EXPECT_TRUE(FBEventHandler::instance->is_Available_RewardVideo);
+    EXPECT_TRUE(AdKeeper::instance->is_Available_Interest);
+    EXPECT_TRUE(AdKeeper::instance->is_Available_RewardVideo);
 
     // Back to scene 0 (a restart of the start-up): the new copies remove themselves.
-    FBEventHandler* handler = FBEventHandler::instance.get();
+    AdKeeper* handler = AdKeeper::instance.get();
     engine.loadScene(0);
     seconds(2.5f);
-    EXPECT_EQ(FBEventHandler::instance.get(), handler);
+    EXPECT_EQ(AdKeeper::instance.get(), handler);
     EXPECT_EQ(engine.activeScene().buildIndex(), 1) << "accepted once, the prompt is skipped";
 }
 
@@ -172,7 +172,7 @@ TEST_F(AdScenes, AHouseInterstitialCoversTheCompletionDialogAndClosesAfterOneSec
     store.setInt(keys::dino_Mode, 1);
     engine.loadScene(content::sandbox::kName);
     seconds(0.5f);
-    Game_Dailogue* screen = Game_Dailogue::instance.get();
+    LevelScreen* screen = LevelScreen::instance.get();
     ASSERT_NE(screen, nullptr);
     screen->Complete();
     ASSERT_TRUE(active(engine, "CompletePanel"));
@@ -197,7 +197,7 @@ TEST_F(AdScenes, AHouseInterstitialCoversTheCompletionDialogAndClosesAfterOneSec
     EXPECT_EQ(log.count("Interstitial ad did close."), 1);
     EXPECT_TRUE(active(engine, "CompletePanel"));
     seconds(0.1f);
-    EXPECT_TRUE(FBEventHandler::instance->is_Available_Interest) << "the next one loaded";
+    EXPECT_TRUE(AdKeeper::instance->is_Available_Interest) << "the next one loaded";
 }
 
 TEST_F(AdScenes, AHouseVideoCountsFiveRealSecondsAndPaysOnlyWhenWatchedToTheEnd) {
@@ -299,7 +299,7 @@ class AdsFailing : public AdScenes {
 
 TEST_F(AdsFailing, TheNextLoadsFailThenTheHouseNetworkAnswers) {
     startTheGame();
-    FBEventHandler& h = *FBEventHandler::instance;
+    AdKeeper& h = *AdKeeper::instance;
     // The two first loads at start failed: the interstitial's, which loaded again from the
     // second placement, and the video's, which stays unavailable until it is asked for.
     EXPECT_TRUE(h.is_Available_Interest);

@@ -22,11 +22,11 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
-#include "game/city/building.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/family_level_content.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -72,8 +72,9 @@ class Steered : public GameTest {
     }
 
     GameObject& creature() {
-        GameObject* c =
-            DinoController::instance ? &DinoController::instance->gameObject() : nullptr;
+        // The creature in play is the one whose controller is active.
+        auto* dino = engine.activeScene().findComponent<CreatureController>();
+        GameObject* c = dino ? &dino->gameObject() : nullptr;
         EXPECT_NE(c, nullptr);
         return *c;
     }

@@ -14,14 +14,14 @@
 #include "engine/input/input_script.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/missions/mission_success.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/level/mission_targets.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/level_sounds.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -53,7 +53,7 @@ class CityLevel : public GameTest {
         engine.loadSceneNow(city);
     }
 
-    Game_Dailogue& screen() { return *Game_Dailogue::instance.get(); }
+    LevelScreen& screen() { return *LevelScreen::instance.get(); }
     GameObject& spawnPoint(int levelNumber) {
         GameObject* p = engine.find("SpawnPoint" + std::to_string(levelNumber));
         EXPECT_NE(p, nullptr);
@@ -62,7 +62,7 @@ class CityLevel : public GameTest {
     GameObject& creature() {
         GameObject* c = nullptr;
         for (const auto& o : scene().objects())
-            if (!c && o->activeInHierarchy() && o->getComponent<DinoController>()) c = o;
+            if (!c && o->activeInHierarchy() && o->getComponent<CreatureController>()) c = o;
         EXPECT_NE(c, nullptr);
         return *c;
     }
@@ -129,10 +129,10 @@ TEST_F(CityLevel, LevelOneEatTwoAnimalsEndsInCompletionWithTheCoinsCreditedOnce)
 TEST_F(CityLevel, LevelFourDestroyTheSignalBusEndsInCompletion) {
     open(4, content::city::kFirstCityName, Family::Gorilla);
     frames(1);
-    missionSuccess* bus = nullptr;
+    MissionTargetBus* bus = nullptr;
     for (const auto& o : scene().objects())
         if (o->activeInHierarchy())
-            if (auto* t = o->getComponent<missionSuccess>()) bus = t;
+            if (auto* t = o->getComponent<MissionTargetBus>()) bus = t;
     ASSERT_NE(bus, nullptr) << "level 4 shows a signal bus";
     const Vec3 at = bus->transform().position(), along = bus->transform().forward();
     const engine::Quat facing = bus->transform().rotation();
@@ -144,7 +144,7 @@ TEST_F(CityLevel, LevelFourDestroyTheSignalBusEndsInCompletion) {
     bus = nullptr;
     for (const auto& o : scene().objects())
         if (o->activeInHierarchy())
-            if (auto* t = o->getComponent<missionSuccess>()) bus = t;
+            if (auto* t = o->getComponent<MissionTargetBus>()) bus = t;
     ASSERT_NE(bus, nullptr);
 
     engine::InputScript ram;
@@ -235,7 +235,7 @@ TEST_F(CityLevel, AWalksWorldSoundsComeFromAroundTheCreature) {
     walk.atFrame(30, InputControl::ofAxis("Vertical"), 1.0f)
         .atFrame(60, InputControl::ofAxis("Horizontal"), 1.0f);
     play(walk);
-    AudioHandler* audio = AudioHandler::instance.get();
+    LevelSounds* audio = LevelSounds::instance.get();
     ASSERT_NE(audio, nullptr);
     GameObject* camera = engine.find("Main Camera");
     ASSERT_NE(camera, nullptr);

@@ -22,15 +22,15 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/city/building.hpp"
-#include "game/city/cars.hpp"
-#include "game/city/prop.hpp"
-#include "game/inhabitants/attack_on_pedestrians.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/family_content_holder.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_content.hpp"
+#include "game/level/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/city/parked_car.hpp"
+#include "game/world/city/prop.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
+#include "game/world/inhabitants/victim_eater.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -93,15 +93,15 @@ class Cities : public ::testing::TestWithParam<CityCase> {};
 const CityCase kCases[] = {
     {content::city::kFirstCityName,
      4,
-     {"WoodFence", "corn", "MetalFence", "StreetLightpole", "Tree", "Embralla", "Barrel", "Box",
-      "Busstop", "Cars", "Building"},
+     {"WoodFence", "corn", "MetalFence", "StreetLightPole", "Tree", "Umbrella", "Barrel", "Box",
+      "BusStop", "ParkedCar", "Building"},
      keys::ENV1,
      keys::ENV2,
      {"Cow", "Sheep", "Pig"}},
     {content::city::kSecondCityName,
      5,
-     {"MetalFence", "StreetLightpole", "Tree", "Electricitypole", "Embralla", "GasPipeline",
-      "Barrel", "Box", "Busstop", "Cars", "wallHited", "Building"},
+     {"MetalFence", "StreetLightPole", "Tree", "ElectricityPole", "Umbrella", "GasPipeline",
+      "Barrel", "Box", "BusStop", "ParkedCar", "BrickWall", "Building"},
      keys::ENV2,
      keys::ENV1,
      {"Raptor", "Dog"}},
@@ -176,7 +176,7 @@ TEST_P(Cities, StreetsAreGroundAndMissionTargetsStandOnPlacesKeptFree) {
         }
     EXPECT_GT(streets, 0);
 
-    auto* screen = built.engine.activeScene().findComponent<Game_Dailogue>();
+    auto* screen = built.engine.activeScene().findComponent<LevelScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->leveling.size(), 5u);
     // The level flow's targets stand in the groups, inactive until their level.
@@ -250,12 +250,11 @@ TEST_P(Cities, HoldsItsPeopleAnimalsAndPatrolsWithEveryCreatureEating) {
     int holders = 0;
     std::size_t creatures = 0;
     for (const auto& o : built.engine.activeScene().objects())
-        if (auto* holder = o->getComponent<game::FamilyContentHolder>())
+        if (auto* holder = o->getComponent<game::LevelContent>())
             for (const auto& creature : (++holders, holder->Players)) {
                 ASSERT_TRUE(creature);
                 ++creatures;
-                EXPECT_NE(creature->getComponent<game::Attack_on_Pedestrians>(), nullptr)
-                    << creature->name();
+                EXPECT_NE(creature->getComponent<game::VictimEater>(), nullptr) << creature->name();
             }
     EXPECT_EQ(holders, 3);
     // Every unit has one marker per playable creature, named like it.

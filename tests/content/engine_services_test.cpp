@@ -24,6 +24,7 @@
 #include "game/state/level_state.hpp"
 #include "game/state/session.hpp"
 #include "game/state/wallet.hpp"
+#include "game/state/world_events.hpp"
 #include "static_state.hpp"
 #include "temp_dir.hpp"
 
@@ -44,6 +45,7 @@ std::vector<const void*> servicesOf(const engine::Engine& e) {
     out.push_back(e.service<game::Session>());
     out.push_back(e.service<game::Wallet>());
     out.push_back(e.service<game::LevelState>());
+    out.push_back(e.service<game::WorldEvents>());
     return out;
 }
 

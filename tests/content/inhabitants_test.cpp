@@ -16,10 +16,10 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/render/camera.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -214,7 +214,7 @@ namespace {
 TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
     engine.loadSceneNow(content::inhabitants::kTestWalkName);
     frames(2);
-    GameObject* creature = ScriptHolder::instance->activeCreature();
+    GameObject* creature = DinosaurLevelContent::instance->activeCreature();
     ASSERT_NE(creature, nullptr);
     float furthest = 0.0f;
     int frame = 0;
@@ -225,7 +225,7 @@ TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
     }
     EXPECT_GT(furthest, 4.0f) << "it walked round the crossing";
     ASSERT_EQ(engine.timeScale(), 0.0f) << "caught on the ring, the level failed";
-    EXPECT_TRUE(Game_Dailogue::instance->FailedPanel->activeSelf());
+    EXPECT_TRUE(LevelScreen::instance->FailedPanel->activeSelf());
     EXPECT_FALSE(creature->transform().getChild(0)->gameObject().activeSelf());
     ASSERT_TRUE(EnemyAI::catcher);
     EXPECT_TRUE(EnemyAI::catcher->camera->activeSelf());

@@ -14,10 +14,10 @@
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_navigator.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/ads/house_network.hpp"
-#include "game/missions/game_dailogue.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/screens/ads/house_network.hpp"
+#include "game/screens/menus/start_up.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/start_up.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -78,7 +78,7 @@ class KeysOnly : public GameTest {
         engine.loadScene(content::sandbox::kName);
         seconds(0.5f);
         ASSERT_EQ(engine.activeScene().name(), content::sandbox::kName);
-        ASSERT_TRUE(Game_Dailogue::instance);
+        ASSERT_TRUE(LevelScreen::instance);
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(KeysOnly, ThePrivacyPromptIsAnsweredByKeysAndPad) {
 TEST_F(KeysOnly, PauseAndResumeByKeysAndPad) {
     startTheGame();
     openSandbox();
-    Game_Dailogue& screen = *Game_Dailogue::instance.get();
+    LevelScreen& screen = *LevelScreen::instance.get();
     const auto paused = [&] {
         return screen.PausePanel->activeInHierarchy() && engine.timeScale() == 0.0f;
     };
@@ -134,15 +134,15 @@ TEST_F(KeysOnly, PauseAndResumeByKeysAndPad) {
     tap(Key::Enter);
     seconds(0.2f);
     EXPECT_EQ(engine.activeScene().name(), content::sandbox::kName);
-    ASSERT_TRUE(Game_Dailogue::instance);
-    EXPECT_FALSE(Game_Dailogue::instance->PausePanel->activeInHierarchy());
+    ASSERT_TRUE(LevelScreen::instance);
+    EXPECT_FALSE(LevelScreen::instance->PausePanel->activeInHierarchy());
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(KeysOnly, TheHouseAdOverTheFailureDialogTakesTheKeysUntilItCloses) {
     startTheGame();
     openSandbox();
-    Game_Dailogue& screen = *Game_Dailogue::instance.get();
+    LevelScreen& screen = *LevelScreen::instance.get();
     // What an enemy's catch ends in.
     screen.Failed();
     seconds(1.2f);
@@ -159,7 +159,7 @@ TEST_F(KeysOnly, TheHouseAdOverTheFailureDialogTakesTheKeysUntilItCloses) {
     tap(Key::Enter);
     seconds(0.1f);
     EXPECT_FALSE(adShowing());
-    ASSERT_EQ(Game_Dailogue::instance.get(), &screen) << "the level did not restart";
+    ASSERT_EQ(LevelScreen::instance.get(), &screen) << "the level did not restart";
     EXPECT_TRUE(screen.FailedPanel->activeInHierarchy());
 
     // Now the dialog has the keys: RESTART is highlighted first.
@@ -167,16 +167,16 @@ TEST_F(KeysOnly, TheHouseAdOverTheFailureDialogTakesTheKeysUntilItCloses) {
     EXPECT_EQ(highlighted(), "FailedRestartButton");
     tap(PadButton::South);
     seconds(0.2f);
-    ASSERT_TRUE(Game_Dailogue::instance);
-    EXPECT_NE(Game_Dailogue::instance.get(), &screen) << "a new level";
-    EXPECT_FALSE(Game_Dailogue::instance->FailedPanel->activeInHierarchy());
+    ASSERT_TRUE(LevelScreen::instance);
+    EXPECT_NE(LevelScreen::instance.get(), &screen) << "a new level";
+    EXPECT_FALSE(LevelScreen::instance->FailedPanel->activeInHierarchy());
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(KeysOnly, TheCompletionDialogLeadsToTheMainMenuByKeys) {
     startTheGame();
     openSandbox();
-    Game_Dailogue& screen = *Game_Dailogue::instance.get();
+    LevelScreen& screen = *LevelScreen::instance.get();
     screen.Complete();
     seconds(1.2f);
     ASSERT_TRUE(adShowing());
@@ -259,7 +259,7 @@ TEST_F(KeysOnly, TheInLevelControlsShowTheirKeysAndAnswerThem) {
     // Paused, the keys do not reach the controls.
     for (int i = 0; i < 600 && !hitButton.usable(); ++i) frames(1);
     tap(Key::Escape);
-    ASSERT_TRUE(Game_Dailogue::instance->PausePanel->activeInHierarchy());
+    ASSERT_TRUE(LevelScreen::instance->PausePanel->activeInHierarchy());
     tap(Key::Q);
     EXPECT_EQ(hits, 2);
 }

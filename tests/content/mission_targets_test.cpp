@@ -8,9 +8,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/missions/mission_beacon.hpp"
-#include "game/missions/mission_success.hpp"
+#include "game/level/mission_beacon.hpp"
+#include "game/level/mission_targets.hpp"
+#include "game/world/city/level_sounds.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -56,8 +56,8 @@ TEST_F(MissionTargetPlacement, EachGroupHoldsWhatItsLevelsNeedAndWaitsInactive) 
     const int buildings[] = {0, 0, 1, 2, 2};
     for (int g = 0; g < kGroups; ++g) {
         EXPECT_FALSE(groups[g]->activeSelf()) << g;
-        EXPECT_EQ(count<missionSuccess>(*groups[g]), buses[g]) << g;
-        EXPECT_EQ(count<missionSuccess1>(*groups[g]), buildings[g]) << g;
+        EXPECT_EQ(count<MissionTargetBus>(*groups[g]), buses[g]) << g;
+        EXPECT_EQ(count<MissionTargetBuilding>(*groups[g]), buildings[g]) << g;
     }
     // Every reserved place is used once, where the city put it.
     for (int i = 0; i < 4; ++i)
@@ -125,7 +125,7 @@ TEST_F(MissionTargetPlacement, AMissingGroupIsNamed) {
 
 TEST_F(MissionTargetPlacement, ACollapseSoundsWhereTheTargetStands) {
     auto hold = engine.holdHooks();
-    auto& audio = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+    auto& audio = scene().createObject("AudioHandler").addComponent<LevelSounds>();
     audio.HouseCollisionClip = engine::toneClip("house", 110, 2.0f);
     hold.end();
     auto targets = place();

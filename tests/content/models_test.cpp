@@ -19,9 +19,9 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/creature/dino_input.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/creature/creature_input.hpp"
 #include "game_fixture.hpp"
 
 namespace content::test {
@@ -259,8 +259,8 @@ class Posing : public Rigs {
         hold.end();
         // The animator alone drives the pose here: no input, no controller.
         body->getComponent<engine::Animator>()->applyRootMotion = false;
-        engine.destroy(*body->getComponent<game::DinoInput>());
-        engine.destroy(*body->getComponent<game::DinoController>());
+        engine.destroy(*body->getComponent<game::CreatureInput>());
+        engine.destroy(*body->getComponent<game::CreatureController>());
         body->setActive(true);
         frames(1);
         animator = body->getComponent<engine::Animator>();

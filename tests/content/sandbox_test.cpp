@@ -10,12 +10,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/creature/camera_follow.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/missions/fall_rescue.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/fall_rescue.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/level/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/creature/camera_follow.hpp"
+#include "game/world/creature/creature_controller.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -33,22 +33,23 @@ TEST_F(Sandbox, OpensWithTheChosenCreatureOnTheFirstSpawnPointAndTheCameraOnIt) 
     store.setInt(keys::gorilla_Mode, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    ASSERT_TRUE(ScriptHolder_Two::instance);
-    engine::GameObject* gorilla = ScriptHolder_Two::instance->activeCreature();
+    ASSERT_TRUE(GorillaLevelContent::instance);
+    engine::GameObject* gorilla = GorillaLevelContent::instance->activeCreature();
     ASSERT_NE(gorilla, nullptr);
     EXPECT_TRUE(gorilla->activeInHierarchy());
-    EXPECT_FALSE(ScriptHolder::instance) << "only the chosen family's content runs";
+    EXPECT_FALSE(DinosaurLevelContent::instance) << "only the chosen family's content runs";
     EXPECT_EQ(gorilla->transform().localScale(), engine::Vec3(1.3f));
-    EXPECT_TRUE(Game_Dailogue::instance->StaminaBar->activeSelf());
+    EXPECT_TRUE(LevelScreen::instance->StaminaBar->activeSelf());
     EXPECT_EQ(engine::Camera::main(engine)->gameObject().getComponent<CameraFollow>()->target.get(),
               gorilla);
-    EXPECT_EQ(DinoController::instance->gameObject().name(), gorilla->name());
+    EXPECT_EQ(engine.activeScene().findComponent<CreatureController>()->gameObject().name(),
+              gorilla->name());
 }
 
 TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
     ASSERT_NE(dino, nullptr);
     const engine::Vec3 start = dino->transform().position();
     const glm::vec2 facing =
@@ -83,7 +84,7 @@ TEST_F(SandboxJump, TheJumpControlLiftsTheCreatureInTheSecondCity) {
     store.setInt(keys::ENV2, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(30, 0.02f);
-    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
     ASSERT_NE(dino, nullptr);
     const float y0 = dino->transform().position().y;
     auto& ui = engine.require<engine::UiInput>();
@@ -109,11 +110,11 @@ class SandboxReload : public Sandbox {};
 TEST_F(SandboxReload, ReloadingBuildsTheScreenAgainAndPlayGoesOn) {
     engine.loadSceneNow(content::sandbox::kName);
     frames(10);
-    Game_Dailogue* before = Game_Dailogue::instance.get();
+    LevelScreen* before = LevelScreen::instance.get();
     ASSERT_NE(before, nullptr);
     ASSERT_TRUE(engine.reloadActiveScene());
     frames(1);
-    Game_Dailogue* after = Game_Dailogue::instance.get();
+    LevelScreen* after = LevelScreen::instance.get();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before) << "a new screen";
     EXPECT_EQ(engine.activeScene().name(), content::sandbox::kName);
@@ -122,8 +123,8 @@ TEST_F(SandboxReload, ReloadingBuildsTheScreenAgainAndPlayGoesOn) {
     for (const auto& o : engine.activeScene().objects()) canvases += o->name() == "Canvas";
     EXPECT_EQ(canvases, 1) << "the old screen is gone";
     frames(30);
-    ASSERT_TRUE(ScriptHolder::instance);
-    EXPECT_TRUE(ScriptHolder::instance->activeCreature()->activeInHierarchy());
+    ASSERT_TRUE(DinosaurLevelContent::instance);
+    EXPECT_TRUE(DinosaurLevelContent::instance->activeCreature()->activeInHierarchy());
     EXPECT_TRUE(after->StaminaBar->activeSelf());
 }
 
@@ -141,12 +142,12 @@ TEST_F(SandboxEdge, ACreatureThatFallsOffTheGroundIsPutBackOnItsSpawnPoint) {
     store.setInt(keys::ENV2, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    engine::GameObject* dino = ScriptHolder::instance->activeCreature();
+    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
     ASSERT_NE(dino, nullptr);
     engine::GameObject* spawn = engine.find("SpawnPoint1");
     ASSERT_NE(spawn, nullptr);
     const engine::Vec3 home = spawn->transform().position();
-    auto* rescue = ScriptHolder::instance->getComponent<FallRescue>();
+    auto* rescue = DinosaurLevelContent::instance->getComponent<FallRescue>();
     ASSERT_NE(rescue, nullptr);
 
     // Just past the east edge of the ground (it ends at x = 100).
@@ -165,7 +166,7 @@ TEST_F(SandboxEdge, ACreatureThatFallsOffTheGroundIsPutBackOnItsSpawnPoint) {
     EXPECT_NEAR(at.y, home.y, 0.3f) << "standing on the ground again";
     EXPECT_EQ(rescue->rescues(), 1);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f) << "the level goes on";
-    EXPECT_FALSE(Game_Dailogue::instance->FailedPanel->activeInHierarchy());
+    EXPECT_FALSE(LevelScreen::instance->FailedPanel->activeInHierarchy());
 }
 
 }  // namespace

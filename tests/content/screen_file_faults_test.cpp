@@ -18,7 +18,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scenefile/scene_file.hpp"
-#include "game/ads/house_network.hpp"
+#include "game/screens/ads/house_network.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {

@@ -116,7 +116,7 @@ TEST(Sounds, WavFilesOfTheCuesReadBackWithTheirLength) {
 }
 
 TEST(Sounds, TheCuePlayerGetsAClipForEveryCue) {
-    game::AudioHandler h;
+    game::LevelSounds h;
     giveClips(h, game::Family::Snake, 1);
     for (const Clip* c : {&h.bgMusic,
                           &h.buttonClick,

@@ -15,11 +15,11 @@
 #include "engine/ui/edge_arrow.hpp"
 #include "engine/ui/minimap.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/mission_success.hpp"
-#include "game/missions/objective_finder.hpp"
+#include "game/level/mission_targets.hpp"
+#include "game/level/objective_finder.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -54,7 +54,7 @@ class WayFinding : public GameTest {
     GameObject& creature() {
         GameObject* c = nullptr;
         for (const auto& o : scene().objects())
-            if (!c && o->activeInHierarchy() && o->getComponent<DinoController>()) c = o;
+            if (!c && o->activeInHierarchy() && o->getComponent<CreatureController>()) c = o;
         EXPECT_NE(c, nullptr);
         return *c;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/level/world_rules.hpp"
 #include "game/state/run_state.hpp"
 #include "run_state_access.hpp"
 #include "static_state.hpp"
@@ -19,6 +20,7 @@ class GameTest : public ::testing::Test {
           store(engine.addService<engine::PrefsStore>(
               engine::PrefsStore::open(dir.path() / "save"))) {
         game::installRunState(engine);
+        game::installWorldEvents(engine);
         resetStatics();
     }
     ~GameTest() override { resetStatics(); }

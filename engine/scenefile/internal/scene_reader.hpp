@@ -1,6 +1,7 @@
 #pragma once
 // Turns the text of a scene or prefab file into a checked plan (internal to the module).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ struct ParsedDocument {
     std::vector<TableSource> sources;
     // The prefab files instanced, kept while their tables are read.
     std::vector<std::shared_ptr<const ParsedDocument>> prefabs;
+    // Paths nodes of instances had before a later node renamed them: the prefabs' own
+    // references name them so.
+    std::map<std::string, int, std::less<>> renamed;
 };
 
 ParsedDocument parseSceneText(const ReadContext& context, std::string_view text);

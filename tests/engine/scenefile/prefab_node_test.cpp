@@ -115,11 +115,82 @@ prefab = "prefabs/row.toml"
               &nodes.at("Top/Left/Label"));
 }
 
+// A later node may name a node of an instance anew (a cap's label after its control): the
+// nodes below it follow, the prefab's own references still find it, and so do a prefab's
+// renamed nodes wherever the prefab is placed.
+TEST_F(PrefabNodes, ANodeOfAnInstanceCanBeRenamed) {
+    writeFile("prefabs/row.toml", R"toml([[node]]
+path = "Row"
+
+[[node]]
+path = "Row/Left"
+prefab = "prefabs/button.toml"
+
+[[node]]
+path = "Row/Left/Label"
+name = "LeftLabel"
+)toml");
+    writeFile("scenes/menu.toml", R"toml([[node]]
+path = "Play"
+prefab = "prefabs/button.toml"
+
+[[node]]
+path = "Play/Label"
+name = "PlayLabel"
+component = [{ type = "Text", text = "PLAY" }]
+
+[[node]]
+path = "Play/PlayLabel/Shine"
+
+[[node]]
+path = "Top"
+prefab = "prefabs/row.toml"
+
+[[node]]
+path = "Top/Left"
+name = "First"
+
+[[node]]
+path = "Holder"
+component = [{ type = "Probe", target = "@Top/First/LeftLabel", picture = "@Play/Base#Image" }]
+)toml");
+    const LoadedNodes nodes = loadSceneFile(*scene, "scenes/menu.toml");
+    GameObject& label = nodes.at("Play/PlayLabel");
+    EXPECT_EQ(label.name(), "PlayLabel");
+    EXPECT_EQ(label.getComponent<Text>()->text, "PLAY");
+    EXPECT_EQ(label.getComponent<Text>()->fontSize, 40);
+    EXPECT_EQ(nodes.find("Play/Label"), nullptr);
+    EXPECT_EQ(nodes.at("Play/PlayLabel/Shine").transform().parent(), &label.transform());
+    EXPECT_EQ(nodes.at("Play").getComponent<Probe>()->target.get(), &label)
+        << "the prefab's reference finds its renamed node";
+
+    GameObject& inner = nodes.at("Top/First/LeftLabel");
+    EXPECT_EQ(nodes.at("Top/First").getComponent<Probe>()->target.get(), &inner)
+        << "renamed inside a prefab, and the row renamed again where it is placed";
+    EXPECT_EQ(nodes.component<Probe>("Holder").target.get(), &inner);
+    EXPECT_EQ(nodes.component<Probe>("Holder").picture.get(),
+              nodes.at("Play/Base").getComponent<Image>());
+
+    const std::string written = writeScene(*scene);
+    Scene& again = engine.createEmptyScene("Again");
+    loadSceneText(again, written, "written.toml");
+    EXPECT_EQ(sceneDifferences(*scene, again), "") << written;
+}
+
 TEST_F(PrefabNodes, MistakesAreNamedWithTheirFileAndLine) {
     writeFile("prefabs/broken.toml", "[[node]]\npath = \"B\"\ncomponent = [{ type = \"Imag\" }]\n");
     writeFile("prefabs/self.toml",
               "[[node]]\npath = \"S\"\n\n[[node]]\npath = \"S/T\"\nprefab = "
               "\"prefabs/self.toml\"\n");
+    writeFile("prefabs/ping.toml",
+              "[[node]]\npath = \"Ping\"\n\n[[node]]\npath = \"Ping/Pong\"\nprefab = "
+              "\"prefabs/pong.toml\"\n");
+    writeFile("prefabs/pong.toml",
+              "[[node]]\npath = \"Pong\"\n\n\n[[node]]\npath = \"Pong/Ping\"\nprefab = "
+              "\"prefabs/ping.toml\"\n");
+    writeFile("prefabs/holds_broken.toml",
+              "[[node]]\npath = \"H\"\n\n[[node]]\npath = \"H/B\"\nprefab = "
+              "\"prefabs/broken.toml\"\n");
     const struct {
         const char* what;
         const char* node;
@@ -132,7 +203,38 @@ TEST_F(PrefabNodes, MistakesAreNamedWithTheirFileAndLine) {
         {"a mistake in the prefab", "path = \"X\"\nprefab = \"prefabs/broken.toml\"\n",
          "prefabs/broken.toml:3: unknown component type 'Imag'"},
         {"a prefab in itself", "path = \"X\"\nprefab = \"prefabs/self.toml\"\n",
-         "prefabs/self.toml:6: prefab file 'prefabs/self.toml' contains itself"},
+         "prefabs/self.toml:6: prefab file 'prefabs/self.toml' contains itself: "
+         "prefabs/self.toml -> prefabs/self.toml"},
+        {"two prefabs in each other", "path = \"X\"\nprefab = \"prefabs/ping.toml\"\n",
+         "prefabs/pong.toml:7: prefab file 'prefabs/ping.toml' contains itself: "
+         "prefabs/ping.toml -> prefabs/pong.toml -> prefabs/ping.toml"},
+        {"a mistake in a prefab placed by a prefab",
+         "path = \"X\"\nprefab = \"prefabs/holds_broken.toml\"\n",
+         "prefabs/broken.toml:3: unknown component type 'Imag'"},
+        {"a new name taken by a sibling",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
+         "\"Base\"\n",
+         "scenes/menu.toml:7: duplicate name 'Base' among siblings (renaming node 'X/Label')"},
+        {"a new name the scene has already",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X\"\nname = "
+         "\"Keep\"\n",
+         "scenes/menu.toml:7: duplicate name 'Keep' among siblings (renaming node 'X')"},
+        {"a new name with a slash",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
+         "\"A/B\"\n",
+         "scenes/menu.toml:7: name 'A/B' is one name, without '/'"},
+        {"a new name that is not a string",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
+         "2\n",
+         "scenes/menu.toml:7: name must be a string"},
+        {"a new name for a node of the file's own", "path = \"X\"\nname = \"Y\"\n",
+         "scenes/menu.toml:3: name renames a node of a placed prefab; node 'X' is named by its "
+         "path"},
+        {"the old name after a rename",
+         "path = \"X\"\nprefab = \"prefabs/button.toml\"\n\n[[node]]\npath = \"X/Label\"\nname = "
+         "\"L\"\n\n[[node]]\npath = \"Y\"\ncomponent = [{ type = \"Probe\", target = \"@X/Label\" "
+         "}]\n",
+         "scenes/menu.toml:11: no node 'X/Label'"},
         {"an unknown field set over it",
          "path = \"X\"\nprefab = \"prefabs/button.toml\"\ncomponent = [{ type = \"Probe\", cuont = "
          "1 "
@@ -143,6 +245,8 @@ TEST_F(PrefabNodes, MistakesAreNamedWithTheirFileAndLine) {
          "\"prefabs/button.toml\"\n",
          "scenes/menu.toml:7: node 'X/Label' is part of a prefab already"},
     };
+    // An object the scene has already, whose name a root may not take.
+    scene->createObject("Keep");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("scenes/menu.toml", std::string("[[node]]\n") + c.node);

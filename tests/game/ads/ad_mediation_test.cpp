@@ -2,9 +2,9 @@
 
 #include "ads_fixture.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/ads/ads_banner_manager.hpp"
-#include "game/ads/ads_manager.hpp"
-#include "game/support/interstitial_break.hpp"
+#include "game/screens/ads/banner_links.hpp"
+#include "game/screens/ads/interstitial_break.hpp"
+#include "game/screens/ads/page_links.hpp"
 
 namespace game::test {
 namespace {
@@ -85,8 +85,8 @@ TEST_F(Mediation, TheRewardSaturatesAtTheBalancesCeiling) {
 }
 
 TEST_F(Mediation, LinkOpenersCheckTheLinkAndTheOpenerNeedsANetwork) {
-    auto& opener = scene().createObject("Links").addComponent<adsManager>();
-    auto& banner = scene().createObject("Banner").addComponent<adsBannerManager>();
+    auto& opener = scene().createObject("Links").addComponent<PageLinks>();
+    auto& banner = scene().createObject("Banner").addComponent<BannerLinks>();
     const std::string store = "https://stomptown.example/store";
     platform->setReachabilityOverride(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(opener.gameURL(store)) << "offline";

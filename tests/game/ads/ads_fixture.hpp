@@ -6,9 +6,9 @@
 #include "engine/ads/ad_service.hpp"
 #include "engine/ads/scripted_ad_network.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/ads/fb_event_handler.hpp"
+#include "game/screens/ads/ad_keeper.hpp"
+#include "game/screens/ads/ad_mediation.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/ad_mediation.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -24,7 +24,7 @@ class AdsTest : public GameTest {
         platform->setReachabilityOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
         mediation = &scene().createObject("AdMediation").addComponent<AdMediation>();
         mediation->ids = {"inter-1", "inter-2", "inter-3", "video-1"};
-        handler = &scene().createObject("FBEventHandler").addComponent<FBEventHandler>();
+        handler = &scene().createObject("FBEventHandler").addComponent<AdKeeper>();
         frames(1);
     }
 
@@ -45,7 +45,7 @@ class AdsTest : public GameTest {
     std::shared_ptr<engine::ScriptedAdNetwork> network;
     engine::Platform* platform = nullptr;
     AdMediation* mediation = nullptr;
-    FBEventHandler* handler = nullptr;
+    AdKeeper* handler = nullptr;
 };
 
 }  // namespace game::test

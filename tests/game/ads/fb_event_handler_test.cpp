@@ -3,7 +3,7 @@
 #include "ads_fixture.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/ads/rewarded_video_caller.hpp"
+#include "game/screens/ads/rewarded_video_caller.hpp"
 
 namespace game::test {
 namespace {
@@ -119,13 +119,12 @@ TEST_F(AdsTest, CloseStartsTheNextLoadAndTheAdIsUnavailableUntilItLoads) {
     loadBoth();
     struct Case {
         AdFormat format;
-        bool FBEventHandler::*available;
-        bool FBEventHandler::*closed;
+        bool AdKeeper::*available;
+        bool AdKeeper::*closed;
     };
     const Case cases[] = {
-        {AdFormat::Interstitial, &FBEventHandler::is_Available_Interest, &FBEventHandler::didClose},
-        {AdFormat::RewardedVideo, &FBEventHandler::is_Available_RewardVideo,
-         &FBEventHandler::didClose_video},
+        {AdFormat::Interstitial, &AdKeeper::is_Available_Interest, &AdKeeper::didClose},
+        {AdFormat::RewardedVideo, &AdKeeper::is_Available_RewardVideo, &AdKeeper::didClose_video},
     };
     for (const Case& c : cases) {
         const bool video = c.format == AdFormat::RewardedVideo;
@@ -162,15 +161,15 @@ TEST_F(AdsTest, LateNotificationsOfADisposedAdAreIgnored) {
 TEST_F(AdsTest, ASecondCopyRemovesItselfAndTheFirstOutlivesSceneChanges) {
     engine.sceneList().add(7, "Next", [](engine::Scene&) {});
     auto& again = scene().createObject("AdMediation2").addComponent<AdMediation>();
-    auto& twin = scene().createObject("FBEventHandler2").addComponent<FBEventHandler>();
+    auto& twin = scene().createObject("FBEventHandler2").addComponent<AdKeeper>();
     engine::Handle<AdMediation> againHandle(again);
-    engine::Handle<FBEventHandler> twinHandle(twin);
+    engine::Handle<AdKeeper> twinHandle(twin);
     engine.loadScene("Next");
     frames(2);
     EXPECT_FALSE(againHandle);
     EXPECT_FALSE(twinHandle);
     EXPECT_EQ(AdMediation::instance.get(), mediation);
-    EXPECT_EQ(FBEventHandler::instance.get(), handler);
+    EXPECT_EQ(AdKeeper::instance.get(), handler);
     EXPECT_EQ(loads(AdFormat::Interstitial), 1u) << "the copy loaded nothing";
 }
 
@@ -187,7 +186,7 @@ class NoAdService : public GameTest {};
 TEST_F(NoAdService, LoadsAndShowsDoNothingAndTheHandlerSaysWhyOnce) {
     engine::LogCapture log;
     auto& mediation = scene().createObject("AdMediation").addComponent<AdMediation>();
-    auto& handler = scene().createObject("FBEventHandler").addComponent<FBEventHandler>();
+    auto& handler = scene().createObject("FBEventHandler").addComponent<AdKeeper>();
     frames(1);
     EXPECT_EQ(mediation.network(), &handler);
     EXPECT_NO_THROW({

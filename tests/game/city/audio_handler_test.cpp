@@ -14,7 +14,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
-#include "game/city/audio_handler.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace game {
 namespace {
@@ -36,13 +36,13 @@ constexpr float kLevel = 0.1f;
 struct SoundCues : ::testing::Test {
     engine::Engine engine;
     engine::AudioMixer& mixer = engine.addService<engine::AudioMixer>(engine);
-    AudioHandler* handler = nullptr;
+    LevelSounds* handler = nullptr;
     engine::GameObject& camera = engine.activeScene().createObject("Main Camera");
 
     SoundCues() {
         camera.addComponent<engine::AudioListener>();
         auto hold = engine.holdHooks();  // clips are set before the handler's creation step runs
-        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<AudioHandler>();
+        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<LevelSounds>();
         h.bgMusic = engine::toneClip("music", 220, 5.0f);
         h.TreeClip = engine::noiseClip("tree", 1.0f);
         for (Clip* c :
@@ -53,7 +53,7 @@ struct SoundCues : ::testing::Test {
         handler = &h;
         engine.frame(0.0f);  // the camera's listener tells the mixer where it stands
     }
-    ~SoundCues() override { AudioHandler::instance.reset(); }
+    ~SoundCues() override { LevelSounds::instance.reset(); }
 
     // The loudest sample each ear gets from a short block, after a frame has told the mixer
     // where the camera stands.
@@ -71,7 +71,7 @@ struct SoundCues : ::testing::Test {
 };
 
 TEST_F(SoundCues, BuildsTheTwentySourcesInOrderAndStartsTheMusic) {
-    ASSERT_EQ(AudioHandler::instance.get(), handler);
+    ASSERT_EQ(LevelSounds::instance.get(), handler);
     // The interface sounds on the handler itself, flat; each world sound on a child of its own
     // named after it, positioned. Both in the order they were built.
     const auto flat = handler->gameObject().getComponents<AudioSource>();
@@ -180,7 +180,7 @@ TEST_F(SoundCues, WorldCuesPanAndFadeFromTheCamera) {
         const Source* source;
         float volume;
     };
-    AudioHandler& h = *handler;
+    LevelSounds& h = *handler;
     const Case cases[] = {
         {"fence", [&](const Vec3& at) { h.playAt(h.MetalFenceSource, at); }, &h.MetalFenceSource,
          3},
@@ -216,7 +216,7 @@ TEST_F(SoundCues, InterfaceCuesStayCentredWhereverTheCameraIs) {
     handler->playMusic(-2);
     camera.transform().setPosition({200, 0, 50});
     camera.transform().setEulerAngles({0, 90, 0});
-    AudioHandler& h = *handler;
+    LevelSounds& h = *handler;
     struct Case {
         const char* cue;
         std::function<void()> play;

@@ -18,11 +18,11 @@ class Popups : public PropScene {
 TEST(PopupText, PlusAndAtMostSevenSignificantDigits) {
     const std::pair<float, const char*> cases[] = {
         {3.5f, "+3.5"}, {0.1f, "+0.1"}, {1.0f, "+1"}, {5.0f, "+5"}, {1234.5678f, "+1234.568"}};
-    for (const auto& [score, text] : cases) EXPECT_EQ(FloatingPoint::label(score), text);
+    for (const auto& [score, text] : cases) EXPECT_EQ(ScorePopups::label(score), text);
 }
 
 TEST_F(Popups, TheFifthPopupOfAPoolOfFourReusesTheFirstLabel) {
-    ASSERT_EQ(FloatingPoint::instance.get(), popups);
+    ASSERT_EQ(ScorePopups::instance.get(), popups);
     const float scores[] = {3.5f, 0.1f, 1.0f, 2.0f};
     for (float s : scores) popups->showFloatingText(s);
     EXPECT_EQ(activeLabels(), 4);
@@ -36,8 +36,8 @@ TEST_F(Popups, TheFifthPopupOfAPoolOfFourReusesTheFirstLabel) {
 }
 
 TEST_F(Popups, AReusedVisibleLabelOnlyChangesItsTextAndGoesOffOnItsFirstTimer) {
-    popups->floatingText[0]->gameObject().getComponent<FloatingText>()->RandomizeIntensity = {
-        40, 20, 0};
+    popups->floatingText[0]->gameObject().getComponent<ScorePopup>()->RandomizeIntensity = {40, 20,
+                                                                                            0};
     popups->showFloatingText(1.0f);
     const Vec3 shown = label(0).transform().localPosition();
     seconds(0.5f);
@@ -54,8 +54,8 @@ TEST_F(Popups, AReusedVisibleLabelOnlyChangesItsTextAndGoesOffOnItsFirstTimer) {
 TEST_F(Popups, OffsetsStayAroundTheRestingPlaceHoweverOftenALabelIsUsed) {
     const Vec3 rest = label(0).transform().localPosition();
     const Vec3 intensity{30, 10, 0};
-    label(0).getComponent<FloatingText>()->RandomizeIntensity = intensity;
-    label(1).getComponent<FloatingText>()->RandomizeIntensity = Vec3(0.0f);
+    label(0).getComponent<ScorePopup>()->RandomizeIntensity = intensity;
+    label(1).getComponent<ScorePopup>()->RandomizeIntensity = Vec3(0.0f);
     const Vec3 still = label(1).transform().localPosition();
     for (int use = 0; use < 60; ++use) {
         for (int i = 0; i < 4; ++i) popups->showFloatingText(1.0f);

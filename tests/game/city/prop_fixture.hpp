@@ -10,9 +10,9 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/text.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/city/floating_point.hpp"
-#include "game/city/floating_text.hpp"
+#include "game/world/city/level_sounds.hpp"
+#include "game/world/city/score_popup.hpp"
+#include "game/world/city/score_popups.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -32,19 +32,19 @@ class PropScene : public GameTest {
         // Held, as a scene build is: the clips are set before the handler's creation step, and
         // the labels are off before theirs.
         auto hold = engine.holdHooks();
-        audio = &scene().createObject("AudioHandler").addComponent<AudioHandler>();
+        audio = &scene().createObject("AudioHandler").addComponent<LevelSounds>();
         for (Clip* c : {&audio->MetalFenceClip, &audio->TreeClip, &audio->GasCylinder,
                         &audio->CarCollisonClip, &audio->HouseCollisionClip,
                         &audio->BrickWallCollisionClip, &audio->Polesoundclip})
             *c = engine::toneClip("cue", 440, 2.0f);
 
         engine::GameObject& spawner = scene().createObject("FloatingPoints");
-        popups = &spawner.addComponent<FloatingPoint>();
+        popups = &spawner.addComponent<ScorePopups>();
         for (int i = 0; i < 4; ++i) {
             engine::GameObject& o = scene().createObject("Label" + std::to_string(i), &spawner);
             o.transform().setLocalPosition({0, 100, 0});
             popups->floatingText.emplace_back(o.addComponent<engine::Text>());
-            o.addComponent<FloatingText>().DestroyTime = 1.0f;
+            o.addComponent<ScorePopup>().DestroyTime = 1.0f;
             o.setActive(false);
         }
         hold.end();
@@ -98,8 +98,8 @@ class PropScene : public GameTest {
         return n;
     }
 
-    AudioHandler* audio = nullptr;
-    FloatingPoint* popups = nullptr;
+    LevelSounds* audio = nullptr;
+    ScorePopups* popups = nullptr;
     engine::GameObject* ground = nullptr;
 };
 

@@ -5,20 +5,20 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/city/barrel.hpp"
-#include "game/city/box.hpp"
-#include "game/city/building.hpp"
-#include "game/city/busstop.hpp"
-#include "game/city/cars.hpp"
-#include "game/city/corn.hpp"
-#include "game/city/electricitypole.hpp"
-#include "game/city/embralla.hpp"
-#include "game/city/gas_pipeline.hpp"
-#include "game/city/metal_fence.hpp"
-#include "game/city/street_lightpole.hpp"
-#include "game/city/tree.hpp"
-#include "game/city/wall_hited.hpp"
-#include "game/city/wood_fence.hpp"
+#include "game/world/city/barrel.hpp"
+#include "game/world/city/box.hpp"
+#include "game/world/city/brick_wall.hpp"
+#include "game/world/city/building.hpp"
+#include "game/world/city/bus_stop.hpp"
+#include "game/world/city/corn.hpp"
+#include "game/world/city/electricity_pole.hpp"
+#include "game/world/city/gas_pipeline.hpp"
+#include "game/world/city/metal_fence.hpp"
+#include "game/world/city/parked_car.hpp"
+#include "game/world/city/street_light_pole.hpp"
+#include "game/world/city/tree.hpp"
+#include "game/world/city/umbrella.hpp"
+#include "game/world/city/wood_fence.hpp"
 #include "prop_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -94,28 +94,29 @@ TEST_F(Props, EachPropsCueSoundsWhereThePropStands) {
         std::function<Prop&()> make;
         engine::GameObject* striker;
         int blows;
-        Source AudioHandler::*source;
+        Source LevelSounds::*source;
     };
     const Case cases[] = {
         {"wood fence", [&]() -> Prop& { return prop<WoodFence>(at); }, &creature, 1,
-         &AudioHandler::MetalFenceSource},
+         &LevelSounds::MetalFenceSource},
         {"metal fence", [&]() -> Prop& { return prop<MetalFence>(at); }, &creature, 1,
-         &AudioHandler::MetalFenceSource},
+         &LevelSounds::MetalFenceSource},
         {"gas pipe", [&]() -> Prop& { return prop<GasPipeline>(at); }, &creature, 1,
-         &AudioHandler::MetalFenceSource},
-        {"street light", [&]() -> Prop& { return prop<StreetLightpole>(at); }, &creature, 1,
-         &AudioHandler::PoleSource},
+         &LevelSounds::MetalFenceSource},
+        {"street light", [&]() -> Prop& { return prop<StreetLightPole>(at); }, &creature, 1,
+         &LevelSounds::PoleSource},
         {"barrel", [&]() -> Prop& { return prop<Barrel>(at); }, &creature, 1,
-         &AudioHandler::Gascylindersource},
+         &LevelSounds::Gascylindersource},
         {"box", [&]() -> Prop& { return prop<Box>(at); }, &creature, 1,
-         &AudioHandler::Gascylindersource},
+         &LevelSounds::Gascylindersource},
         {"corn", [&]() -> Prop& { return prop<corn>(at); }, &creature, 1,
-         &AudioHandler::Treesoundsource},
-        {"car", [&]() -> Prop& { return prop<Cars>(at); }, &head, 1, &AudioHandler::CarsoundSource},
-        {"wall piece", [&]() -> Prop& { return prop<wallHited>(at); }, &tail, 1,
-         &AudioHandler::BrickWallCollisionSource},
+         &LevelSounds::Treesoundsource},
+        {"car", [&]() -> Prop& { return prop<ParkedCar>(at); }, &head, 1,
+         &LevelSounds::CarsoundSource},
+        {"wall piece", [&]() -> Prop& { return prop<BrickWall>(at); }, &tail, 1,
+         &LevelSounds::BrickWallCollisionSource},
         {"building", [&]() -> Prop& { return prop<Building>(at); }, &head, 3,
-         &AudioHandler::HousesoundSource},
+         &LevelSounds::HousesoundSource},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -150,7 +151,7 @@ TEST_F(Props, ATreeIsThrownForwardAndUpInTheSameStep) {
 TEST_F(Props, ACarStruckByBodyAndHeadAtOnceScoresExplodesAndSoundsOnce) {
     levelOf(engine).creatureMoving = false;  // cars score whether the creature walks or not
     int wrecks = 0;
-    auto& car = prop<Cars>({0, 0, 0}, {1.8f, 1.5f, 4.0f});
+    auto& car = prop<ParkedCar>({0, 0, 0}, {1.8f, 1.5f, 4.0f});
     car.ExplodedCar = engine::Prefab{"ExplodedCar", [&](engine::Scene& s) -> engine::GameObject& {
                                          ++wrecks;
                                          return s.createObject("ExplodedCar");
@@ -231,8 +232,8 @@ TEST_F(Props, OneStrikeThroughTwoCollidersOfTheSameBodyIsOneBlow) {
 TEST_F(Props, ADoubleLandingSettlesOnceAndALaterBlowKnocksItLooseAgain) {
     engine::GameObject& player = tagged("Player");
     // The props that stay where they fall, apart from each other.
-    Prop* settling[] = {&prop<Electricitypole>({-8, 0, 0}), &prop<Embralla>({0, 0, 0}),
-                        &prop<Busstop>({8, 0, 0})};
+    Prop* settling[] = {&prop<ElectricityPole>({-8, 0, 0}), &prop<Umbrella>({0, 0, 0}),
+                        &prop<BusStop>({8, 0, 0})};
     for (Prop* each : settling) {
         Prop& p = *each;
         SCOPED_TRACE(engine::typeName(typeid(p)));
@@ -256,7 +257,7 @@ TEST_F(Props, ADoubleLandingSettlesOnceAndALaterBlowKnocksItLooseAgain) {
 }
 
 TEST_F(Props, AWallPieceIgnoresAnEnemyUntilKnockedThenFallsWhenOneWalksIn) {
-    auto& piece = prop<wallHited>();
+    auto& piece = prop<BrickWall>();
     piece.Score = 0.5f;
     levelOf(engine).creatureMoving = true;
     engine::GameObject& enemy = tagged("Enemy");

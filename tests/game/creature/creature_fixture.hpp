@@ -15,12 +15,12 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/creature/dino_input.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/level/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
-#include "game/support/game_manager.hpp"
+#include "game/world/creature/creature_controller.hpp"
+#include "game/world/creature/creature_input.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -33,14 +33,14 @@ class CreatureTest : public GameTest {
     engine::Input* input = nullptr;
     std::shared_ptr<engine::OnScreenStick> stick;
     std::shared_ptr<engine::OnScreenButton> jump, fireButton, sprint, up;
-    Game_Dailogue* screen = nullptr;
+    LevelScreen* screen = nullptr;
     engine::Image* energy = nullptr;
     GameObject* message = nullptr;
     GameObject* controls = nullptr;
     GameObject* failDialog = nullptr;
     std::vector<GameObject*> attackButtons;
     GameObject* creature = nullptr;
-    DinoController* dino = nullptr;
+    CreatureController* dino = nullptr;
     GameObject* camera = nullptr;
 
     struct Options {
@@ -70,7 +70,7 @@ class CreatureTest : public GameTest {
         ground("Ledge", {0, 1, -20}, {20, 2, 20});  // top at y = 2, edge at z = -10
 
         GameObject& canvas = scene().createObject("Canvas");
-        screen = &canvas.addComponent<Game_Dailogue>();
+        screen = &canvas.addComponent<LevelScreen>();
         energy = &scene().createObject("Energy", &canvas).addComponent<engine::Image>();
         screen->HealthBar = *energy;
         message = &scene().createObject("Message", &canvas);
@@ -80,17 +80,17 @@ class CreatureTest : public GameTest {
 
         creature = &content::buildCreature(scene(), o.family, content::defaultLook(o.family, 0));
         creature->transform().setPosition(o.at);
-        dino = creature->getComponent<DinoController>();
+        dino = creature->getComponent<CreatureController>();
         dino->Controls = *controls;
 
         GameObject& holderObject = scene().createObject("Holder");
-        FamilyContentHolder* holder = nullptr;
+        LevelContent* holder = nullptr;
         if (o.family == Family::Gorilla)
-            holder = &holderObject.addComponent<ScriptHolder_Two>();
+            holder = &holderObject.addComponent<GorillaLevelContent>();
         else if (o.family == Family::Snake)
-            holder = &holderObject.addComponent<ScriptHolder_Three>();
+            holder = &holderObject.addComponent<SnakeLevelContent>();
         else
-            holder = &holderObject.addComponent<ScriptHolder>();
+            holder = &holderObject.addComponent<DinosaurLevelContent>();
         holder->Players.emplace_back(*creature);
         store.setInt(keys::forFamily(o.family).currentLevel, 1);
         GameObject& spawn = scene().createObject("Spawn");

@@ -5,8 +5,8 @@
 #include "creature_fixture.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/log.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/world/city/level_sounds.hpp"
 #include "run_state_access.hpp"
 
 namespace game::test {
@@ -35,7 +35,7 @@ TEST_F(CreatureTest, StickLengthIsClampedAndFullStickIsHalfSpeed) {
 
     stick->setValue(0.0f, 1.0f);
     steps(10);
-    EXPECT_NEAR(glm::length(creature->getComponent<DinoInput>()->lastMove()), 0.5f, 1e-4f);
+    EXPECT_NEAR(glm::length(creature->getComponent<CreatureInput>()->lastMove()), 0.5f, 1e-4f);
     EXPECT_NEAR(body().velocity().z, 0.5f * dino->MaxSpeed, 1e-3f);
     EXPECT_GT(creature->transform().position().z, 0.5f);
     EXPECT_TRUE(levelOf(engine).creatureMoving);
@@ -107,7 +107,7 @@ TEST_F(CreatureTest, AJumpPressWaitsForTheNextPhysicsStepOnce) {
     frames(1, 0.01f);  // 100 frames a second: a physics step every other frame
     frames(1, 0.01f);
     jump->press();
-    auto* in = creature->getComponent<DinoInput>();
+    auto* in = creature->getComponent<CreatureInput>();
     frames(1, 0.01f);  // no physics step in this frame
     EXPECT_TRUE(in->jumpWaiting());
     frames(1, 0.01f);  // the step takes it ...
@@ -151,7 +151,7 @@ TEST_F(CreatureTest, FreeModeAttacksWithoutSpendingEnergy) {
 TEST_F(CreatureTest, AnAttackRoarsWhereTheCreatureStands) {
     build({.challenge = false});
     auto hold = engine.holdHooks();
-    auto& audio = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+    auto& audio = scene().createObject("AudioHandler").addComponent<LevelSounds>();
     audio.DinosaurSound = engine::toneClip("roar", 110, 2.0f);
     hold.end();
     creature->transform().setPosition({14, 0, -9});
@@ -193,17 +193,28 @@ TEST_F(CreatureTest, AnAttackButtonTheSceneLacksIsLoggedNotACrash) {
 TEST_F(CreatureTest, DeathRemovesInputAndControllerAndFailsAfterFiveSeconds) {
     build({});
     steps(2);
-    engine::Handle<DinoController> h(*dino);
+    engine::Handle<CreatureController> h(*dino);
     dino->Die();
     steps(1);
     EXPECT_TRUE(h.expired());
-    EXPECT_EQ(creature->getComponent<DinoInput>(), nullptr);
+    EXPECT_EQ(creature->getComponent<CreatureInput>(), nullptr);
     EXPECT_FALSE(controls->activeSelf());
     EXPECT_TRUE(animator().isName("dead"));
     steps(240);
     EXPECT_FALSE(failDialog->activeSelf());
     steps(15);
     EXPECT_TRUE(failDialog->activeSelf());
+}
+
+TEST_F(CreatureTest, ADeathWithNoGameManagerToHearItSaysSo) {
+    build({});
+    engine.destroy(*engine.find("GameManager"));
+    steps(2);
+    engine::LogCapture log;
+    dino->Die();
+    EXPECT_TRUE(log.contains("died but the scene has no game manager to show the failure"));
+    steps(300);
+    EXPECT_FALSE(failDialog->activeSelf());
 }
 
 TEST_F(CreatureTest, WithoutAMainCameraItWarnsAndUsesTheWorldAxes) {

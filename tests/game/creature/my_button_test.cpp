@@ -4,7 +4,7 @@
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/creature/my_button.hpp"
+#include "game/world/creature/hold_button.hpp"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // A hold button in the middle of a 1920x1080 screen, pressed through the UI's touch input.
 struct MyButtonTest : ::testing::Test {
     engine::Engine engine;
-    MyButton* button = nullptr;
+    HoldButton* button = nullptr;
     engine::UiRegistry& registry = engine.addService<engine::UiRegistry>();
     engine::UiInput& ui = engine.addService<engine::UiInput>(engine);
 
@@ -23,7 +23,7 @@ struct MyButtonTest : ::testing::Test {
         auto& o = engine.activeScene().createObject("Up", &canvas);
         o.addComponent<engine::RectTransform>().sizeDelta = {200, 200};
         o.addComponent<engine::Image>();
-        button = &o.addComponent<MyButton>();
+        button = &o.addComponent<HoldButton>();
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(MyButtonTest, DownAndUpAnswerInTheFrameAfterTheEvent) {
     EXPECT_TRUE(button->GetButton_());
 
     struct Probe : engine::Behaviour {
-        MyButton* b = nullptr;
+        HoldButton* b = nullptr;
         std::vector<bool> downs, ups;
         void update() override {
             downs.push_back(b->GetButtonDown());

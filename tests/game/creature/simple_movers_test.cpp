@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
-#include "game/creature/camera_follow.hpp"
-#include "game/creature/destroy_p.hpp"
-#include "game/creature/movement.hpp"
-#include "game/creature/rotation1.hpp"
+#include "game/world/creature/camera_follow.hpp"
+#include "game/world/creature/constant_slide.hpp"
+#include "game/world/creature/destroy_after.hpp"
+#include "game/world/creature/spin.hpp"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(Movers, CameraClosesFortyPercentOfTheGapPerFrameAtFiftyFps) {
 
 TEST_F(Movers, RotationSpinsAboutLocalAxesInOrder) {
     auto& o = scene().createObject("windmill");
-    auto& r = o.addComponent<rotation1>();
+    auto& r = o.addComponent<Spin>();
     r.x = r.y = r.z = true;
     r.speed = 90.0f;
     engine.frame(0.5f);  // capped at 1/3 s: 30 degrees each
@@ -60,9 +60,9 @@ TEST_F(Movers, MovementSlidesByVelocityTimesFrameTime) {
 
 TEST_F(Movers, DestroyPRemovesItsObjectAfterItsLifetime) {
     auto& now = scene().createObject("spark");
-    now.addComponent<DestroyP>();  // value 0: gone at the end of the first frame
+    now.addComponent<DestroyAfter>();  // value 0: gone at the end of the first frame
     auto& later = scene().createObject("smoke");
-    later.addComponent<DestroyP>().value = 1.0f;
+    later.addComponent<DestroyAfter>().value = 1.0f;
     engine::Handle<engine::GameObject> hNow(now), hLater(later);
     engine.frame(0.1f);
     EXPECT_TRUE(hNow.expired());

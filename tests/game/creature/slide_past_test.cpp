@@ -1,4 +1,4 @@
-#include "game/creature/slide_past.hpp"
+#include "game/world/creature/slide_past.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The daily reward through the main menu with a calendar the test moves: the ladder, a year's
 // end, a clock set back, a year's gap, the eighth claim and old saved days.
 #include "engine/core/log.hpp"
-#include "game/frontend/check_daily_reward.hpp"
+#include "game/screens/menus/daily_reward_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
 

@@ -6,9 +6,9 @@
 #include "content/creatures/creature_rig.hpp"
 #include "content/menus/menu_backdrop.hpp"
 #include "engine/render/camera.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/creature/creature_controller.hpp"
 #include "menu_fixture.hpp"
 
 namespace game::test {
@@ -100,7 +100,7 @@ TEST_F(FamilyChoice, EachFamilyCardTellsWhatItsCreaturesDo) {
     for (const auto& c : cases) {
         GameObject& body =
             content::buildCreature(scene(), c.family, content::defaultLook(c.family, 0));
-        fastest = std::max(fastest, body.getComponent<DinoController>()->MaxSpeed);
+        fastest = std::max(fastest, body.getComponent<CreatureController>()->MaxSpeed);
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
@@ -109,7 +109,7 @@ TEST_F(FamilyChoice, EachFamilyCardTellsWhatItsCreaturesDo) {
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         GameObject& body =
             content::buildCreature(scene(), c.family, content::defaultLook(c.family, 0));
-        const DinoController& creature = *body.getComponent<DinoController>();
+        const CreatureController& creature = *body.getComponent<CreatureController>();
         EXPECT_EQ(line.find("fire") != std::string::npos, creature.fireFx.get() != nullptr) << line;
         EXPECT_EQ(line.find("hammer punch") != std::string::npos,
                   static_cast<bool>(creature.HammerPunch))

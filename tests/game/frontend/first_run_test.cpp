@@ -1,7 +1,7 @@
 // A first run from the main menu to a started level, by taps, on the game's own menu scenes.
-#include "game/frontend/check_daily_reward.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/main_script_zr.hpp"
+#include "game/screens/menus/daily_reward_panel.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/main_menu.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
 

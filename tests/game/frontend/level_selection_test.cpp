@@ -1,6 +1,6 @@
 // The level selection scene: locked cards, wraps, the saved level clamped, the jump to the
 // highest level, free mode at 9 and 10 unlocked levels, a double press, no city chosen.
-#include "game/frontend/level_selection.hpp"
+#include "game/screens/menus/level_selection.hpp"
 #include "engine/core/log.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -23,9 +23,7 @@ class LevelSelect : public MenuTest {
         for (int i = 1; i <= 10; ++i) n += shown("Level" + std::to_string(i), kPanel);
         return n;
     }
-    Level_Selection_Dino_ZR& screen() {
-        return *engine.activeScene().findComponent<Level_Selection_Dino_ZR>();
-    }
+    DinosaurLevels& screen() { return *engine.activeScene().findComponent<DinosaurLevels>(); }
 };
 
 TEST_F(LevelSelect, FirstUseOpensOnLevelOneAndWritesBothKeys) {
@@ -94,7 +92,7 @@ TEST_F(LevelSelect, FreeModeOpensAtTenUnlockedLevels) {
 
     openWith(10, 4);
     EXPECT_FALSE(shown("FreeLock", kPanel));
-    EXPECT_TRUE(Level_Selection_Dino_ZR::checkFreeMode);
+    EXPECT_TRUE(DinosaurLevels::checkFreeMode);
     tap("FreeMode", kPanel);
     EXPECT_EQ(store.getInt(keys::FreeMode), 1);
     EXPECT_EQ(store.getInt(keys::ChallengeMode), 0);

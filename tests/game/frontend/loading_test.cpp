@@ -4,8 +4,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tween_service.hpp"
-#include "game/frontend/button_effects.hpp"
-#include "game/frontend/load_scene.hpp"
+#include "game/screens/menus/button_effects.hpp"
+#include "game/screens/menus/loading_panels.hpp"
 #include "menu_fixture.hpp"
 
 namespace game::test {
@@ -13,14 +13,14 @@ namespace {
 
 class Loading : public MenuTest {
   protected:
-    // A scene with a Load_Scene on a loading panel and its bar.
-    Load_Scene& loader() {
+    // A scene with a LoadingScreen on a loading panel and its bar.
+    LoadingScreen& loader() {
         open("MainMenu_ZR");
         GameObject& root = engine.activeScene().createObject("Loader");
         GameObject& panel = engine.activeScene().createObject("Panel", &root);
         auto& bar = engine.activeScene().createObject("Bar", &panel).addComponent<engine::Image>();
         panel.setActive(false);
-        auto& l = root.addComponent<Load_Scene>();
+        auto& l = root.addComponent<LoadingScreen>();
         l.load = panel;
         l.filling = bar;
         return l;
@@ -35,7 +35,7 @@ TEST_F(Loading, TheBarFollowsTheLoadAndTheSwitchComesAfterItIsFull) {
             co_yield (i + 1) / 4.0f;
         }
     });
-    Load_Scene& l = loader();
+    LoadingScreen& l = loader();
     engine.setTimeScale(0.0f);
     l.load_screen(8);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f) << "a load from a pause still runs";
@@ -57,7 +57,7 @@ TEST_F(Loading, TheBarFollowsTheLoadAndTheSwitchComesAfterItIsFull) {
 
 TEST_F(Loading, ASceneTheBuildListLacksIsRefusedAndTheGameStays) {
     engine::LogCapture log;
-    Load_Scene& l = loader();
+    LoadingScreen& l = loader();
     l.load_screen(42);
     EXPECT_FALSE(l.load->activeSelf()) << "the panel hides again";
     EXPECT_TRUE(log.contains("scene 42 is not in the build list"));
@@ -70,7 +70,7 @@ TEST_F(Loading, ABuilderThatThrowsLeavesTheGameOnItsScene) {
     engine::LogCapture log;
     engine.sceneList().add(9, "Broken",
                            [](engine::Scene&) { throw std::runtime_error("no ground"); });
-    Load_Scene& l = loader();
+    LoadingScreen& l = loader();
     l.load_screen(9);
     EXPECT_TRUE(l.loading());
     frames(5);
@@ -87,7 +87,7 @@ TEST_F(Loading, ABuilderThatThrowsLeavesTheGameOnItsScene) {
 
 TEST_F(Loading, ASecondPressWhileALoadRunsIsIgnored) {
     engine::LogCapture log;
-    Load_Scene& l = loader();
+    LoadingScreen& l = loader();
     l.load_screen(2);
     l.load_screen(3);
     frames(3);
@@ -96,7 +96,7 @@ TEST_F(Loading, ASecondPressWhileALoadRunsIsIgnored) {
 }
 
 TEST_F(Loading, TheLoadingScreenTypesItsLineOneCharacterAtATime) {
-    Load_Scene& l = loader();
+    LoadingScreen& l = loader();
     auto& label = engine.activeScene().createObject("Line").addComponent<engine::Text>();
     l.dailog = label;
     l.sentences = "Stomp!";
@@ -114,7 +114,7 @@ TEST_F(Loading, PanelDelayHidesAfterItsTimeOfScaledTime) {
     GameObject& panel = engine.activeScene().createObject("Panel");
     auto& bar = engine.activeScene().createObject("Bar", &panel).addComponent<engine::Image>();
     panel.setActive(false);
-    auto& delay = panel.addComponent<panelDelay>();
+    auto& delay = panel.addComponent<PanelDelay>();
     delay.Bar = bar;
     delay.TimeDelay = 2.0f;
     int hidden = 0;
@@ -138,7 +138,7 @@ TEST_F(Loading, TheAdvertisementPanelHidesAfterEightSeconds) {
     open("MainMenu_ZR");
     GameObject& panel = engine.activeScene().createObject("AdPanel");
     panel.setActive(false);
-    panel.addComponent<LoadingAdscript>();
+    panel.addComponent<AdLoadingPanel>();
     panel.setActive(true);
     seconds(7.9f);
     EXPECT_TRUE(panel.activeSelf());
@@ -152,9 +152,9 @@ TEST_F(Loading, ButtonsSlideInWhilePausedOrSlowed) {
         open("MainMenu_ZR");
         GameObject& row = engine.activeScene().createObject("Row");
         GameObject& drop = engine.activeScene().createObject("Drop", &row);
-        drop.transform().setLocalPosition({40, tweenButtons::kStartY, 0});
+        drop.transform().setLocalPosition({40, TweenButtons::kStartY, 0});
         drop.setActive(false);
-        drop.addComponent<tweenButtons>();
+        drop.addComponent<TweenButtons>();
         GameObject& slide = engine.activeScene().createObject("Slide", &row);
         slide.transform().setLocalPosition({-500, 10, 0});
         slide.setActive(false);
@@ -169,7 +169,7 @@ TEST_F(Loading, ButtonsSlideInWhilePausedOrSlowed) {
         EXPECT_FLOAT_EQ(slide.transform().localPosition().y, 10.0f);
         // Hidden halfway down, the drop starts again from the top.
         drop.setActive(false);
-        EXPECT_FLOAT_EQ(drop.transform().localPosition().y, tweenButtons::kStartY);
+        EXPECT_FLOAT_EQ(drop.transform().localPosition().y, TweenButtons::kStartY);
         engine.setTimeScale(1.0f);
     }
 }

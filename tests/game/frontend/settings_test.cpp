@@ -2,9 +2,9 @@
 // switch, the quality presets clamped and saved, and the camera's view distance.
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/clip_factory.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/frontend/setting_panel.hpp"
+#include "game/screens/menus/settings_panel.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/level_sounds.hpp"
 #include "menu_fixture.hpp"
 
 namespace game::test {
@@ -29,13 +29,13 @@ TEST_F(Settings, TheSoundSwitchTurnsAllSoundOffAndOnAgain) {
     EXPECT_TRUE(interactable("SoundOn"));
     EXPECT_FALSE(interactable("SoundOff"));
     tap("SoundOn", "SettingsPanel");
-    EXPECT_TRUE(SettingPanel::issound);
+    EXPECT_TRUE(SettingsPanel::issound);
     EXPECT_TRUE(paused(engine));
     EXPECT_EQ(store.getInt(keys::Sound), 2);
     EXPECT_TRUE(interactable("SoundOff"));
     EXPECT_FALSE(interactable("SoundOn"));
     tap("SoundOff", "SettingsPanel");
-    EXPECT_FALSE(SettingPanel::issound);
+    EXPECT_FALSE(SettingsPanel::issound);
     EXPECT_FALSE(paused(engine));
     EXPECT_EQ(store.getInt(keys::Sound), 1);
     EXPECT_TRUE(interactable("SoundOn"));
@@ -47,10 +47,10 @@ TEST_F(Settings, SoundOffSurvivesARelaunch) {
     tap("SoundOn", "SettingsPanel");
     // A new run starts with sound on and the statics at their first values; the start-up
     // reads the saved choice.
-    SettingPanel::issound = false;
+    SettingsPanel::issound = false;
     engine.require<engine::AudioMixer>().setPaused(false);
-    SettingPanel::applySavedSettings(engine);
-    EXPECT_TRUE(SettingPanel::issound);
+    SettingsPanel::applySavedSettings(engine);
+    EXPECT_TRUE(SettingsPanel::issound);
     EXPECT_TRUE(paused(engine));
     openSettings();
     EXPECT_TRUE(interactable("SoundOff"));
@@ -61,7 +61,7 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
     // A level's sound-cue player, started as a level starts after the settings were left.
     const auto levelCues = [&] {
         auto hold = engine.holdHooks();
-        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<AudioHandler>();
+        auto& h = engine.activeScene().createObject("AudioHandler").addComponent<LevelSounds>();
         h.bgMusic = engine::toneClip("music", 220, 5.0f);
         h.Failed = engine::toneClip("fail", 440, 1.0f);
         hold.end();
@@ -70,14 +70,14 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
     openSettings();
     EXPECT_EQ(label("Label", "Music"), "MUSIC: ON");
     tap("Music", "SettingsPanel");
-    EXPECT_TRUE(SettingPanel::ismusic);
+    EXPECT_TRUE(SettingsPanel::ismusic);
     EXPECT_EQ(store.getInt(keys::Music), 2);
     EXPECT_EQ(label("Label", "Music"), "MUSIC: OFF");
-    EXPECT_FALSE(SettingPanel::issound) << "sound effects are untouched";
+    EXPECT_FALSE(SettingsPanel::issound) << "sound effects are untouched";
     EXPECT_FALSE(paused(engine));
     EXPECT_TRUE(interactable("SoundOn"));
 
-    AudioHandler* cues = levelCues();
+    LevelSounds* cues = levelCues();
     EXPECT_TRUE(cues->bgMusicAudioSource->isPlaying());
     EXPECT_TRUE(cues->bgMusicAudioSource->mute());
     cues->playFailSound();
@@ -86,7 +86,7 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
 
     // Opened again (as after a relaunch) it shows the saved choice; switched back on, the next
     // level's music plays.
-    SettingPanel::ismusic = false;
+    SettingsPanel::ismusic = false;
     openSettings();
     EXPECT_EQ(label("Label", "Music"), "MUSIC: OFF");
     tap("Music", "SettingsPanel");
@@ -97,7 +97,7 @@ TEST_F(Settings, TheMusicSwitchMutesTheLevelsMusicAloneAndIsSaved) {
 
 TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
     openSettings();
-    auto& panel = *engine.activeScene().findComponent<SettingPanel>();
+    auto& panel = *engine.activeScene().findComponent<SettingsPanel>();
     const struct { int asked, level; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
@@ -109,7 +109,7 @@ TEST_F(Settings, QualityPresetsAreClampedSavedAndReadBack) {
     EXPECT_EQ(platform().quality().qualityLevel(), 1);
     // The next run starts on the default preset and reads the saved one.
     platform().quality().setQualityLevel(2);
-    SettingPanel::applySavedSettings(engine);
+    SettingsPanel::applySavedSettings(engine);
     EXPECT_EQ(platform().quality().qualityLevel(), 1);
 }
 
@@ -118,7 +118,8 @@ TEST_F(Settings, TheFirstStartPicksThePresetForTheRendererAndASavedChoiceIsKept)
     open("MainMenu_ZR");
     auto* camera = find("Main Camera")->getComponent<engine::Camera>();
     // A software renderer: Low, saved with its view distance, in force at once.
-    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"), 0);
+    EXPECT_EQ(SettingsPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"),
+              0);
     EXPECT_EQ(platform().quality().qualityLevel(), 0);
     EXPECT_EQ(store.getInt(keys::QualityLevel), 0);
     EXPECT_TRUE(store.hasKey(keys::quality_check));
@@ -127,8 +128,9 @@ TEST_F(Settings, TheFirstStartPicksThePresetForTheRendererAndASavedChoiceIsKept)
     tap("SettingsButton");
     tap("QualityHigh", "SettingsPanel");
     platform().quality().setQualityLevel(0);
-    SettingPanel::applySavedSettings(engine);
-    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"), 2);
+    SettingsPanel::applySavedSettings(engine);
+    EXPECT_EQ(SettingsPanel::chooseQualityForMachine(engine, "llvmpipe (LLVM 15.0.6, 256 bits)"),
+              2);
     EXPECT_EQ(platform().quality().qualityLevel(), 2);
     EXPECT_EQ(store.getInt(keys::QualityLevel), 2);
 }
@@ -137,7 +139,7 @@ TEST_F(Settings, AGraphicsCardStartsAtTheTopPreset) {
     store.setInt(keys::MyDailyReward, 2099001);
     open("MainMenu_ZR");
     platform().quality().setQualityLevel(0);
-    EXPECT_EQ(SettingPanel::chooseQualityForMachine(engine, "NVIDIA GeForce RTX 3060/PCIe/SSE2"),
+    EXPECT_EQ(SettingsPanel::chooseQualityForMachine(engine, "NVIDIA GeForce RTX 3060/PCIe/SSE2"),
               2);
     EXPECT_EQ(store.getInt(keys::QualityLevel), 2);
 }
@@ -146,7 +148,7 @@ TEST_F(Settings, TheViewDistanceFollowsThePreset) {
     openSettings();
     auto* camera = find("Main Camera")->getComponent<engine::Camera>();
     const float scene = 400.0f;
-    auto& panel = *engine.activeScene().findComponent<SettingPanel>();
+    auto& panel = *engine.activeScene().findComponent<SettingsPanel>();
     panel.QualityFun(0);
     EXPECT_FLOAT_EQ(camera->farClipPlane, 200.0f);
     panel.QualityFun(1);

@@ -3,10 +3,10 @@
 // seeding, and going on with a locked creature shown.
 #include <string>
 
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/main_script_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
+#include "game/screens/menus/main_menu.hpp"
+#include "game/screens/menus/snake_screen.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
 #include "run_state_access.hpp"
@@ -92,13 +92,13 @@ TEST_F(Showroom, AnOwnedCreatureIsNeverChargedAgain) {
     openOn(Family::Dino, 2, 5000);
     // The dinosaur is owned: its buy control is hidden, and a direct call charges nothing.
     EXPECT_FALSE(shown("Buy2", "DINOSAURSPanel"));
-    engine.activeScene().findComponent<Dino_Selection_ZR>()->BuyPlayer2(0);
+    engine.activeScene().findComponent<DinosaurScreen>()->BuyPlayer2(0);
     EXPECT_EQ(store.getInt(keys::Score), 5000);
 
     store.setInt(keys::Animal(1), 0);
     store.setInt(keys::dino_Mode, 0);
     openOn(Family::Gorilla, 1, 5000);
-    engine.activeScene().findComponent<Gorilla_Selection_ZR>()->buyButton();
+    engine.activeScene().findComponent<GorillaScreen>()->buyButton();
     EXPECT_EQ(store.getInt(keys::Score), 5000);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Showroom, ASuggestionOpensOnTheSuggestedCreatureWithItsPrice) {
     EXPECT_TRUE(shown("BuyButton", "GORILLASPanel"));
     // The camera glides to the suggested creature's viewpoint.
     seconds(1.2f);
-    const auto* screen = engine.activeScene().findComponent<Gorilla_Selection_ZR>();
+    const auto* screen = engine.activeScene().findComponent<GorillaScreen>();
     EXPECT_NEAR(glm::distance(find("Main Camera")->transform().localPosition(), screen->pos[2]),
                 0.0f, 1e-3f);
 }
@@ -168,11 +168,11 @@ TEST_F(Showroom, AnIdPastTheListIsFoldedIntoIt) {
             EXPECT_EQ(sessionOf(engine).shownCreature(f), c.shown);
             std::vector<Handle<GameObject>> models;
             if (f == Family::Dino)
-                models = engine.activeScene().findComponent<Dino_Selection_ZR>()->GOList;
+                models = engine.activeScene().findComponent<DinosaurScreen>()->GOList;
             else if (f == Family::Gorilla)
-                models = engine.activeScene().findComponent<Gorilla_Selection_ZR>()->gorillaList;
+                models = engine.activeScene().findComponent<GorillaScreen>()->gorillaList;
             else
-                models = engine.activeScene().findComponent<Snake_Selection_ZR>()->snakeList;
+                models = engine.activeScene().findComponent<SnakeScreen>()->snakeList;
             ASSERT_EQ(models.size(), 10u);
             EXPECT_TRUE(models[static_cast<std::size_t>(c.shown)]->activeSelf())
                 << "the folded id's model is the one shown";
@@ -214,9 +214,9 @@ TEST_F(Showroom, GoingOnWithALockedCreatureShownPlaysAnOwnedOne) {
         tap("Next", panel);  // creature 2, locked
         EXPECT_EQ(sessionOf(engine).creature(f), 2);
         PricedSelection* screen =
-            gorilla ? static_cast<PricedSelection*>(
-                          engine.activeScene().findComponent<Gorilla_Selection_ZR>())
-                    : engine.activeScene().findComponent<Snake_Selection_ZR>();
+            gorilla
+                ? static_cast<PricedSelection*>(engine.activeScene().findComponent<GorillaScreen>())
+                : engine.activeScene().findComponent<SnakeScreen>();
         screen->SelectButton();
         EXPECT_EQ(sessionOf(engine).creature(f), 1) << "the last owned creature shown";
         seconds(2);

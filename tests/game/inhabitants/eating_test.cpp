@@ -86,7 +86,7 @@ TEST_F(Eating, UntaggedBodiesAreNotEaten) {
 }
 
 TEST_F(Eating, EachMatchingMarkerCountsAndShowsForTwoSeconds) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     GameObject& cowA = marker("Cow", e.animals);
     marker("Sheep", e.animals);
     GameObject& cowD = marker("Cow", e.Dinos);
@@ -108,7 +108,7 @@ TEST_F(Eating, EachMatchingMarkerCountsAndShowsForTwoSeconds) {
 }
 
 TEST_F(Eating, TheCountersAreWrittenToTheScreensLabels) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Man", e.Pedestrians);
     marker("Raptor", e.Dinos);
     auto& peds = scene().createObject("peds").addComponent<engine::Text>();
@@ -136,40 +136,40 @@ TEST_F(Eating, CountersStartAtZeroWithTheCreature) {
 }
 
 TEST_F(Eating, LevelOneEndsAtTheSecondAnimalAndAThirdIsClampedBackToTwo) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Cow", e.animals);
     levelOf(engine).animalsOrBusesTarget = 2;
     setLevel(1);
     const Vec3 size = creature->transform().localScale();
     eat("Cow");
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     EXPECT_NEAR(energy->fillAmount(), 0.7f, 1e-5f);
     EXPECT_NEAR(creature->transform().localScale().x, size.x + 0.001f, 1e-6f);
     eat("Cow");
-    EXPECT_TRUE(Game_Dailogue::checkTarget);
+    EXPECT_TRUE(LevelScreen::checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     // The score check acts on it and clears it; a third meal must not end the level again.
-    Game_Dailogue::checkTarget = false;
+    LevelScreen::checkTarget = false;
     eat("Cow");
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
-    EXPECT_FALSE(Game_Dailogue::checkTarget) << "the level's ending is raised once";
+    EXPECT_FALSE(LevelScreen::checkTarget) << "the level's ending is raised once";
 }
 
 TEST_F(Eating, LevelTwoCountsPedestrians) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Man", e.Pedestrians);
     marker("Cow", e.animals);
     levelOf(engine).pedestriansOrBuildingsTarget = 1;
     setLevel(2);
     eat("Cow");
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     eat("Man");
-    EXPECT_TRUE(Game_Dailogue::checkTarget);
+    EXPECT_TRUE(LevelScreen::checkTarget);
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 1);
 }
 
 TEST_F(Eating, LevelThreeNeedsBothCounters) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Man", e.Pedestrians);
     marker("Cow", e.animals);
     levelOf(engine).animalsOrBusesTarget = 2;
@@ -177,19 +177,19 @@ TEST_F(Eating, LevelThreeNeedsBothCounters) {
     setLevel(3);
     eat("Man");
     eat("Man");
-    EXPECT_FALSE(Game_Dailogue::checkTarget) << "pedestrians alone are not enough";
+    EXPECT_FALSE(LevelScreen::checkTarget) << "pedestrians alone are not enough";
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 2);
     EXPECT_NEAR(energy->fillAmount(), 0.7f, 1e-5f);  // 0.1 a meal
     eat("Cow");
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     eat("Cow");
-    EXPECT_TRUE(Game_Dailogue::checkTarget);
+    EXPECT_TRUE(LevelScreen::checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 1) << "both clamped to their targets";
 }
 
 TEST_F(Eating, FromLevelFourMealsRefillEnergyWithoutGrowthOrTarget) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Cow", e.animals);
     setLevel(4);
     const Vec3 size = creature->transform().localScale();
@@ -199,12 +199,12 @@ TEST_F(Eating, FromLevelFourMealsRefillEnergyWithoutGrowthOrTarget) {
     eat("Cow");
     EXPECT_EQ(energy->fillAmount(), 1.0f) << "a full bar stays full";
     EXPECT_EQ(creature->transform().localScale(), size);
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 3);
 }
 
 TEST_F(Eating, OneVictimTouchedByBodyHeadAndTailInOneStepIsOneMeal) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Cow", e.animals);
     // Long and tall enough to touch the body, the head in front and the tail behind at once.
     const Vec3 head = engine.find("Head")->transform().position();
@@ -219,7 +219,7 @@ TEST_F(Eating, OneVictimTouchedByBodyHeadAndTailInOneStepIsOneMeal) {
 }
 
 TEST_F(Eating, APedestrianIsEatenOncePerLifeAndAgainAfterItCameBack) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Man", e.Pedestrians);
     NavMeshMovement& man = pedestrian({0, 0, 0.9f}, {{0, 0, 0.9f}, {0, 0, 30}});
     steps(1);
@@ -236,7 +236,7 @@ TEST_F(Eating, APedestrianIsEatenOncePerLifeAndAgainAfterItCameBack) {
 }
 
 TEST_F(Eating, TheMarkerCleanUpWalksEachArrayOverItsOwnLength) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     std::vector<GameObject*> all;
     for (const char* n : {"A", "B", "C"}) all.push_back(&marker(n, e.animals));
     all.push_back(&marker("P", e.Pedestrians));  // shorter than animals
@@ -246,7 +246,7 @@ TEST_F(Eating, TheMarkerCleanUpWalksEachArrayOverItsOwnLength) {
     for (GameObject* m : all) EXPECT_FALSE(m->activeSelf()) << m->name();
 
     // Longer arrays than animals are cleaned in full too, and gone markers are skipped.
-    Attack_on_Pedestrians& f = *eater;
+    VictimEater& f = *eater;
     f.animals.clear();
     GameObject& d5 = marker("D5", f.Dinos);
     for (int i = 0; i < 5; ++i) marker("D" + std::to_string(i), f.Dinos);
@@ -261,28 +261,28 @@ TEST_F(Eating, TheMarkerCleanUpWalksEachArrayOverItsOwnLength) {
 }
 
 TEST_F(Eating, WithoutTheScreenTheCountersStillClampAndTheTargetIsRaised) {
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Cow", e.animals);
     levelOf(engine).animalsOrBusesTarget = 1;
     setLevel(1);
     engine.destroy(screen->gameObject());
     steps(1);
-    ASSERT_FALSE(Game_Dailogue::instance);
+    ASSERT_FALSE(LevelScreen::instance);
     eat("Cow");
     eat("Cow");
     EXPECT_EQ(levelOf(engine).animalsEaten, 1);
-    EXPECT_TRUE(Game_Dailogue::checkTarget);
+    EXPECT_TRUE(LevelScreen::checkTarget);
 }
 
 TEST_F(Eating, ThePushFollowsTheForceDirection) {
     struct Case {
-        Attack_on_Pedestrians::ForceDirection dir;
+        VictimEater::ForceDirection dir;
         bool forward, up;
     };
-    const Case cases[] = {{Attack_on_Pedestrians::ForceDirection::Forward, true, false},
-                          {Attack_on_Pedestrians::ForceDirection::Up_Farward, true, true},
-                          {Attack_on_Pedestrians::ForceDirection::Up, false, true}};
-    Attack_on_Pedestrians& e = eating(20000.0f);
+    const Case cases[] = {{VictimEater::ForceDirection::Forward, true, false},
+                          {VictimEater::ForceDirection::Up_Farward, true, true},
+                          {VictimEater::ForceDirection::Up, false, true}};
+    VictimEater& e = eating(20000.0f);
     creature->getComponent<engine::Rigidbody>()->setIsKinematic(true);  // holds still
     for (const Case& c : cases) {
         e.forcedirection = c.dir;
@@ -303,7 +303,7 @@ TEST_F(Eating, ThePushFollowsTheForceDirection) {
         steps(1);
     }
     engine::LogCapture log;
-    e.forcedirection = static_cast<Attack_on_Pedestrians::ForceDirection>(7);
+    e.forcedirection = static_cast<VictimEater::ForceDirection>(7);
     meal("Goat", "Male", false);
     steps(1);
     EXPECT_TRUE(log.contains("Direction :7"));

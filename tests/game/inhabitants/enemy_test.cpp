@@ -4,8 +4,8 @@
 
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/navigation/path_mover.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {
@@ -73,10 +73,10 @@ TEST_F(Enemies, ACaughtCreatureSeesHalfSpeedThenIdleThenTheOrbitThenTheFailureDi
     const int halfSpeedFrames = realFramesUntil(1.0f);
     EXPECT_NEAR(halfSpeedFrames, 150, 2);
     EXPECT_TRUE(animatorOf(e).isName("Idle"));
-    EXPECT_FALSE(e.rotateCamera);
+    EXPECT_FALSE(e.CompletionCamera);
     const float angle0 = cameraAngle(e);
     steps(50);
-    EXPECT_TRUE(e.rotateCamera) << "the orbit starts after a second";
+    EXPECT_TRUE(e.CompletionCamera) << "the orbit starts after a second";
     EXPECT_NEAR(cameraAngle(e), angle0, 2.0f);
     steps(50);
     float turned = std::fmod(cameraAngle(e) - angle0 + 720.0f, 360.0f);
@@ -177,7 +177,7 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         steps(1);
         if (viaTarget) {
             store.setInt(keys::ChallengeMode, 1);
-            Game_Dailogue::checkTarget = true;  // levels 1 to 3: the target is met
+            LevelScreen::checkTarget = true;  // levels 1 to 3: the target is met
         } else
             ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "the test's success"));
         meet(e);
@@ -188,7 +188,7 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         steps(400);
         EXPECT_FALSE(panel->activeSelf());
         engine.destroy(e.gameObject());
-        Game_Dailogue::checkTarget = false;
+        LevelScreen::checkTarget = false;
         steps(1);
     }
 }
@@ -200,13 +200,13 @@ TEST_F(Enemies, InFreePlayACreatureThatMetTheOldEatingTargetIsStillCaught) {
     store.setInt(keys::FreeMode, 1);
     setLevel(1);
     levelOf(engine).animalsOrBusesTarget = 1;
-    Attack_on_Pedestrians& e = eating();
+    VictimEater& e = eating();
     marker("Cow", e.animals);
     GameObject& cow = victim("Cow", "Male", {0, 0, 0.9f});
     steps(1);
     engine.destroy(cow);
     steps(1);
-    ASSERT_TRUE(Game_Dailogue::checkTarget) << "the meal met the old target";
+    ASSERT_TRUE(LevelScreen::checkTarget) << "the meal met the old target";
 
     EnemyAI& unitThatCatches = unit();
     steps(1);

@@ -11,17 +11,17 @@
 #include "engine/navigation/nav_mesh_source.hpp"
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/inhabitants/attack_on_pedestrians.hpp"
-#include "game/inhabitants/nav_mesh_movement.hpp"
+#include "game/world/city/level_sounds.hpp"
+#include "game/world/inhabitants/nav_mesh_movement.hpp"
+#include "game/world/inhabitants/victim_eater.hpp"
 #include "run_state_access.hpp"
 
 namespace game::test {
 
 class InhabitantsTest : public CreatureTest {
   protected:
-    AudioHandler* audio = nullptr;
-    Attack_on_Pedestrians* eater = nullptr;
+    LevelSounds* audio = nullptr;
+    VictimEater* eater = nullptr;
 
     void level(Options o = {}) {
         build(o);
@@ -30,7 +30,7 @@ class InhabitantsTest : public CreatureTest {
         ASSERT_TRUE(engine.service<engine::NavigationService>()->bake(scene()));
         // Held, so that its sources are made from the clips.
         auto hold = engine.holdHooks();
-        auto& a = scene().createObject("AudioHandler").addComponent<AudioHandler>();
+        auto& a = scene().createObject("AudioHandler").addComponent<LevelSounds>();
         a.Helpsound = engine::toneClip("help", 880.0f, 5.0f);
         a.SoundFemale = engine::toneClip("female", 990.0f, 5.0f);
         hold.end();
@@ -41,8 +41,8 @@ class InhabitantsTest : public CreatureTest {
     }
 
     // The creature's eating, with empty marker arrays until the test fills them.
-    Attack_on_Pedestrians& eating(float push = 800.0f) {
-        eater = &creature->addComponent<Attack_on_Pedestrians>();
+    VictimEater& eating(float push = 800.0f) {
+        eater = &creature->addComponent<VictimEater>();
         eater->pushForce = push;
         return *eater;
     }

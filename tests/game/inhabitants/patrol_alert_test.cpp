@@ -1,15 +1,20 @@
 // The warning before a patrol's catch: a unit that notices the creature turns its searchlight
 // red and sounds its alarm before it can catch it, however fast the two close in; it calms down
 // once the creature is gone; the failure dialog then says who caught the creature.
-#include "game/inhabitants/patrol_alert.hpp"
+#include "game/world/inhabitants/patrol_alert.hpp"
+
+#include <algorithm>
+
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/edge_arrow.hpp"
 #include "engine/ui/text.hpp"
-#include "game/inhabitants/enemy_ai.hpp"
-#include "game/missions/failure_line.hpp"
-#include "game/missions/level_ending.hpp"
+#include "engine/ui/ui_registry.hpp"
+#include "game/level/failure_line.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/world/inhabitants/enemy_ai.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {
@@ -107,6 +112,45 @@ TEST_F(PatrolAlerts, TheUnitCalmsDownOnceTheCreatureIsOutOfReachAndWarnsAgainOnI
     steps(1);
     EXPECT_TRUE(alert.noticed());
     EXPECT_TRUE(e.getComponent<engine::AudioSource>()->isPlaying()) << "a second warning";
+}
+
+TEST_F(PatrolAlerts,
+       TheArrowStandsOverANoticingUnitInViewPointsFromTheEdgeOtherwiseAndGoesAtTheEnd) {
+    constexpr float kWidth = 1280.0f, kHeight = 720.0f;
+    engine.require<engine::UiRegistry>().setScreenSize(1280, 720);
+    auto& arrow = scene().createObject("AlertArrow").addComponent<engine::EdgeArrow>();
+    EnemyAI& e = unit(60.0f, 3.0f);
+    e.getComponent<engine::PathMover>()->stop();
+    auto& alert = *e.getComponent<PatrolAlert>();
+    auto& pointer = scene().createObject("AlertPointer").addComponent<AlertPointer>();
+    pointer.arrow = arrow;
+    pointer.units.emplace_back(alert);
+    const Vec3 at = creature->transform().position();
+
+    // Ahead of the camera, in view: over the unit, pointing down at it.
+    e.transform().setPosition(at + Vec3(0, 0, 20));
+    steps(2);
+    ASSERT_EQ(pointer.pointed(), &alert);
+    ASSERT_TRUE(arrow.shown());
+    EXPECT_NEAR(arrow.direction().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(arrow.tip().x, kWidth * 0.5f, kWidth * 0.1f);
+    EXPECT_LT(arrow.tip().y, kHeight * 0.5f) << "above its feet";
+
+    // Behind the camera: on the edge, margin pixels in.
+    e.transform().setPosition(at + Vec3(8, 0, -25));
+    steps(2);
+    ASSERT_EQ(pointer.pointed(), &alert);
+    ASSERT_TRUE(arrow.shown());
+    const float margin = pointer.margin * kHeight / 1080.0f;
+    const engine::Vec2 tip = arrow.tip();
+    const float fromEdge = std::min({tip.x, kWidth - tip.x, tip.y, kHeight - tip.y});
+    EXPECT_NEAR(fromEdge, margin, 1.0f);
+
+    // Once the level has ended nothing is pointed at.
+    ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "the test's success"));
+    steps(1);
+    EXPECT_EQ(pointer.pointed(), nullptr);
+    EXPECT_FALSE(arrow.shown());
 }
 
 TEST_F(PatrolAlerts, TheFailureDialogSaysAHunterRobotCaughtTheCreature) {

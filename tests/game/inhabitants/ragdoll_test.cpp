@@ -5,8 +5,8 @@
 
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/physics/joints.hpp"
-#include "game/inhabitants/ragdoll_helper.hpp"
-#include "game/inhabitants/stair_dismount.hpp"
+#include "game/world/inhabitants/ragdoll_helper.hpp"
+#include "game/world/inhabitants/ragdoll_throw.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {
@@ -122,7 +122,7 @@ TEST_F(Ragdolls, BackToAnimationItGetsUpFromItsBackOrItsBelly) {
 TEST_F(Ragdolls, AStrikeThrowsItAlongTheStrikersFacing) {
     GameObject& striker = scene().createObject("Striker");
     striker.transform().setEulerAngles({0, 90, 0});  // facing +x
-    auto* dismount = ragdoll->getComponent<StairDismount>();
+    auto* dismount = ragdoll->getComponent<RagdollThrow>();
     const float x0 = bone("Spine").transform().position().x;
     dismount->do_Ragdoll(&striker.transform(), 800.0f);
     EXPECT_TRUE(helper->ragdolled());

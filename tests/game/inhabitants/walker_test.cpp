@@ -2,8 +2,8 @@
 // dying and coming back, the cries for help, and the faults mended in them.
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/physics/joints.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/inhabitants/ragdoll_helper.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/world/inhabitants/ragdoll_helper.hpp"
 #include "inhabitants_fixture.hpp"
 
 namespace game::test {
@@ -75,9 +75,9 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
     enum class Fault { NoFamily, NoHolder, IndexBeyondPlayers };
     for (Fault c : {Fault::NoFamily, Fault::NoHolder, Fault::IndexBeyondPlayers}) {
         SCOPED_TRACE(static_cast<int>(c));
-        ScriptHolder* holder = ScriptHolder::instance.get();
+        DinosaurLevelContent* holder = DinosaurLevelContent::instance.get();
         if (c == Fault::NoFamily) store.setInt(keys::dino_Mode, 0);
-        if (c == Fault::NoHolder) ScriptHolder::instance.reset();
+        if (c == Fault::NoHolder) DinosaurLevelContent::instance.reset();
         if (c == Fault::IndexBeyondPlayers) sessionOf(engine).creature(Family::Dino) = 3;
         NavMeshMovement& man = pedestrian({2, 0, 0}, {{2, 0, 0}, {2, 0, 20}, {2, 0, 40}});
         steps(100);
@@ -87,7 +87,7 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
         EXPECT_GE(man.pointCount, 1) << "it still walks its waypoints";
         engine.destroy(man.gameObject());
         store.setInt(keys::dino_Mode, 1);
-        ScriptHolder::instance = holder ? Handle<ScriptHolder>(*holder) : nullptr;
+        DinosaurLevelContent::instance = holder ? Handle<DinosaurLevelContent>(*holder) : nullptr;
         sessionOf(engine).creature(Family::Dino) = 0;
         steps(1);
     }
@@ -182,7 +182,7 @@ TEST_F(Walkers, ADeadWalkerIsSilentAndCriesAgainOnceItCameBack) {
     man.delayragdoll();
     EXPECT_FALSE(man.IsLive);
     NavMeshMovement::Range = true;
-    man.Civillian_voice();
+    man.civilianVoice();
     EXPECT_FALSE(helpPlaying());
     steps(501);  // respawned at (8, 0, 0), next to the creature
     ASSERT_TRUE(man.IsLive);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "game/missions/game_handler.hpp"
+#include "game/level/level_goals.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
@@ -20,7 +20,7 @@ class ScreenTest : public GameTest {
     GameObject* snake = nullptr;
     std::vector<GameObject*> controls;
 
-    Game_Dailogue& buildScreen(Game_Dailogue* (*add)(GameObject&) = nullptr) {
+    LevelScreen& buildScreen() {
         auto hold = engine.holdHooks();
         dino = &scene().createObject("dinoMarker");
         gorilla = &scene().createObject("gorillaMarker");
@@ -28,10 +28,10 @@ class ScreenTest : public GameTest {
         snake = &scene().createObject("snakeMarker");
         snake->setActive(false);
         GameObject& canvas = scene().createObject("canvas");
-        Game_Dailogue* d = add ? add(canvas) : &canvas.addComponent<Game_Dailogue>();
-        d->checkDino_Selection_QV = *dino;
-        d->checkGorilla_Selection_QV = *gorilla;
-        d->checkSnake_Selection_QV = *snake;
+        LevelScreen* d = &canvas.addComponent<LevelScreen>();
+        d->dinosaurMarker = *dino;
+        d->gorillaMarker = *gorilla;
+        d->snakeMarker = *snake;
         const char* names[] = {"camera", "controls", "score", "pause", "stamina"};
         for (const char* n : names) controls.push_back(&scene().createObject(n));
         d->CameraButton = *controls[0];
@@ -47,24 +47,24 @@ class ScreenTest : public GameTest {
 TEST_F(ScreenTest, CreationMarksOnlyTheChosenFamilyAndPublishesTheScreen) {
     store.setInt(keys::gorilla_Mode, 1);
     levelOf(engine).points = 7;
-    Game_Dailogue& d = buildScreen();
+    LevelScreen& d = buildScreen();
     EXPECT_TRUE(gorilla->activeSelf());
     EXPECT_TRUE(dino->activeSelf()) << "an unchosen marker keeps its scene state";
     EXPECT_FALSE(snake->activeSelf());
-    EXPECT_EQ(Game_Dailogue::instance.get(), &d);
+    EXPECT_EQ(LevelScreen::instance.get(), &d);
     EXPECT_EQ(levelOf(engine).points, 0);
 }
 
 TEST_F(ScreenTest, NoFamilyKeyMarksNothingButStillPublishes) {
     store.setInt(keys::snake_Mode, 2);  // only exactly 1 counts
-    Game_Dailogue& d = buildScreen();
+    LevelScreen& d = buildScreen();
     EXPECT_FALSE(gorilla->activeSelf());
     EXPECT_FALSE(snake->activeSelf());
-    EXPECT_EQ(Game_Dailogue::instance.get(), &d);
+    EXPECT_EQ(LevelScreen::instance.get(), &d);
 }
 
 TEST_F(ScreenTest, ClearAndShowTheFiveControlsInOrder) {
-    Game_Dailogue& d = buildScreen();
+    LevelScreen& d = buildScreen();
     controls[1]->setActive(false);
     d.ClearUI();
     for (GameObject* c : controls) EXPECT_FALSE(c->activeSelf()) << c->name();
@@ -78,35 +78,31 @@ TEST_F(ScreenTest, ClearAndShowTheFiveControlsInOrder) {
     EXPECT_FALSE(controls[4]->activeSelf());
 }
 
-TEST_F(ScreenTest, TheCheckerNeverRunsTheScreensCreationStep) {
+TEST_F(ScreenTest, TheCheckerIsNoScreenAndWorksOnTheScreenItNames) {
     store.setInt(keys::dino_Mode, 1);
     store.setInt(keys::snake_Mode, 1);
     levelOf(engine).points = 5;
-    Game_Dailogue& handler =
-        buildScreen([](GameObject& o) -> Game_Dailogue* { return &o.addComponent<GameHandler>(); });
-    EXPECT_FALSE(Game_Dailogue::instance) << "the checker is not the scene's screen";
-    EXPECT_FALSE(snake->activeSelf());
+    auto& handler = scene().createObject("checker").addComponent<LevelGoals>();
+    EXPECT_FALSE(LevelScreen::instance) << "the checker is not the scene's screen";
     EXPECT_EQ(levelOf(engine).points, 5);
-    // It still has the shared operations.
-    handler.ClearUI();
+    // The success hides the controls of the screen it names.
+    LevelScreen& screen = buildScreen();
+    handler.screen = screen;
+    handler.ScoreChecker();
     EXPECT_FALSE(controls[1]->activeSelf());
-
-    // A screen created later in the same scene is the one published.
-    auto& screen = scene().createObject("screen").addComponent<Game_Dailogue>();
-    EXPECT_EQ(Game_Dailogue::instance.get(), &screen);
+    EXPECT_EQ(LevelScreen::instance.get(), &screen);
 }
 
 TEST_F(ScreenTest, InstanceIsGoneOnceItsSceneIsReplaced) {
-    engine.sceneList().add(4, "City", [](engine::Scene& s) {
-        s.createObject("screen").addComponent<Game_Dailogue>();
-    });
+    engine.sceneList().add(
+        4, "City", [](engine::Scene& s) { s.createObject("screen").addComponent<LevelScreen>(); });
     engine.sceneList().add(1, "MainMenu_ZR", [](engine::Scene&) {});
     engine.loadSceneNow("City");
-    EXPECT_TRUE(Game_Dailogue::instance);
+    EXPECT_TRUE(LevelScreen::instance);
     engine.loadScene("MainMenu_ZR");
     frames(1);
-    EXPECT_FALSE(Game_Dailogue::instance);
-    EXPECT_EQ(Game_Dailogue::instance.get(), nullptr);
+    EXPECT_FALSE(LevelScreen::instance);
+    EXPECT_EQ(LevelScreen::instance.get(), nullptr);
 }
 
 }  // namespace

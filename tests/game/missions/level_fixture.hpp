@@ -16,12 +16,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "game/creature/dino_controller.hpp"
-#include "game/missions/game_handler.hpp"
-#include "game/missions/mission_success.hpp"
-#include "game/missions/script_holder.hpp"
-#include "game/missions/statement_handler.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/level/level_goals.hpp"
+#include "game/level/mission_briefing.hpp"
+#include "game/level/mission_targets.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/creature/creature_controller.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -83,9 +83,9 @@ class LevelTest : public GameTest {
         frames(1);
     }
 
-    Game_Dailogue& screen() { return *level.hud.screen; }
-    GameHandler& checker() { return *level.hud.dialogs.scoreChecker; }
-    StatementHandler& statement() { return *level.hud.dialogs.statement; }
+    LevelScreen& screen() { return *level.hud.screen; }
+    LevelGoals& checker() { return *level.hud.dialogs.scoreChecker; }
+    MissionBriefing& statement() { return *level.hud.dialogs.statement; }
     GameObject* creature(Family f) { return level.creatures[static_cast<std::size_t>(f)]; }
     static bool active(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
     static std::string textOf(const Handle<engine::Text>& t) { return t ? t->text : "<none>"; }
@@ -111,7 +111,7 @@ class LevelTest : public GameTest {
         GameObject& attack = s.createObject(c.name() + "Attack", level.hud.attackButtons);
         attack.setActive(false);
         holder.Attack.emplace_back(attack);
-        c.getComponent<DinoController>()->Controls = *level.hud.screen->Controls.get();
+        c.getComponent<CreatureController>()->Controls = *level.hud.screen->Controls.get();
         level.creatures[static_cast<std::size_t>(f)] = &c;
         return holderObject;
     }
@@ -131,12 +131,10 @@ class LevelTest : public GameTest {
             spawns.push_back(&s.createObject("Spawn" + std::to_string(k)));
 
         level.hud = content::buildHud(s);
-        Game_Dailogue& d = *level.hud.screen;
-        d.checkDino_Selection_QV = family<ScriptHolder>(s, "DinoContent", Family::Dino, spawns);
-        d.checkGorilla_Selection_QV =
-            family<ScriptHolder_Two>(s, "GorillaContent", Family::Gorilla, spawns);
-        d.checkSnake_Selection_QV =
-            family<ScriptHolder_Three>(s, "SnakeContent", Family::Snake, spawns);
+        LevelScreen& d = *level.hud.screen;
+        d.dinosaurMarker = family<DinosaurLevelContent>(s, "DinoContent", Family::Dino, spawns);
+        d.gorillaMarker = family<GorillaLevelContent>(s, "GorillaContent", Family::Gorilla, spawns);
+        d.snakeMarker = family<SnakeLevelContent>(s, "SnakeContent", Family::Snake, spawns);
 
         for (int g = 0; g < content::missions::kGroups; ++g) {
             level.groups[static_cast<std::size_t>(g)] =

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/platform/platform.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/missions/rotate_camera.hpp"
+#include "game/level/completion_camera.hpp"
+#include "game/level/level_ending.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -33,7 +33,7 @@ TEST_F(LevelFlow, TheScoreLabelShowsTheWholeLevelScoreAndCompletionCreditsIt) {
     setLevelScore(engine, 12.7f);
     frames(1);
     EXPECT_EQ(textOf(checker().SText), "12");
-    EXPECT_EQ(GameHandler::currentscore, 12);
+    EXPECT_EQ(LevelGoals::currentscore, 12);
     meetTargets();
     play(3.1f);
     EXPECT_EQ(store.getInt(keys::Score), 52);
@@ -70,9 +70,9 @@ TEST_F(LevelFlow, TheRaisedScoreIsCreditedOnceThroughTheEnding) {
 TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
     startPlaying(Family::Gorilla, 1);
     setLevelScore(engine, 30.0f);
-    Game_Dailogue::checkTarget = true;
+    LevelScreen::checkTarget = true;
     frames(1);
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_FALSE(LevelScreen::checkTarget);
     EXPECT_FALSE(active(screen().Controls));
     EXPECT_FALSE(active(screen().PauseButton));
     EXPECT_TRUE(successEffect(Family::Gorilla)->activeSelf());
@@ -89,7 +89,7 @@ TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
 
 TEST_F(LevelFlow, FreeModeNeverEndsOnTheObjectiveFlag) {
     startPlaying(Family::Dino, 1, false);
-    Game_Dailogue::checkTarget = true;
+    LevelScreen::checkTarget = true;
     play(5.0f);
     EXPECT_TRUE(active(screen().Controls));
     EXPECT_FALSE(active(screen().CompletePanel));
@@ -121,7 +121,7 @@ TEST_F(LevelFlow, PauseStopsTimeAndResumeGivesItBack) {
     EXPECT_TRUE(active(screen().PausePanel));
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.0f) << "Pause_btn only shows the dialog";
     screen().Resume_btn();
-    screen().DailoguePause();
+    screen().PauseFromButton();
     EXPECT_TRUE(active(screen().PausePanel));
     EXPECT_FALSE(active(screen().Controls));
     EXPECT_FLOAT_EQ(engine.timeScale(), 0.0f);
@@ -137,14 +137,14 @@ TEST_F(LevelFlow, EveryWayOutStartsTheNextSceneAtNormalSpeed) {
     struct Case {
         const char* name;
         bool complete;
-        void (Game_Dailogue::*leave)();
+        void (LevelScreen::*leave)();
         int builds;
     };
-    const Case cases[] = {{"restart while paused", false, &Game_Dailogue::Restart, 2},
-                          {"restart after completion", true, &Game_Dailogue::Restart, 2},
-                          {"menu while paused", false, &Game_Dailogue::Btn_Main, 1},
-                          {"menu after completion", true, &Game_Dailogue::Btn_Main, 1},
-                          {"next after completion", true, &Game_Dailogue::Btn_Next, 2}};
+    const Case cases[] = {{"restart while paused", false, &LevelScreen::Restart, 2},
+                          {"restart after completion", true, &LevelScreen::Restart, 2},
+                          {"menu while paused", false, &LevelScreen::Btn_Main, 1},
+                          {"menu after completion", true, &LevelScreen::Btn_Main, 1},
+                          {"next after completion", true, &LevelScreen::Btn_Next, 2}};
     for (const Case& c : cases) {
         level.builds = 0;
         startPlaying(Family::Dino, 4);
@@ -153,7 +153,7 @@ TEST_F(LevelFlow, EveryWayOutStartsTheNextSceneAtNormalSpeed) {
             play(3.1f);
             ASSERT_FLOAT_EQ(engine.timeScale(), 0.3f) << c.name;
         } else {
-            screen().DailoguePause();
+            screen().PauseFromButton();
             ASSERT_FLOAT_EQ(engine.timeScale(), 0.0f) << c.name;
         }
         (screen().*c.leave)();
@@ -181,14 +181,14 @@ TEST_F(LevelFlow, RestartTakesBackThisLevelsScoreOnly) {
     startPlaying(Family::Dino, 2);
     setLevelScore(engine, 1000.5f);
     frames(300);
-    EXPECT_EQ(GameHandler::currentLevelscore, 1000) << "one level's score, not a sum of frames";
+    EXPECT_EQ(LevelGoals::currentLevelscore, 1000) << "one level's score, not a sum of frames";
     levelOf(engine).runLevel = 3;
     screen().Restart();
     EXPECT_EQ(levelOf(engine).runLevel, 2);
     EXPECT_FLOAT_EQ(levelOf(engine).score(), 0.5f);
     frames(2);
     EXPECT_EQ(level.builds, 2);
-    EXPECT_EQ(GameHandler::currentLevelscore, 0) << "a new level starts from 0";
+    EXPECT_EQ(LevelGoals::currentLevelscore, 0) << "a new level starts from 0";
 
     levelOf(engine).runLevel = 1;
     setLevelScore(engine, 7.0f);
@@ -207,23 +207,23 @@ TEST_F(LevelFlow, FreeModePausesCreditOnlyWhatIsNew) {
     store.setInt(keys::Score, 100);
     setLevelScore(engine, 50.0f);
     frames(1);
-    screen().DailoguePause();
+    screen().PauseFromButton();
     EXPECT_EQ(store.getInt(keys::Score), 150);
-    screen().DailoguePause();
+    screen().PauseFromButton();
     screen().Resume_btn();
-    screen().DailoguePause();
+    screen().PauseFromButton();
     EXPECT_EQ(store.getInt(keys::Score), 150) << "pause and resume earns nothing";
     screen().Resume_btn();
     setLevelScore(engine, 80.0f);
     frames(1);
-    screen().DailoguePause();
+    screen().PauseFromButton();
     EXPECT_EQ(store.getInt(keys::Score), 180);
 
     // Challenge-mode pauses credit nothing.
     startPlaying(Family::Dino, 3, true);
     setLevelScore(engine, 20.0f);
     frames(1);
-    screen().DailoguePause();
+    screen().PauseFromButton();
     EXPECT_EQ(store.getInt(keys::Score), 180);
 }
 

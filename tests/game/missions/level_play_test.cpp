@@ -5,7 +5,7 @@
 #include "engine/input/input_script.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/ui/ui_input.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/level_ending.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -27,9 +27,9 @@ class FixtureMeal : public engine::Behaviour {
         levelOf(engine()).animalsEaten += 1;
         if (levelOf(engine()).animalsEaten >= levelOf(engine()).animalsOrBusesTarget) {
             levelOf(engine()).animalsEaten = levelOf(engine()).animalsOrBusesTarget;
-            Game_Dailogue::checkTarget = true;
+            LevelScreen::checkTarget = true;
         }
-        if (Game_Dailogue* screen = Game_Dailogue::instance.get())
+        if (LevelScreen* screen = LevelScreen::instance.get())
             if (engine::Text* t = screen->animalsText.get())
                 t->text = std::to_string(levelOf(engine()).animalsEaten);
         engine().destroy(*c.gameObject);
@@ -113,7 +113,7 @@ TEST_F(PlayedLevel, LevelFourDestroyTheSignalBus) {
     store.setInt(keys::LevelLock_Two, 4);
     startFromThePanel(Family::Gorilla, 4);
     EXPECT_TRUE(active(screen().targets[2])) << "the bus row shows";
-    missionSuccess& bus = *level.targets.buses[0];
+    MissionTargetBus& bus = *level.targets.buses[0];
     ASSERT_TRUE(bus.gameObject().activeInHierarchy());
 
     // Ram the bus, back off, ram it again, until it gives way.

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "engine/core/log.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/main_script_zr.hpp"
-#include "game/missions/level_progression.hpp"
+#include "game/level/level_progression.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
+#include "game/screens/menus/main_menu.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 #include "temp_dir.hpp"

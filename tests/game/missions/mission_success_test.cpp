@@ -3,7 +3,7 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/missions/level_ending.hpp"
+#include "game/level/level_ending.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -30,7 +30,7 @@ class MissionTargets : public LevelTest {
 
 TEST_F(MissionTargets, FourBlowsWobbleTheFifthCollapses) {
     startMissionLevel(4);
-    missionSuccess& bus = *level.targets.buses[0];
+    MissionTargetBus& bus = *level.targets.buses[0];
     GameObject& busObject = bus.gameObject();
     auto& wobble = *bus.getComponent<engine::RotationTween>();
     ASSERT_TRUE(busObject.activeInHierarchy()) << "level 4 shows group 0";
@@ -66,7 +66,7 @@ TEST_F(MissionTargets, FourBlowsWobbleTheFifthCollapses) {
 
 TEST_F(MissionTargets, OnlyTheHeadStrikes) {
     startMissionLevel(4);
-    missionSuccess& bus = *level.targets.buses[0];
+    MissionTargetBus& bus = *level.targets.buses[0];
     GameObject& tail = *engine.find("Tail");
     for (int i = 0; i < 6; ++i) hit(bus, tail);
     hit(bus, *creature(Family::Gorilla));
@@ -76,7 +76,7 @@ TEST_F(MissionTargets, OnlyTheHeadStrikes) {
 
 TEST_F(MissionTargets, ContactsAfterTheFifthOnlyWobble) {
     startMissionLevel(5);
-    missionSuccess& bus = *level.targets.buses[1];
+    MissionTargetBus& bus = *level.targets.buses[1];
     blows(bus, 7);
     EXPECT_EQ(bus.AttackingHit, 7);
     EXPECT_EQ(levelOf(engine).busesDestroyed, 1);
@@ -88,13 +88,13 @@ TEST_F(MissionTargets, ContactsAfterTheFifthOnlyWobble) {
 TEST_F(MissionTargets, ABusMissingItsPartsStillCounts) {
     startMissionLevel(4);
     engine::LogCapture log;
-    auto& bare = scene().createObject("BareBus").addComponent<missionSuccess>();
+    auto& bare = scene().createObject("BareBus").addComponent<MissionTargetBus>();
     blows(bare, 5);
     EXPECT_EQ(levelOf(engine).busesDestroyed, 1);
     EXPECT_TRUE(log.contains("BareBus has no rotation tween"));
     EXPECT_TRUE(log.contains("BareBus has no rigid body"));
     EXPECT_TRUE(log.contains("BareBus has no mesh collider"));
-    auto& building = scene().createObject("BareBuilding").addComponent<missionSuccess1>();
+    auto& building = scene().createObject("BareBuilding").addComponent<MissionTargetBuilding>();
     blows(building, 5);
     EXPECT_EQ(levelOf(engine).buildingsDestroyed, 1);
     EXPECT_FALSE(log.contains("BareBuilding has no"));

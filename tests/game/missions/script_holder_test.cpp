@@ -4,12 +4,12 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
-#include "game/missions/disable_map.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/script_holder.hpp"
+#include "game/level/family_level_content.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/level/map_marker_switch.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
+#include "game/screens/menus/snake_screen.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
@@ -24,7 +24,7 @@ using engine::Vec3;
 // spawn points (level k stands at x = 10 k, facing 10 k degrees).
 class HolderTest : public GameTest {
   protected:
-    Game_Dailogue* screen = nullptr;
+    LevelScreen* screen = nullptr;
     engine::Minimap* minimap = nullptr;
     GameObject* stamina = nullptr;
 
@@ -32,7 +32,7 @@ class HolderTest : public GameTest {
     Holder& level(int creatures, int spawnPoints = 10) {
         auto hold = engine.holdHooks();
         GameObject& canvas = scene().createObject("canvas");
-        screen = &canvas.addComponent<Game_Dailogue>();
+        screen = &canvas.addComponent<LevelScreen>();
         GameObject& map = scene().createObject("miniMap", &canvas);
         minimap = &map.addComponent<engine::Minimap>();
         screen->miniMap = map;
@@ -68,10 +68,10 @@ TEST_F(HolderTest, DinosaurLevelOneSizesAllAndPlacesTheChosenOne) {
     levelOf(engine).spawnPoint = 3;
     engine.setTimeScale(0.0f);  // the last level ended paused
     engine::LogCapture log;
-    auto& holder = level<ScriptHolder>(12);
+    auto& holder = level<DinosaurLevelContent>(12);
     frames(1);
 
-    EXPECT_EQ(ScriptHolder::instance.get(), &holder);
+    EXPECT_EQ(DinosaurLevelContent::instance.get(), &holder);
     for (const auto& p : holder.Players) EXPECT_EQ(p->transform().localScale(), Vec3(3.0f));
     GameObject& chosen = at(holder.Players, 7);
     EXPECT_TRUE(chosen.activeSelf());
@@ -98,8 +98,8 @@ TEST_F(HolderTest, ScalesByLevelForEachFamily) {
         resetStatics();
         store.setInt(keys::CurrentLevel, c.level);
         store.setInt(keys::CurrentLevel_Three, c.level);
-        auto& dino = level<ScriptHolder>(2);
-        auto& snake = level<ScriptHolder_Three>(2);
+        auto& dino = level<DinosaurLevelContent>(2);
+        auto& snake = level<SnakeLevelContent>(2);
         EXPECT_EQ(at(dino.Players, 1).transform().localScale(), Vec3(c.dino)) << c.level;
         EXPECT_EQ(at(snake.Players, 0).transform().localScale(), Vec3(c.other)) << c.level;
         EXPECT_EQ(dino.spawnPoint, c.level - 1);
@@ -111,9 +111,9 @@ TEST_F(HolderTest, GorillaLevelSixUsesTheGorillaChoiceAndTheSixthSpawnPoint) {
     store.setInt(keys::CurrentLevel_Two, 6);
     sessionOf(engine).creature(Family::Gorilla) = 2;
     sessionOf(engine).creature(Family::Snake) = 0;
-    auto& holder = level<ScriptHolder_Two>(4);
+    auto& holder = level<GorillaLevelContent>(4);
     frames(1);
-    EXPECT_EQ(ScriptHolder_Two::instance.get(), &holder);
+    EXPECT_EQ(GorillaLevelContent::instance.get(), &holder);
     GameObject& chosen = at(holder.Players, 2);
     EXPECT_TRUE(chosen.activeSelf());
     EXPECT_EQ(chosen.transform().localScale(), Vec3(2.0f));
@@ -124,7 +124,7 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
     engine::LogCapture log;
     store.setInt(keys::CurrentLevel_Three, 1);
     sessionOf(engine).creature(Family::Snake) = 10;  // outside 0..9: no snake
-    auto& snakes = level<ScriptHolder_Three>(12);
+    auto& snakes = level<SnakeLevelContent>(12);
     frames(1);
     for (const auto& p : snakes.Players) EXPECT_FALSE(p->activeSelf());
     EXPECT_FALSE(stamina->activeSelf());
@@ -133,7 +133,7 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
     resetStatics();
     store.setInt(keys::CurrentLevel, 1);
     sessionOf(engine).creature(Family::Dino) = 9;
-    level<ScriptHolder>(4);
+    level<DinosaurLevelContent>(4);
     frames(1);
     EXPECT_TRUE(log.contains("no creature 9"));
     EXPECT_FALSE(stamina->activeSelf());
@@ -142,7 +142,7 @@ TEST_F(HolderTest, IndicesOutsideWhatTheSceneHoldsActivateNothingAndNeverCrash) 
     resetStatics();
     sessionOf(engine).creature(Family::Dino) = 0;
     store.setInt(keys::CurrentLevel, 7);
-    auto& dinos = level<ScriptHolder>(1, 5);
+    auto& dinos = level<DinosaurLevelContent>(1, 5);
     frames(1);
     EXPECT_TRUE(log.contains("level 7 has no spawn point"));
     EXPECT_TRUE(at(dinos.Players, 0).activeSelf());
@@ -161,7 +161,7 @@ TEST_F(HolderTest, TheLevelRunsAtNormalSpeedOnEveryPath) {
         store.setInt(keys::CurrentLevel, 1);
         sessionOf(engine).creature(Family::Dino) = c.index;
         engine.setTimeScale(c.scale);
-        level<ScriptHolder>(c.creatures);
+        level<DinosaurLevelContent>(c.creatures);
         frames(1);
         EXPECT_EQ(engine.timeScale(), 1.0f) << c.index << " of " << c.creatures;
     }
@@ -186,7 +186,7 @@ TEST_F(HolderTest, MinimapMarkersFollowModeAndLevel) {
         GameObject& bus = scene().createObject("bus");
         auto& marker = bus.addComponent<engine::MinimapMarker>();
         marker.setEnabled(c.sceneEnabled);
-        bus.addComponent<DisableMap>();
+        bus.addComponent<MapMarkerSwitch>();
         hold.end();
         frames(1);
         EXPECT_EQ(marker.enabled(), c.expected) << c.challenge << " " << c.level;

@@ -2,7 +2,7 @@
 // scene switch keeps.
 #include <gtest/gtest.h>
 
-#include "game/missions/game_handler.hpp"
+#include "game/level/level_goals.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -29,18 +29,18 @@ void expectInitialValues(engine::Engine& engine) {
         EXPECT_EQ(run.shownCreature(f), 0);
     }
     EXPECT_EQ(walletOf(engine).balance(), 0);
-    EXPECT_EQ(GameHandler::currentscore, 0);
-    EXPECT_EQ(GameHandler::currentLevelscore, 0);
-    EXPECT_FALSE(Game_Dailogue::instance);
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
+    EXPECT_EQ(LevelGoals::currentscore, 0);
+    EXPECT_EQ(LevelGoals::currentLevelscore, 0);
+    EXPECT_FALSE(LevelScreen::instance);
+    EXPECT_FALSE(LevelScreen::checkTarget);
 }
 
 class SharedState : public GameTest {};
 
 TEST_F(SharedState, StartsAtTheInitialValuesAndTheResetRestoresThem) {
     expectInitialValues(engine);
-    GameHandler::currentLevelscore = 99;
-    Game_Dailogue::checkTarget = true;
+    LevelGoals::currentLevelscore = 99;
+    LevelScreen::checkTarget = true;
     resetStatics();
     expectInitialValues(engine);
 }

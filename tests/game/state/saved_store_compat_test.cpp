@@ -13,10 +13,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/gorilla_selection_zr.hpp"
-#include "game/frontend/setting_panel.hpp"
-#include "game/frontend/snake_selection_zr.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/gorilla_screen.hpp"
+#include "game/screens/menus/settings_panel.hpp"
+#include "game/screens/menus/snake_screen.hpp"
 #include "game/state/run_state.hpp"
 #include "game/state/saved_keys.hpp"
 #include "run_state_access.hpp"
@@ -111,10 +111,10 @@ TEST_F(OldStore, TheSessionAndTheWalletSeeTheSavedChoicesAndCoins) {
 }
 
 TEST_F(OldStore, TheCreaturesBoughtAreOwnedAndTheOthersKeepTheirPrices) {
-    auto& dinos = component<Dino_Selection_ZR>();
+    auto& dinos = component<DinosaurScreen>();
     for (int k = 0; k <= 9; ++k) EXPECT_EQ(dinos.owned(k), k == 0 || k == 3 || k == 7) << k;
-    auto& gorillas = component<Gorilla_Selection_ZR>();
-    auto& snakes = component<Snake_Selection_ZR>();
+    auto& gorillas = component<GorillaScreen>();
+    auto& snakes = component<SnakeScreen>();
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(gorillas.owned(i), i == 0 || i == 2) << i;
         EXPECT_EQ(snakes.owned(i), i == 0 || i == 3 || i == 9) << i;
@@ -124,9 +124,9 @@ TEST_F(OldStore, TheCreaturesBoughtAreOwnedAndTheOthersKeepTheirPrices) {
 }
 
 TEST_F(OldStore, TheSavedSettingsHoldAndStartingTheGameRewritesNothing) {
-    SettingPanel::applySavedSettings(engine);
-    EXPECT_TRUE(SettingPanel::issound) << "sound was switched off";
-    EXPECT_TRUE(SettingPanel::ismusic) << "music was switched off";
+    SettingsPanel::applySavedSettings(engine);
+    EXPECT_TRUE(SettingsPanel::issound) << "sound was switched off";
+    EXPECT_TRUE(SettingsPanel::ismusic) << "music was switched off";
     EXPECT_EQ(engine.require<engine::Platform>().quality().qualityLevel(), 1);
     for (const auto& [key, value] : savedValues()) EXPECT_EQ(store->getInt(key), value) << key;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/support/ad_ids.hpp"
-#include "game/support/ad_switch.hpp"
-#include "game/support/build_settings.hpp"
+#include "game/screens/ads/ad_ids.hpp"
+#include "game/screens/ads/ad_switch.hpp"
+#include "game/state/build_settings.hpp"
 
 namespace game {
 namespace {

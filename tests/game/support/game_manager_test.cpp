@@ -2,9 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/missions/game_dailogue.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/support/game_manager.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/level/level_screen.hpp"
+#include "game/state/world_events.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -19,10 +20,10 @@ class Manager : public GameTest {
         manager->failDialog = *failDialog;
     }
     // A game-play scene's in-level screen with its failure dialog.
-    Game_Dailogue& addScreen() {
+    LevelScreen& addScreen() {
         panel = &scene().createObject("FailedPanel");
         panel->setActive(false);
-        auto& screen = scene().createObject("Screen").addComponent<Game_Dailogue>();
+        auto& screen = scene().createObject("Screen").addComponent<LevelScreen>();
         screen.FailedPanel = *panel;
         return screen;
     }
@@ -34,8 +35,8 @@ class Manager : public GameTest {
 };
 
 TEST_F(Manager, ShowsTheFailureDialogAfterTheDelayInScaledTime) {
-    ASSERT_EQ(GameManager::instance.get(), manager);
-    manager->OnFailAfter(5.0f);
+    // The creature's death reaches the manager as an event.
+    engine.require<WorldEvents>().creatureDied.raise(CreatureDied{5.0f});
     engine.setTimeScale(0.5f);
     for (int i = 0; i < 9; ++i) engine.frame(1.0f);  // 9 frames of 1/3 s at half speed: 1.5 s
     EXPECT_FALSE(failDialog->activeSelf());

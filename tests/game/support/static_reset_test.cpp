@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../creature/creature_fixture.hpp"
-#include "game/city/audio_handler.hpp"
-#include "game/frontend/dino_selection_zr.hpp"
-#include "game/frontend/main_script_zr.hpp"
-#include "game/missions/game_handler.hpp"
-#include "game/missions/level_ending.hpp"
-#include "game/missions/rotate_camera.hpp"
+#include "game/level/completion_camera.hpp"
+#include "game/level/level_ending.hpp"
+#include "game/level/level_goals.hpp"
+#include "game/screens/menus/dinosaur_screen.hpp"
+#include "game/screens/menus/main_menu.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace game::test {
 namespace {
@@ -38,26 +38,24 @@ using StaticResetLevel = CreatureTest;
 
 TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters) {
     build({});
-    scene().createObject("Audio").addComponent<AudioHandler>();
+    scene().createObject("Audio").addComponent<LevelSounds>();
     frames(1);
     const std::pair<const char*, std::function<bool()>> instances[] = {
-        {"DinoController", [] { return bool(DinoController::instance); }},
-        {"ScriptHolder", [] { return bool(ScriptHolder::instance); }},
-        {"AudioHandler", [] { return bool(AudioHandler::instance); }},
-        {"Game_Dailogue", [] { return bool(Game_Dailogue::instance); }},
-        {"GameManager", [] { return bool(GameManager::instance); }},
+        {"ScriptHolder", [] { return bool(DinosaurLevelContent::instance); }},
+        {"AudioHandler", [] { return bool(LevelSounds::instance); }},
+        {"Game_Dailogue", [] { return bool(LevelScreen::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
-    GameHandler::currentLevelscore = 77;
-    Game_Dailogue::checkTarget = true;
-    rotateCamera::cameraCheck = true;
+    LevelGoals::currentLevelscore = 77;
+    LevelScreen::checkTarget = true;
+    CompletionCamera::cameraCheck = true;
     ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "test"));
 
     resetStatics();
     for (const auto& [name, set] : instances) EXPECT_FALSE(set()) << name;
-    EXPECT_EQ(GameHandler::currentLevelscore, 0);
-    EXPECT_FALSE(Game_Dailogue::checkTarget);
-    EXPECT_FALSE(rotateCamera::cameraCheck);
+    EXPECT_EQ(LevelGoals::currentLevelscore, 0);
+    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(CompletionCamera::cameraCheck);
     EXPECT_FALSE(LevelEnding::ended());
 }
 

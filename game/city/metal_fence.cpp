@@ -1,9 +1,0 @@
-#include "game/city/metal_fence.hpp"
-
-namespace game {
-
-void MetalFence::playCue() {
-    playSource(&AudioHandler::MetalFenceSource);
-}
-
-}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/world/city/box.hpp"
+
+namespace game {
+
+void Box::playCue() {
+    playSource(&LevelSounds::Gascylindersource);
+}
+
+}  // namespace game
