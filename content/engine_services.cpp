@@ -14,7 +14,7 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/level/world_rules.hpp"
+#include "game/screens/hud/hud_answers.hpp"
 #include "game/screens/ads/house_network.hpp"
 #include "game/state/build_settings.hpp"
 #include "game/state/run_state.hpp"
@@ -36,7 +36,7 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::UiInput>(e);
     installSceneFiles(e);
     game::installRunState(e);
-    game::installWorldEvents(e);
+    game::installHudAnswers(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

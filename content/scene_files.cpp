@@ -20,7 +20,8 @@
 #include "engine/render/render_types.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/ui_types.hpp"
-#include "game/level/level_types.hpp"
+#include "game/rules/level_types.hpp"
+#include "game/screens/hud/hud_types.hpp"
 #include "game/screens/ads/ads_types.hpp"
 #include "game/screens/menus/menus_types.hpp"
 #include "game/screens/menus/support_types.hpp"
@@ -96,6 +97,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerPhysicsTypes(types);
         engine::registerAudioTypes(types);
         game::registerMissionsTypes(types);
+        game::registerHudTypes(types);
         game::registerSupportTypes(types);
         game::registerAdsTypes(types);
         game::registerCityTypes(types);

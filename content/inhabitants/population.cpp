@@ -7,7 +7,7 @@
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/level/level_content.hpp"
+#include "game/rules/level_content.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 
 namespace content::inhabitants {

@@ -13,8 +13,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/level/mission_beacon.hpp"
-#include "game/level/mission_targets.hpp"
+#include "game/rules/mission_beacon.hpp"
+#include "game/rules/mission_targets.hpp"
 #include "game/world/city/level_sounds.hpp"
 
 namespace content::missions {

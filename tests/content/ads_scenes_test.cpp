@@ -11,7 +11,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/ads/ad_keeper.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
 #include "game/screens/ads/house_ad_overlay.hpp"

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_navigator.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/ads/house_network.hpp"
 #include "game/screens/menus/start_up.hpp"
 #include "game/state/saved_keys.hpp"

@@ -1,0 +1,13 @@
+#include "game/rules/level_types.hpp"
+
+#include "game/rules/family_level_content.hpp"
+
+namespace game {
+
+void registerMissionsTypes(engine::TypeRegistry& r) {
+    r.add<DinosaurLevelContent>("ScriptHolder");
+    r.add<GorillaLevelContent>("ScriptHolder_Two");
+    r.add<SnakeLevelContent>("ScriptHolder_Three");
+}
+
+}  // namespace game
