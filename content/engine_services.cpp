@@ -14,8 +14,8 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/screens/hud/hud_answers.hpp"
 #include "game/screens/ads/house_network.hpp"
+#include "game/screens/hud/hud_answers.hpp"
 #include "game/state/build_settings.hpp"
 #include "game/state/run_state.hpp"
 

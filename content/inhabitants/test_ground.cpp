@@ -11,8 +11,8 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/screens/hud/controls_card.hpp"
 #include "game/rules/family_level_content.hpp"
+#include "game/screens/hud/controls_card.hpp"
 #include "game/screens/hud/mission_briefing.hpp"
 #include "game/state/saved_keys.hpp"
 

@@ -76,8 +76,8 @@ void MissionTarget::collapse() {
     endIfMissionDone(*this);
 
     if (BuildingExplosionEffect) {
-        engine::GameObject& fx = engine().instantiate(BuildingExplosionEffect, transform().position(),
-                                              transform().rotation());
+        engine::GameObject& fx = engine().instantiate(
+            BuildingExplosionEffect, transform().position(), transform().rotation());
         engine().destroy(fx, kRemoveSeconds);
     }
     engine().destroy(gameObject(), kRemoveSeconds);

@@ -7,9 +7,9 @@
 #include "engine/core/log.hpp"
 #include "game/rules/family_level_content.hpp"
 #include "game/rules/level_ending.hpp"
+#include "game/state/level_events.hpp"
 #include "game/state/level_state.hpp"
 #include "game/state/session.hpp"
-#include "game/state/level_events.hpp"
 #include "game/state/world_events.hpp"
 
 namespace game {

@@ -25,9 +25,9 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_navigator.hpp"
-#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
 #include "game/screens/ads/house_network.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/platform/platform.hpp"
-#include "game/screens/hud/completion_camera.hpp"
 #include "game/rules/level_ending.hpp"
+#include "game/screens/hud/completion_camera.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../creature/creature_fixture.hpp"
-#include "game/screens/hud/completion_camera.hpp"
 #include "game/rules/level_ending.hpp"
+#include "game/screens/hud/completion_camera.hpp"
 #include "game/screens/hud/level_goals.hpp"
 #include "game/screens/menus/dinosaur_screen.hpp"
 #include "game/screens/menus/main_menu.hpp"
