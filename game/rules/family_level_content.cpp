@@ -1,38 +1,36 @@
 #include "game/rules/family_level_content.hpp"
 
+#include "engine/core/engine.hpp"
+
 namespace game {
 
-// Published when created as well as when started, so that components created after the
-// holder can read it as they start in the same frame.
 DinosaurLevelContent::DinosaurLevelContent() : LevelContent({Family::Dino, {3, 3.5f, 4, 5}, 11}) {}
-void DinosaurLevelContent::publish() {
-    instance = Handle<DinosaurLevelContent>(*this);
-}
 
 GorillaLevelContent::GorillaLevelContent()
     : LevelContent({Family::Gorilla, {1.3f, 1.6f, 1.8f, 2}, 9}) {}
-void GorillaLevelContent::publish() {
-    instance = Handle<GorillaLevelContent>(*this);
-}
 
 SnakeLevelContent::SnakeLevelContent() : LevelContent({Family::Snake, {1.3f, 1.6f, 1.8f, 2}, 9}) {}
-void SnakeLevelContent::publish() {
-    instance = Handle<SnakeLevelContent>(*this);
+
+void LevelContents::publish(Family family, LevelContent& holder) {
+    holders_[static_cast<std::size_t>(family)] = Handle<LevelContent>(holder);
 }
 
-GameObject* chosenCreature(Family family) {
-    switch (family) {
-        case Family::Dino:
-            if (auto* h = DinosaurLevelContent::instance.get()) return h->activeCreature();
-            break;
-        case Family::Gorilla:
-            if (auto* h = GorillaLevelContent::instance.get()) return h->activeCreature();
-            break;
-        case Family::Snake:
-            if (auto* h = SnakeLevelContent::instance.get()) return h->activeCreature();
-            break;
-    }
-    return nullptr;
+void LevelContents::forget(Family family) {
+    holders_[static_cast<std::size_t>(family)] = {};
+}
+
+LevelContent* LevelContents::of(Family family) const {
+    return holders_[static_cast<std::size_t>(family)].get();
+}
+
+LevelContent* levelContent(engine::Engine& engine, Family family) {
+    const LevelContents* contents = engine.service<LevelContents>();
+    return contents ? contents->of(family) : nullptr;
+}
+
+GameObject* chosenCreature(engine::Engine& engine, Family family) {
+    const LevelContent* holder = levelContent(engine, family);
+    return holder ? holder->activeCreature() : nullptr;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/rules/level_content.hpp"
 
+#include "game/rules/family_level_content.hpp"
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "game/state/level_events.hpp"
@@ -18,6 +20,17 @@ GameObject* at(const std::vector<Handle<GameObject>>& list, int i) {
 }
 
 }  // namespace
+
+void LevelContent::publish() {
+    if (auto* contents = engine().service<LevelContents>())
+        contents->publish(rules_.family, *this);
+    else
+        engine::log().error("{}: the engine has no LevelContents service; no one finds it", name());
+}
+
+void LevelContent::awake() {
+    publish();
+}
 
 int LevelContent::levelKey() const {
     return session(*this).level(rules_.family);

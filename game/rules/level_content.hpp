@@ -29,6 +29,9 @@ class LevelContent : public engine::Behaviour {
     // A copy of levelState(*this).spawnPoint.
     int point = 0;
 
+    // Published (LevelContents) when created as well as when started, so that components
+    // created after the holder can read it as they start in the same frame.
+    void awake() override;
     void onEnable() override;
     void start() override;
 
@@ -49,10 +52,8 @@ class LevelContent : public engine::Behaviour {
     };
     explicit LevelContent(const FamilyRules& rules) : rules_(rules) {}
 
-    // Publishes the derived holder in its family's static instance.
-    virtual void publish() = 0;
-
   private:
+    void publish();
     int levelKey() const;
     // The family's creature selection index.
     int selectionIndex() const;

@@ -17,16 +17,16 @@ namespace game {
 namespace {
 
 // The attack button of the family being played, or null (logged) when the scene has none.
-engine::GameObject* attackButtonOfChosenFamily(const Session& run) {
+engine::GameObject* attackButtonOfChosenFamily(engine::Engine& engine, const Session& run) {
     struct Choice {
         Family family;
         const std::vector<Handle<GameObject>>* buttons;
         int index;
         const char* name;
     };
-    DinosaurLevelContent* dino = DinosaurLevelContent::instance.get();
-    GorillaLevelContent* gorilla = GorillaLevelContent::instance.get();
-    SnakeLevelContent* snake = SnakeLevelContent::instance.get();
+    LevelContent* dino = levelContent(engine, Family::Dino);
+    LevelContent* gorilla = levelContent(engine, Family::Gorilla);
+    LevelContent* snake = levelContent(engine, Family::Snake);
     const Choice choices[] = {
         {Family::Dino, dino ? &dino->Attack : nullptr, run.creature(Family::Dino), "dinosaur"},
         {Family::Gorilla, gorilla ? &gorilla->Attack : nullptr, run.creature(Family::Gorilla),
@@ -58,18 +58,19 @@ WorldEvents& installWorldEvents(engine::Engine& engine) {
     if (WorldEvents* present = engine.service<WorldEvents>()) return *present;
     WorldEvents& events = engine.addService<WorldEvents>();
     if (!engine.service<LevelEvents>()) engine.addService<LevelEvents>();
+    if (!engine.service<LevelContents>()) engine.addService<LevelContents>();
     engine::Engine* e = &engine;
     // Looked up when asked: the run's services may be added after these rules.
     const auto run = [e] { return e->service<Session>(); };
     const auto level = [e] { return e->service<LevelState>(); };
 
-    events.chosenCreatureAsked.addRule([run](ChosenCreatureAsked& ask) {
+    events.chosenCreatureAsked.addRule([run, e](ChosenCreatureAsked& ask) {
         if (const Session* s = run())
             if (const std::optional<Family> family = s->family())
-                ask.creature = chosenCreature(*family);
+                ask.creature = chosenCreature(*e, *family);
     });
-    events.attackButtonAsked.addRule([run](AttackButtonAsked& ask) {
-        if (const Session* s = run()) ask.button = attackButtonOfChosenFamily(*s);
+    events.attackButtonAsked.addRule([run, e](AttackButtonAsked& ask) {
+        if (const Session* s = run()) ask.button = attackButtonOfChosenFamily(*e, *s);
     });
     // One ending per level: a catch after the level was won (or, in a challenge level, its
     // eating target met, the success about to follow) ends nothing. In free play a met target

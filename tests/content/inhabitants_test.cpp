@@ -214,7 +214,7 @@ namespace {
 TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
     engine.loadSceneNow(content::inhabitants::kTestWalkName);
     frames(2);
-    GameObject* creature = DinosaurLevelContent::instance->activeCreature();
+    GameObject* creature = levelContent(engine, Family::Dino)->activeCreature();
     ASSERT_NE(creature, nullptr);
     float furthest = 0.0f;
     int frame = 0;

@@ -31,7 +31,7 @@ void CompletionCamera::update() {
     const Session& run = session(*this);
     for (Family f : kFamilies) {
         if (!run.chosen(f)) continue;
-        if (GameObject* creature = chosenCreature(f))
+        if (GameObject* creature = chosenCreature(engine(), f))
             transform().rotateAround(creature->transform().position(), engine::kUp,
                                      kDegreesPerSecond * engine().deltaTime());
     }

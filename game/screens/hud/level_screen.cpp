@@ -175,7 +175,7 @@ void LevelScreen::Btn_Next() {
 void LevelScreen::showSuccessEffect() {
     for (Family f : kFamilies) {
         if (!session(*this).chosen(f)) continue;
-        GameObject* creature = chosenCreature(f);
+        GameObject* creature = chosenCreature(engine(), f);
         if (!creature) continue;
         const auto& children = creature->transform().children();
         if (children.size() > 1) children[1]->gameObject().setActive(true);

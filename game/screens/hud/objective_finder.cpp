@@ -31,11 +31,11 @@ void setMarkers(const std::vector<Handle<GameObject>>& list, bool on) {
             if (auto* marker = o->getComponent<engine::MinimapMarker>()) marker->setEnabled(on);
 }
 
-GameObject* creature(const Session& run) {
+GameObject* creature(engine::Engine& engine, const Session& run) {
     if (!run.store()) return nullptr;
     GameObject* found = nullptr;
     for (Family f : kFamilies)
-        if (run.chosen(f)) found = chosenCreature(f);
+        if (run.chosen(f)) found = chosenCreature(engine, f);
     return found;
 }
 
@@ -108,7 +108,7 @@ void ObjectiveFinder::lateUpdate() {
     // Only the nearest stays on the minimap's edge when out of its reach: one clear way.
     if (engine::MinimapMarker* last = pinned_.get()) last->keepOnEdge = false;
     pinned_ = {};
-    GameObject* body = creature(session(*this));
+    GameObject* body = creature(engine(), session(*this));
     if (!body || LevelEnding::ended() || levelState(*this).checkTarget) {
         if (pointer) pointer->hide();
         return;

@@ -14,7 +14,6 @@ namespace game {
 
 void MainMenu::awake() {
     engine().setTimeScale(1.0f);
-    instance = *this;
     followBalance(*this, scoretext);
 }
 

@@ -31,7 +31,7 @@ TEST_F(BoughtCreature, TheChosenCreatureOfEachFamilyIsInPlay) {
         sessionOf(engine).creature(family) = 7;
         engine.loadSceneNow("FirstCity");
         frames(2);
-        GameObject* creature = chosenCreature(family);
+        GameObject* creature = chosenCreature(engine, family);
         ASSERT_NE(creature, nullptr);
         EXPECT_TRUE(creature->activeInHierarchy());
         EXPECT_EQ(creature->name().back(), '7');

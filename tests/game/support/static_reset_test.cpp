@@ -41,7 +41,6 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     scene().createObject("Audio").addComponent<LevelSounds>();
     frames(1);
     const std::pair<const char*, std::function<bool()>> instances[] = {
-        {"ScriptHolder", [] { return bool(DinosaurLevelContent::instance); }},
         {"AudioHandler", [] { return bool(LevelSounds::instance); }},
         {"Game_Dailogue", [] { return bool(LevelScreen::instance); }},
     };
