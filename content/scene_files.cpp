@@ -5,12 +5,24 @@
 #include <system_error>
 
 #include "content/ads/ad_scenes.hpp"
+#include "content/city/city_templates.hpp"
+#include "content/creatures/creature_animator.hpp"
+#include "content/creatures/creature_pose.hpp"
+#include "content/creatures/creature_rig.hpp"
 #include "content/demo/demo_scenes.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/effects/effects_stage.hpp"
+#include "content/figures/figure_motion.hpp"
+#include "content/gallery/gallery_scene.hpp"
 #include "content/hud/hud_behaviours.hpp"
 #include "content/hud/hud_builder.hpp"
+#include "content/level/follow_view.hpp"
+#include "content/level/level_rig.hpp"
 #include "content/menus/menu_parts.hpp"
 #include "content/menus/selection_parts.hpp"
+#include "content/models/model_cache.hpp"
+#include "content/sounds/sound_library.hpp"
+#include "engine/animation/animation_types.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/asset_library.hpp"
@@ -19,6 +31,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/scenefile/scene_file.hpp"
+#include "engine/tween/tween_types.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/rules/level_types.hpp"
 #include "game/screens/ads/ads_types.hpp"
@@ -96,6 +109,8 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerRenderTypes(types);
         engine::registerPhysicsTypes(types);
         engine::registerAudioTypes(types);
+        engine::registerAnimationTypes(types);
+        engine::registerTweenTypes(types);
         game::registerMissionsTypes(types);
         game::registerHudTypes(types);
         game::registerSupportTypes(types);
@@ -108,6 +123,12 @@ void installSceneFiles(engine::Engine& e) {
         types.add<effects::SuccessBurst>("SuccessBurst");
         types.add<PauseByKey>("PauseByKey");
         types.add<TakeMainCameraPose>("TakeMainCameraPose");
+        types.add<CreaturePose>("CreaturePose");
+        types.add<FollowView>("FollowView");
+        registerLevelRigTypes(types);
+        figures::registerFigureTypes(types);
+        gallery::registerTypes(types);
+        effects::registerStageTypes(types);
         demo::registerTypes(types);
     }
     if (!e.service<engine::AssetLibrary>()) {
@@ -122,6 +143,42 @@ void installSceneFiles(engine::Engine& e) {
         assets.add<engine::AudioClip>("ButtonTone",
                                       engine::toneClip("button", 880.0f, 0.08f, 0.4f, 0.0f));
         demo::addPrefabs(assets);
+        addCreaturePrefabs(assets);
+        city::addCityPrefabs(assets);
+        assets.addCatalogue<engine::TriangleMesh>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(models::boxShellNamed(name));
+             },
+             [](const void* shell) {
+                 return models::boxShellName(static_cast<const engine::TriangleMesh*>(shell));
+             }});
+        // Generated models by their cache key, synthesised sounds by their name.
+        assets.addCatalogue<engine::Mesh>(
+            {[](std::string_view key) {
+                 return std::shared_ptr<const void>(models::findCachedModel(key));
+             },
+             [](const void* mesh) {
+                 return models::cachedModelKey(static_cast<const engine::Mesh*>(mesh));
+             }});
+        assets.addCatalogue<engine::Mesh>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(engine::primitiveMeshNamed(name));
+             },
+             [](const void* mesh) {
+                 return engine::primitiveMeshName(static_cast<const engine::Mesh*>(mesh));
+             }});
+        assets.addCatalogue<engine::AudioClip>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(sounds::madeClip(name));
+             },
+             [](const void* clip) { return sounds::madeClipName(clip); }});
+        assets.addCatalogue<engine::AnimatorController>(
+            {[](std::string_view name) {
+                 return std::shared_ptr<const void>(creatureAnimatorNamed(name));
+             },
+             [](const void* table) {
+                 return creatureAnimatorName(static_cast<const engine::AnimatorController*>(table));
+             }});
         menus::addMenuAssets(assets);
     }
     if (!e.service<engine::ContentFolder>()) {

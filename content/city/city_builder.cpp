@@ -1,5 +1,7 @@
 #include "content/city/city_builder.hpp"
 
+#include "content/sibling_names.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ bool walkable(Slab::Use use) {
 void buildGround(engine::Scene& s, const CityPlan& plan) {
     GameObject& root = s.createObject("Ground");
     for (const Slab& slab : plan.slabs) {
-        GameObject& o = s.createObject(slab.name, &root);
+        GameObject& o = s.createObject(distinctChildName(root, slab.name), &root);
         o.setTag("Ground");
         o.setLayer(kGroundLayer);
         o.transform().setPosition(slab.centre);

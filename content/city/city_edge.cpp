@@ -1,5 +1,7 @@
 #include "content/city/city_edge.hpp"
 
+#include "content/sibling_names.hpp"
+
 #include <string>
 
 #include "content/city/city_kit.hpp"
@@ -34,7 +36,7 @@ constexpr Side kSides[] = {
 GameObject& piece(engine::Scene& s, GameObject& parent, const std::string& name, const Vec3& at,
                   float yaw, std::shared_ptr<const engine::Mesh> mesh, Color color = Color::white(),
                   Vec3 scale = Vec3(1.0f)) {
-    GameObject& o = s.createObject(name, &parent);
+    GameObject& o = s.createObject(distinctChildName(parent, name), &parent);
     o.transform().setPosition(at);
     o.transform().setEulerAngles({0.0f, yaw, 0.0f});
     o.transform().setLocalScale(scale);

@@ -2,6 +2,7 @@
 
 #include "content/city/prop_looks.hpp"
 #include "content/effects/effect_library.hpp"
+#include "content/models/model_cache.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -65,12 +66,25 @@ engine::Prefab explodedCarTemplate() {
 }
 
 engine::Prefab buildingExplosionTemplate(const Vec3& size) {
-    return {"BuildingExplosionEffect", [size](engine::Scene& s) -> GameObject& {
+    // Named by the size its smoke fills, so that a scene file can name each.
+    return {"BuildingExplosionEffect:" + models::sizeName(size),
+            [size](engine::Scene& s) -> GameObject& {
                 GameObject& o = s.createObject("BuildingExplosionEffect");
                 o.addComponent<engine::ParticleEmitter>(effects::collapseSmoke(size),
                                                         effects::kCollapse);
                 return o;
             }};
+}
+
+void addCityPrefabs(engine::AssetLibrary& assets) {
+    for (engine::Prefab p : {gasCylinderTemplate(), fireTemplate(), explodedCarTemplate()})
+        assets.addPrefab(std::move(p));
+    assets.addPrefabCatalogue([](std::string_view name) {
+        constexpr std::string_view kExplosion = "BuildingExplosionEffect:";
+        if (!name.starts_with(kExplosion)) return engine::Prefab{};
+        const auto size = models::sizeFromName(name.substr(kExplosion.size()));
+        return size ? buildingExplosionTemplate(*size) : engine::Prefab{};
+    });
 }
 
 }  // namespace content::city

@@ -1,5 +1,7 @@
 #include "content/city/prop_factory.hpp"
 
+#include "content/models/model_cache.hpp"
+
 #include <string>
 
 #include "content/city/city_templates.hpp"
@@ -49,18 +51,8 @@ void withWindows(GameObject& o) {
             r->setSurface(engine::Surface::Windows);
 }
 
-// A closed box of triangles standing on its base, for the building's shell.
-std::shared_ptr<const engine::TriangleMesh> shell(const Vec3& size) {
-    const float x = size.x * 0.5f, z = size.z * 0.5f, y = size.y;
-    std::vector<Vec3> v{{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z},
-                        {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
-    std::vector<std::uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
-    return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
-}
-
 void building(GameObject& o, const PlacedProp& p) {
-    o.addComponent<engine::MeshCollider>(shell(p.size));
+    o.addComponent<engine::MeshCollider>(models::boxShell(p.size));
     auto& shake = o.addComponent<engine::RotationTween>();
     shake.axis = {0.0f, 0.0f, 1.0f};
     shake.angle = 2.0f;

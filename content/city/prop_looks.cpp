@@ -225,8 +225,12 @@ PropLook lookOf(const PlacedProp& p) {
 }
 
 void applyLook(engine::Scene& s, engine::GameObject& prop, const PropLook& look) {
+    int part = 0;
     for (const LookPart& p : look) {
-        engine::GameObject& o = s.createObject(prop.name() + "Look", &prop);
+        // "BusLook", "BusLook1"...: the parts of one look told apart.
+        std::string name = prop.name() + "Look";
+        if (part++ > 0) name += std::to_string(part - 1);
+        engine::GameObject& o = s.createObject(name, &prop);
         o.transform().setLocalPosition(p.position);
         o.transform().setLocalScale(p.scale);
         if (p.euler != Vec3(0.0f)) o.transform().setLocalEulerAngles(p.euler);

@@ -1,5 +1,9 @@
 #include "content/creatures/creature_animator.hpp"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -52,15 +56,43 @@ engine::AnimatorController build(float walkSpeed) {
     return c;
 }
 
+std::mutex& tablesMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<float, std::shared_ptr<const engine::AnimatorController>>& tables() {
+    static std::map<float, std::shared_ptr<const engine::AnimatorController>> t;
+    return t;
+}
+
+constexpr std::string_view kNamePrefix = "CreatureAnimator:";
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> creatureAnimator(float walkSpeed) {
-    static std::mutex mutex;
-    static std::map<float, std::shared_ptr<const engine::AnimatorController>> tables;
-    const std::lock_guard lock(mutex);
-    auto& slot = tables[walkSpeed];
+    const std::lock_guard lock(tablesMutex());
+    auto& slot = tables()[walkSpeed];
     if (!slot) slot = std::make_shared<const engine::AnimatorController>(build(walkSpeed));
     return slot;
+}
+
+std::shared_ptr<const engine::AnimatorController> creatureAnimatorNamed(std::string_view name) {
+    if (!name.starts_with(kNamePrefix)) return nullptr;
+    const std::string number(name.substr(kNamePrefix.size()));
+    char* end = nullptr;
+    const float speed = std::strtof(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(speed) ||
+        speed <= 0.0f || speed > 1000.0f)
+        return nullptr;
+    return creatureAnimator(speed);
+}
+
+std::string creatureAnimatorName(const engine::AnimatorController* table) {
+    const std::lock_guard lock(tablesMutex());
+    for (const auto& [speed, t] : tables())
+        if (t.get() == table) return std::string(kNamePrefix) + fmt::format("{}", speed);
+    return {};
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/menus/selection_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 
@@ -282,6 +283,43 @@ void CreaturePose::poseSnake(const Frame& f) {
     jaw_ = std::max({2.0f + 2.0f * f.breath * rest, 45.0f * fire_, 55.0f * strike, 30.0f * coil,
                      25.0f * dead_});
     pose(CreatureJoint::Jaw, {jaw_, 0, 0});
+}
+
+// The joints by CreatureJoint, and the snake's segments with their thickness: the rig as a
+// scene file gives it. Each joint's rest pose is its pose as the file places it.
+const engine::CallTable& CreaturePose::callTable() const {
+    using Objects = std::vector<engine::Handle<engine::GameObject>>;
+    static const engine::CallTable table = engine::CallTable::of<CreaturePose>(
+        Behaviour::callTable(), {},
+        {{"family", &CreaturePose::family},
+         {"joints",
+          [](const CreaturePose& p) {
+              Objects out;
+              for (const Rest& r : p.joints_) out.push_back(r.object);
+              return out;
+          },
+          [](CreaturePose& p, const Objects& joints) {
+              p.joints_ = {};
+              for (std::size_t i = 0; i < joints.size() && i < p.joints_.size(); ++i)
+                  if (engine::GameObject* o = joints[i].get())
+                      p.setJoint(static_cast<CreatureJoint>(i), *o);
+          }},
+         {"segments", [](const CreaturePose& p) { return p.segments_; },
+          [](CreaturePose& p, const Objects& segments) {
+              p.segments_ = segments;
+              if (p.segmentRadii_.size() < segments.size())
+                  p.segmentRadii_.resize(segments.size(), 0.0f);
+          }},
+         {"segmentRadii", [](const CreaturePose& p) { return p.segmentRadii_; },
+          [](CreaturePose& p, const std::vector<float>& radii) {
+              // References are set after values: the segments may come later.
+              p.segmentRadii_ = radii;
+              if (p.segmentRadii_.size() < p.segments_.size())
+                  p.segmentRadii_.resize(p.segments_.size(), 0.0f);
+          }},
+         {"segmentSpacing", &CreaturePose::segmentSpacing},
+         {"flame", &CreaturePose::flame}});
+    return table;
 }
 
 }  // namespace content

@@ -55,6 +55,8 @@ class CreaturePose : public engine::Behaviour {
     // The jaw's opening in degrees.
     float jawOpening() const { return jaw_; }
 
+    const engine::CallTable& callTable() const override;
+
     void start() override;
     void lateUpdate() override;
 

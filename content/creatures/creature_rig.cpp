@@ -50,7 +50,20 @@ engine::Prefab effect(const char* name, std::shared_ptr<const engine::Mesh> mesh
                           }};
 }
 
+engine::Prefab fireEffect() {
+    return effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
+}
+
+engine::Prefab punchEffect() {
+    return effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
+}
+
 }  // namespace
+
+void addCreaturePrefabs(engine::AssetLibrary& assets) {
+    assets.addPrefab(fireEffect());
+    assets.addPrefab(punchEffect());
+}
 
 GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureLook& look) {
     const float len = look.length;
@@ -110,9 +123,8 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
     controller.point = firePoint;
     controller.ParticlePos = punchPoint;
     controller.fireFx = fireFx;
-    controller.Fire = effect("AttackEffect", models::fireball(), 0.6f, 0.8f, 0.15f);
-    if (family == game::Family::Gorilla)
-        controller.HammerPunch = effect("HammerPunch", models::shockRing(), 4.0f, 1.0f, 0.45f);
+    controller.Fire = fireEffect();
+    if (family == game::Family::Gorilla) controller.HammerPunch = punchEffect();
     body.addComponent<game::CreatureInput>();
     // After the input: it turns the velocity the controller has just written.
     body.addComponent<game::SlidePast>();

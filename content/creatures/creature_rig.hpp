@@ -7,6 +7,7 @@
 // appear, the hammer-punch point and the fire-breath effect.
 #include <string>
 
+#include "engine/core/asset_library.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/color.hpp"
 #include "game/state/family.hpp"
@@ -43,6 +44,10 @@ engine::GameObject& buildCreature(engine::Scene& scene, game::Family family,
 
 // The ten looks of each family, told apart at a glance; index wraps.
 CreatureLook defaultLook(game::Family family, int index);
+
+// The blows' effects the creatures spawn ("AttackEffect", "HammerPunch"), by name for scene
+// files.
+void addCreaturePrefabs(engine::AssetLibrary& assets);
 inline constexpr int kLooksPerFamily = 10;
 
 }  // namespace content

@@ -22,6 +22,11 @@ using engine::Vec3;
 class CollapseNow : public engine::Behaviour {
   public:
     Vec3 size{1.0f};
+    const engine::CallTable& callTable() const override {
+        static const engine::CallTable table = engine::CallTable::of<CollapseNow>(
+            Behaviour::callTable(), {}, {{"size", &CollapseNow::size}});
+        return table;
+    }
     void start() override {
         if (auto* mesh = getComponent<engine::MeshCollider>()) mesh->setEnabled(false);
         auto& rb = gameObject().addComponent<engine::Rigidbody>();
@@ -65,6 +70,10 @@ void buildStage(engine::Scene& s) {
     eye.transform().setPosition({0, 9, -26});
     eye.transform().lookAt(Vec3{0, 6, 10});
     eye.addComponent<engine::Camera>().backgroundColor = {0.56f, 0.78f, 0.97f, 1};
+}
+
+void registerStageTypes(engine::TypeRegistry& types) {
+    types.add<CollapseNow>("CollapseNow");
 }
 
 void registerStage(engine::SceneList& list) {

@@ -1,5 +1,7 @@
 #include "content/figures/figure_motion.hpp"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -156,6 +158,60 @@ void Pulse::lateUpdate() {
     transform().setLocalScale(engine::Vec3(minScale + (maxScale - minScale) * t * t));
     if (engine::GameObject* s = spinner.get())
         s->transform().rotate(engine::kUp, spinDegreesPerSecond * dt, engine::Space::Self);
+}
+
+const engine::EnumNames& enumNames(Gait) {
+    static const engine::EnumNames names{{"TwoLegs", static_cast<int>(Gait::TwoLegs)},
+                                         {"FourLegs", static_cast<int>(Gait::FourLegs)},
+                                         {"ThreeLegs", static_cast<int>(Gait::ThreeLegs)}};
+    return names;
+}
+
+// The limbs by Limb; each one's rest place is where the file puts it.
+const engine::CallTable& WalkCycle::callTable() const {
+    using Objects = std::vector<engine::Handle<engine::GameObject>>;
+    static const engine::CallTable table = engine::CallTable::of<WalkCycle>(
+        Behaviour::callTable(), {},
+        {{"gait", &WalkCycle::gait},
+         {"stride", &WalkCycle::stride},
+         {"runSpeed", &WalkCycle::runSpeed},
+         {"fixedSpeed", &WalkCycle::fixedSpeed},
+         {"limbs",
+          [](const WalkCycle& w) {
+              Objects out;
+              for (const Joint& j : w.limbs_) out.push_back(j.object);
+              return out;
+          },
+          [](WalkCycle& w, const Objects& limbs) {
+              w.limbs_ = {};
+              for (std::size_t i = 0; i < limbs.size() && i < w.limbs_.size(); ++i)
+                  if (engine::GameObject* o = limbs[i].get()) w.setLimb(static_cast<Limb>(i), *o);
+          }}});
+    return table;
+}
+
+const engine::CallTable& Sweep::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<Sweep>(
+        Behaviour::callTable(), {},
+        {{"degrees", &Sweep::degrees}, {"secondsPerSweep", &Sweep::secondsPerSweep}});
+    return table;
+}
+
+const engine::CallTable& Pulse::callTable() const {
+    static const engine::CallTable table =
+        engine::CallTable::of<Pulse>(Behaviour::callTable(), {},
+                                     {{"minScale", &Pulse::minScale},
+                                      {"maxScale", &Pulse::maxScale},
+                                      {"secondsPerPulse", &Pulse::secondsPerPulse},
+                                      {"spinner", &Pulse::spinner},
+                                      {"spinDegreesPerSecond", &Pulse::spinDegreesPerSecond}});
+    return table;
+}
+
+void registerFigureTypes(engine::TypeRegistry& types) {
+    types.add<WalkCycle>("WalkCycle");
+    types.add<Sweep>("Sweep");
+    types.add<Pulse>("Pulse");
 }
 
 }  // namespace content::figures

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 class RenderWorld;
@@ -15,6 +16,7 @@ class UiRegistry;
 namespace content::figures {
 
 enum class Gait { TwoLegs, FourLegs, ThreeLegs };
+const engine::EnumNames& enumNames(Gait);
 
 class WalkCycle : public engine::Behaviour {
   public:
@@ -30,6 +32,7 @@ class WalkCycle : public engine::Behaviour {
     float fixedSpeed = -1.0f;
 
     void setLimb(Limb limb, engine::GameObject& joint);
+    const engine::CallTable& callTable() const override;
 
     float speed() const { return speed_; }
     float phase() const { return phase_; }
@@ -65,6 +68,7 @@ class Sweep : public engine::Behaviour {
   public:
     float degrees = 35.0f;
     float secondsPerSweep = 4.0f;
+    const engine::CallTable& callTable() const override;
     void start() override;
     void lateUpdate() override;
 
@@ -80,10 +84,14 @@ class Pulse : public engine::Behaviour {
     float secondsPerPulse = 1.2f;
     engine::Handle<engine::GameObject> spinner;
     float spinDegreesPerSecond = 90.0f;
+    const engine::CallTable& callTable() const override;
     void lateUpdate() override;
 
   private:
     float clock_ = 0.0f;
 };
+
+// The figures' motions as scene files name them.
+void registerFigureTypes(engine::TypeRegistry& types);
 
 }  // namespace content::figures

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "content/figures/figure_motion.hpp"
@@ -29,7 +31,7 @@ class Row {
         const bool turned = std::abs(yaw) > 45.0f;
         const float lo = turned ? mesh->boundsMin.z : mesh->boundsMin.x;
         const float width = turned ? mesh->boundsMax.z - lo : mesh->boundsMax.x - lo;
-        GameObject& o = scene_.createObject(name);
+        GameObject& o = scene_.createObject(numbered(name));
         o.transform().setPosition({x_ - lo, 0, z_});
         o.transform().setEulerAngles({0, yaw, 0});
         o.addComponent<engine::MeshRenderer>(mesh);
@@ -38,7 +40,7 @@ class Row {
 
     void figure(const char* name, float width, float speed,
                 const std::function<GameObject&(engine::Scene&, GameObject&)>& build) {
-        GameObject& o = scene_.createObject(name);
+        GameObject& o = scene_.createObject(numbered(name));
         o.transform().setPosition({x_ + 0.5f * width, 0, z_});
         o.transform().setEulerAngles({0, -60, 0});
         GameObject& f = build(scene_, o);
@@ -47,7 +49,11 @@ class Row {
     }
 
   private:
+    // "Car0", "Car1"...: siblings of one kind told apart.
+    std::string numbered(const char* name) { return name + std::to_string(counts_[name]++); }
+
     engine::Scene& scene_;
+    std::map<std::string, int> counts_;
     float z_, gap_;
     float x_ = -30.0f;
 };

@@ -19,6 +19,16 @@ using engine::Vec3;
 
 enum class Act { Rest, Walk, Run, Fire, Bite, Smash, Sweep, Jump, Dead, Turn };
 
+const engine::EnumNames& enumNames(Act) {
+    static const engine::EnumNames names{
+        {"Rest", static_cast<int>(Act::Rest)},   {"Walk", static_cast<int>(Act::Walk)},
+        {"Run", static_cast<int>(Act::Run)},     {"Fire", static_cast<int>(Act::Fire)},
+        {"Bite", static_cast<int>(Act::Bite)},   {"Smash", static_cast<int>(Act::Smash)},
+        {"Sweep", static_cast<int>(Act::Sweep)}, {"Jump", static_cast<int>(Act::Jump)},
+        {"Dead", static_cast<int>(Act::Dead)},   {"Turn", static_cast<int>(Act::Turn)}};
+    return names;
+}
+
 // Keeps one gallery creature doing one thing.
 class Performer : public engine::Behaviour {
   public:
@@ -46,6 +56,12 @@ class Performer : public engine::Behaviour {
             a->setTrigger(trigger);
             dead_ = act == Act::Dead;
         }
+    }
+
+    const engine::CallTable& callTable() const override {
+        static const engine::CallTable table = engine::CallTable::of<Performer>(
+            Behaviour::callTable(), {}, {{"act", &Performer::act}});
+        return table;
     }
 
   private:
@@ -89,6 +105,10 @@ void build(engine::Scene& s) {
     camera.transform().setPosition({0, 9, -17});
     camera.transform().lookAt({0, 0.5f, 6});
     camera.addComponent<engine::Camera>();
+}
+
+void registerTypes(engine::TypeRegistry& types) {
+    types.add<Performer>("Performer");
 }
 
 void registerScene(engine::SceneList& list) {

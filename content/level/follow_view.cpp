@@ -141,4 +141,13 @@ void FollowView::lateUpdate() {
     place(false);
 }
 
+const engine::CallTable& FollowView::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<FollowView>(
+        Behaviour::callTable(), {{"toggle", &FollowView::toggle}},
+        {{"backDelay", &FollowView::backDelay},
+         {"swingDegreesPerSecond", &FollowView::swingDegreesPerSecond},
+         {"swingRound", &FollowView::swingRound}});
+    return table;
+}
+
 }  // namespace content

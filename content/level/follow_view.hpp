@@ -40,6 +40,8 @@ class FollowView : public engine::Behaviour {
     // Off, the view keeps its way whatever the creature does (a scripted walk read in it).
     bool swingRound = true;
 
+    const engine::CallTable& callTable() const override;
+
     void awake() override;
     void start() override;
     void update() override;

@@ -84,6 +84,10 @@ class FollowChosenCreature : public engine::Behaviour {
 
 }  // namespace
 
+void registerLevelRigTypes(engine::TypeRegistry& types) {
+    types.add<FollowChosenCreature>("FollowChosenCreature");
+}
+
 void chooseDefaults(engine::Scene& s, std::string_view cityKey) {
     auto* run = s.engine().service<game::Session>();
     if (!run || !run->store()) return;

@@ -7,6 +7,7 @@
 
 #include "content/hud/hud_builder.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace content {
 
@@ -22,6 +23,9 @@ struct LevelRig {
 // Opened straight from the command line, a level has no menu to choose for it: it picks the
 // dinosaur, challenge mode and `cityKey` ("ENV1" or "ENV2") unless a choice is already saved.
 // These are the choice keys the menus rewrite on the way to every level, not progress.
+// Registers the rig's own components (the camera's pick of the chosen creature).
+void registerLevelRigTypes(engine::TypeRegistry& types);
+
 void chooseDefaults(engine::Scene& scene, std::string_view cityKey);
 
 // Builds the rig. Build it after the world: the camera is created last, so that it starts after

@@ -12,11 +12,6 @@
 #include "engine/ui/widgets.hpp"
 #include "game/state/family.hpp"
 
-namespace game {
-// The names scene files give the families.
-const engine::EnumNames& enumNames(Family);
-}  // namespace game
-
 namespace content::menus {
 
 // A creature of a family held still below its own object, built as it starts (unless the

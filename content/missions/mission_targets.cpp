@@ -1,5 +1,9 @@
 #include "content/missions/mission_targets.hpp"
 
+#include "content/sibling_names.hpp"
+
+#include "content/models/model_cache.hpp"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,16 +34,6 @@ constexpr Color kSignal{0.35f, 1.0f, 0.3f, 1};
 constexpr Vec3 kBusSize{2.6f, 3.2f, 10.0f};
 constexpr Vec3 kBuildingSize{8.0f, 14.0f, 8.0f};
 
-// A box of the given size standing on its origin, as triangles.
-std::shared_ptr<const engine::TriangleMesh> boxMesh(const Vec3& size) {
-    const float x = size.x / 2, z = size.z / 2, y = size.y;
-    std::vector<Vec3> v{{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z},
-                        {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
-    std::vector<std::uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
-    return std::make_shared<engine::TriangleMesh>(std::move(v), std::move(i));
-}
-
 // The model stretched to the box `size` standing on the parent's origin.
 void fittedModel(engine::Scene& s, GameObject& parent, const std::string& name,
                  const models::MeshPtr& mesh, const Vec3& size) {
@@ -65,10 +59,10 @@ engine::Prefab explosion() {
 template <class Target>
 Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
                const Vec3& size, const models::MeshPtr& look) {
-    GameObject& o = s.createObject(name, &group);
+    GameObject& o = s.createObject(distinctChildName(group, name), &group);
     o.transform().setPositionAndRotation(place.position, place.rotation);
     fittedModel(s, o, name + "Body", look, size);
-    o.addComponent<engine::MeshCollider>(boxMesh(size));
+    o.addComponent<engine::MeshCollider>(models::boxShell(size));
     o.addComponent<engine::Rigidbody>().setIsKinematic(true);
     auto& wobble = o.addComponent<engine::RotationTween>();
     wobble.axis = {0, 0, 1};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -22,17 +23,32 @@ const SoundCache& cache() {
     return c;
 }
 
+// Every sound made so far by name, for scene files that name them.
+std::mutex& madeMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, Clip, std::less<>>& madeClips() {
+    static std::map<std::string, Clip, std::less<>> m;
+    return m;
+}
+Clip keep(Clip c) {
+    const std::lock_guard lock(madeMutex());
+    madeClips().emplace(c->name, c);
+    return c;
+}
+
 Clip takes(const std::string& name, const std::function<Buffer(int)>& make) {
     std::vector<Buffer> made = cache().obtain(name, kTakes, make);
     std::vector<Clip> others;
     for (int t = 1; t < kTakes; ++t)
         others.push_back(engine::sampledClip(name + std::to_string(t), std::move(made[t])));
-    return engine::sampledClip(name, std::move(made[0]), std::move(others));
+    return keep(engine::sampledClip(name, std::move(made[0]), std::move(others)));
 }
 
 Clip single(const std::string& name, const std::function<Buffer()>& make) {
     std::vector<Buffer> made = cache().obtain(name, 1, [&make](int) { return make(); });
-    return engine::sampledClip(name, std::move(made[0]));
+    return keep(engine::sampledClip(name, std::move(made[0])));
 }
 
 Effects makeEffects() {
@@ -101,6 +117,19 @@ Clip cityMusic(int city) {
     }
     static const Clip second = timed("city2-music", [] { return renderCityMusic(2); });
     return second;
+}
+
+Clip madeClip(std::string_view name) {
+    const std::lock_guard lock(madeMutex());
+    const auto it = madeClips().find(name);
+    return it == madeClips().end() ? nullptr : it->second;
+}
+
+std::string madeClipName(const void* clip) {
+    const std::lock_guard lock(madeMutex());
+    for (const auto& [name, c] : madeClips())
+        if (c.get() == clip) return name;
+    return {};
 }
 
 void giveClips(game::LevelSounds& h, game::Family family, int city) {

@@ -387,4 +387,17 @@ void Animator::takeTransition(double from, double to) {
     enter(chosen->to, chosen->offset);
 }
 
+const CallTable& Animator::callTable() const {
+    static const CallTable table =
+        CallTable::of<Animator>(Behaviour::callTable(), {},
+                                {{"controller", [](const Animator& a) { return a.controller(); },
+                                  [](Animator& a, std::shared_ptr<const AnimatorController> c) {
+                                      a.setController(std::move(c));
+                                  }},
+                                 {"speed", &Animator::speed},
+                                 {"applyRootMotion", &Animator::applyRootMotion},
+                                 {"keepStateOnDisable", &Animator::keepStateOnDisable}});
+    return table;
+}
+
 }  // namespace engine

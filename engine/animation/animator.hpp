@@ -90,6 +90,8 @@ class Animator : public Behaviour {
     // One frame of play; the AnimationService calls it with the scaled frame time.
     void advance(float deltaTime);
 
+    const CallTable& callTable() const override;
+
     void awake() override;
     void fixedUpdate() override;
     void onEnable() override;

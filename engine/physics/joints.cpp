@@ -112,4 +112,58 @@ btTypedConstraint* ConeTwistJoint::build(btRigidBody& a, btRigidBody* b, const b
     return cone;
 }
 
+const CallTable& Joint::callTable() const {
+    static const CallTable table = CallTable::of<Joint>(
+        Behaviour::callTable(), {},
+        {{"connectedBody", [](const Joint& j) { return j.connectedBody(); },
+          [](Joint& j, const Handle<Rigidbody>& body) { j.setConnectedBody(body.get()); }},
+         {"anchor", &Joint::anchor, &Joint::setAnchor},
+         {"axis", &Joint::axis, &Joint::setAxis},
+         {"enableCollision", &Joint::enableCollision, &Joint::setEnableCollision}});
+    return table;
+}
+
+// Each limit on its own, so that a file sets them in any order.
+const CallTable& HingeJoint::callTable() const {
+    static const CallTable table = CallTable::of<HingeJoint>(Joint::callTable(), {},
+                                                             {{"useLimits", &HingeJoint::useLimits,
+                                                               [](HingeJoint& h, bool on) {
+                                                                   h.useLimits_ = on;
+                                                                   h.changed();
+                                                               }},
+                                                              {"lowerLimit",
+                                                               &HingeJoint::lowerLimit,
+                                                               [](HingeJoint& h, float degrees) {
+                                                                   h.lower_ = degrees;
+                                                                   h.changed();
+                                                               },
+                                                               {-360, 360}},
+                                                              {"upperLimit",
+                                                               &HingeJoint::upperLimit,
+                                                               [](HingeJoint& h, float degrees) {
+                                                                   h.upper_ = degrees;
+                                                                   h.changed();
+                                                               },
+                                                               {-360, 360}}});
+    return table;
+}
+
+const CallTable& ConeTwistJoint::callTable() const {
+    static const CallTable table = CallTable::of<ConeTwistJoint>(
+        Joint::callTable(), {},
+        {{"swingSpan1",
+          &ConeTwistJoint::swingSpan1,
+          [](ConeTwistJoint& c, float degrees) { c.setLimits(degrees, c.swing2_, c.twist_); },
+          {0, 180}},
+         {"swingSpan2",
+          &ConeTwistJoint::swingSpan2,
+          [](ConeTwistJoint& c, float degrees) { c.setLimits(c.swing1_, degrees, c.twist_); },
+          {0, 180}},
+         {"twistSpan",
+          &ConeTwistJoint::twistSpan,
+          [](ConeTwistJoint& c, float degrees) { c.setLimits(c.swing1_, c.swing2_, degrees); },
+          {0, 180}}});
+    return table;
+}
+
 }  // namespace engine

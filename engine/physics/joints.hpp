@@ -46,6 +46,8 @@ class Joint : public Behaviour {
     // True while the joint holds in the physics world.
     bool isJoined() const { return constraint_ != nullptr; }
 
+    const CallTable& callTable() const override;
+
     void onEnable() final;
     void onDisable() final;
 
@@ -87,6 +89,7 @@ class HingeJoint : public Joint {
     // Lower above upper swaps them.
     void setLimits(float lowerDegrees, float upperDegrees);
     void clearLimits();
+    const CallTable& callTable() const override;
 
     // The angle about the axis from the rest pose, in degrees (0 while not joined).
     float angle() const;
@@ -109,6 +112,7 @@ class ConeTwistJoint : public Joint {
     float twistSpan() const { return twist_; }
     // Half angles in degrees, each clamped to 0..180.
     void setLimits(float swing1Degrees, float swing2Degrees, float twistDegrees);
+    const CallTable& callTable() const override;
 
   private:
     btTypedConstraint* build(btRigidBody& a, btRigidBody* b, const btTransform& frameA,

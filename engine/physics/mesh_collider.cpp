@@ -64,4 +64,14 @@ detail::BuiltShape MeshCollider::buildShape(const Vec3& scale) const {
     return out;
 }
 
+const CallTable& MeshCollider::callTable() const {
+    static const CallTable table =
+        CallTable::of<MeshCollider>(Collider::callTable(), {},
+                                    {{"mesh", [](const MeshCollider& c) { return c.mesh(); },
+                                      [](MeshCollider& c, std::shared_ptr<const TriangleMesh> m) {
+                                          c.setMesh(std::move(m));
+                                      }}});
+    return table;
+}
+
 }  // namespace engine

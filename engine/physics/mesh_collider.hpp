@@ -43,6 +43,7 @@ class MeshCollider : public Collider {
     void setMesh(std::shared_ptr<const TriangleMesh> mesh);
 
     bool isConcave() const override { return true; }
+    const CallTable& callTable() const override;
     detail::BuiltShape buildShape(const Vec3& scale) const override;
 
   private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -55,6 +56,12 @@ const char* shapeName(PrimitiveShape shape);
 // shape share one mesh (and one batch). `segments` (around the axis) is clamped to
 // kMinSegments..kMaxSegments and ignored by the box and the plane.
 std::shared_ptr<const Mesh> primitiveMesh(PrimitiveShape shape, int segments = kDefaultSegments);
+
+// Names of the shared meshes for scene files: "Cone:8" is the cone of 8 segments (a box or a
+// plane has no number). primitiveMeshNamed gives null for another name; the name of a mesh
+// that is not a shared one, or not made yet, is empty. Neither makes a mesh but the named.
+std::shared_ptr<const Mesh> primitiveMeshNamed(std::string_view name);
+std::string primitiveMeshName(const Mesh* mesh);
 
 // A fresh, unshared copy of the same geometry.
 Mesh makePrimitive(PrimitiveShape shape, int segments = kDefaultSegments);

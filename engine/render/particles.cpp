@@ -129,4 +129,48 @@ void ParticleEmitter::update() {
     emitHere(count);
 }
 
+// The effect's settings as fields of their own, so that a scene file tunes each.
+const CallTable& ParticleEmitter::callTable() const {
+    static const CallTable table = CallTable::of<ParticleEmitter>(
+        Behaviour::callTable(), {},
+        {{"burst", [](const ParticleEmitter& p) { return p.effect.burst; },
+          [](ParticleEmitter& p, int v) { p.effect.burst = v; }},
+         {"rate", [](const ParticleEmitter& p) { return p.effect.rate; },
+          [](ParticleEmitter& p, float v) { p.effect.rate = v; }},
+         {"duration", [](const ParticleEmitter& p) { return p.effect.duration; },
+          [](ParticleEmitter& p, float v) { p.effect.duration = v; }},
+         {"lifeMin", [](const ParticleEmitter& p) { return p.effect.lifeMin; },
+          [](ParticleEmitter& p, float v) { p.effect.lifeMin = v; }},
+         {"lifeMax", [](const ParticleEmitter& p) { return p.effect.lifeMax; },
+          [](ParticleEmitter& p, float v) { p.effect.lifeMax = v; }},
+         {"direction", [](const ParticleEmitter& p) { return p.effect.direction; },
+          [](ParticleEmitter& p, Vec3 v) { p.effect.direction = v; }},
+         {"localDirection", [](const ParticleEmitter& p) { return p.effect.localDirection; },
+          [](ParticleEmitter& p, bool v) { p.effect.localDirection = v; }},
+         {"speedMin", [](const ParticleEmitter& p) { return p.effect.speedMin; },
+          [](ParticleEmitter& p, float v) { p.effect.speedMin = v; }},
+         {"speedMax", [](const ParticleEmitter& p) { return p.effect.speedMax; },
+          [](ParticleEmitter& p, float v) { p.effect.speedMax = v; }},
+         {"spread", [](const ParticleEmitter& p) { return p.effect.spread; },
+          [](ParticleEmitter& p, float v) { p.effect.spread = v; }},
+         {"area", [](const ParticleEmitter& p) { return p.effect.area; },
+          [](ParticleEmitter& p, Vec3 v) { p.effect.area = v; }},
+         {"gravity", [](const ParticleEmitter& p) { return p.effect.gravity; },
+          [](ParticleEmitter& p, float v) { p.effect.gravity = v; }},
+         {"drag", [](const ParticleEmitter& p) { return p.effect.drag; },
+          [](ParticleEmitter& p, float v) { p.effect.drag = v; }},
+         {"sizeStart", [](const ParticleEmitter& p) { return p.effect.sizeStart; },
+          [](ParticleEmitter& p, float v) { p.effect.sizeStart = v; }},
+         {"sizeEnd", [](const ParticleEmitter& p) { return p.effect.sizeEnd; },
+          [](ParticleEmitter& p, float v) { p.effect.sizeEnd = v; }},
+         {"colorStart", [](const ParticleEmitter& p) { return p.effect.colorStart; },
+          [](ParticleEmitter& p, Color v) { p.effect.colorStart = v; }},
+         {"colorEnd", [](const ParticleEmitter& p) { return p.effect.colorEnd; },
+          [](ParticleEmitter& p, Color v) { p.effect.colorEnd = v; }},
+         {"glows", [](const ParticleEmitter& p) { return p.effect.glows; },
+          [](ParticleEmitter& p, bool v) { p.effect.glows = v; }},
+         {"shakeOnStart", &ParticleEmitter::shakeOnStart}});
+    return table;
+}
+
 }  // namespace engine

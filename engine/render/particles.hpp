@@ -101,6 +101,8 @@ class ParticleEmitter : public Behaviour {
     // A blow the camera feels when the effect starts.
     float shakeOnStart = 0.0f;
 
+    const CallTable& callTable() const override;
+
     void start() override;
     void update() override;
 

@@ -53,4 +53,13 @@ void RotationTween::tick(float deltaTime) {
     written_ = t.localRotation();
 }
 
+const CallTable& RotationTween::callTable() const {
+    static const CallTable table =
+        CallTable::of<RotationTween>(Behaviour::callTable(), {},
+                                     {{"axis", &RotationTween::axis},
+                                      {"angle", &RotationTween::angle},
+                                      {"period", &RotationTween::period}});
+    return table;
+}
+
 }  // namespace engine

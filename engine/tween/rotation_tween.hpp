@@ -17,6 +17,8 @@ class RotationTween : public Behaviour {
     float angle = 3.0f;
     float period = 0.2f;
 
+    const CallTable& callTable() const override;
+
     void onEnable() override;
     void onDisable() override;
 

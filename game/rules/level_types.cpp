@@ -1,5 +1,6 @@
 #include "game/rules/level_types.hpp"
 
+#include "game/rules/fall_rescue.hpp"
 #include "game/rules/family_level_content.hpp"
 
 namespace game {
@@ -8,6 +9,7 @@ void registerMissionsTypes(engine::TypeRegistry& r) {
     r.add<DinosaurLevelContent>("ScriptHolder");
     r.add<GorillaLevelContent>("ScriptHolder_Two");
     r.add<SnakeLevelContent>("ScriptHolder_Three");
+    r.add<FallRescue>("FallRescue");
 }
 
 }  // namespace game

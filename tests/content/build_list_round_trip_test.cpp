@@ -21,16 +21,14 @@ namespace {
 // written: one that comes back whole fails the test until it is taken off this list.
 const std::map<std::string, const char*> kNotYet = {
     {"FirstCity",
-     "generated meshes without names, world classes without tables, people share names"},
-    {"SecondCity",
-     "generated meshes without names, world classes without tables, people share names"},
-    {"sandbox", "creatures: generated meshes, animators and controllers without tables"},
-    {"gallery", "generated meshes, figures share names"},
-    {"portrait", "generated meshes, animators without tables"},
-    {"icon", "generated meshes, animators without tables"},
-    {"inhabitants", "people share names, walkers without tables"},
-    {"inhabitants-walk", "people share names, walkers without tables"},
-    {"EffectsStage", "effects without tables, effect looks share names"},
+     "people and animals share names (meals match the markers by name); props, walkers, "
+     "ragdolls, nav-mesh agents and sources, mission targets without tables; the walkers' "
+     "animator tables without names"},
+    {"SecondCity", "as the first city"},
+    {"inhabitants",
+     "people, animals and blocks share names; walkers, ragdolls, nav-mesh agents and sources "
+     "without tables"},
+    {"inhabitants-walk", "as the inhabitants scene"},
 };
 
 // One engine for the whole list: the cities bake their sound and navigation caches once, into

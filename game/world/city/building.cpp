@@ -59,8 +59,11 @@ void Building::OFFRotation() {
 
 const engine::CallTable& Building::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<Building>(
-        Prop::callTable(), {{"BuildingRotation", &Building::BuildingRotation},
-                            {"OFFRotation", &Building::OFFRotation}});
+        Prop::callTable(),
+        {{"BuildingRotation", &Building::BuildingRotation},
+         {"OFFRotation", &Building::OFFRotation}},
+        {{"Score", &Building::Score},
+         {"BuildingExplosionEffect", &Building::BuildingExplosionEffect}});
     return table;
 }
 

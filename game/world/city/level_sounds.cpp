@@ -83,6 +83,8 @@ void LevelSounds::awake() {
         {"FemalesoundSource", &FemalesoundSource, &SoundFemale, 1, false, false, kVoice},
     };
     for (const Row& r : rows) {
+        // A handler read from a scene file comes with its sources.
+        if (r.source->get()) continue;
         if (r.reach.flat()) {
             *r.source = getAudioSource(*r.clip, r.loop, r.playAwake, r.volume);
             continue;
@@ -230,7 +232,27 @@ const engine::CallTable& LevelSounds::callTable() const {
                                   {"GasCylinder", &H::GasCylinder},
                                   {"Polesoundclip", &H::Polesoundclip},
                                   {"Helpsound", &H::Helpsound},
-                                  {"SoundFemale", &H::SoundFemale}});
+                                  {"SoundFemale", &H::SoundFemale},
+                                  {"DinsaurSoundSource", &H::DinsaurSoundSource},
+                                  {"bgMusicAudioSource", &H::bgMusicAudioSource},
+                                  {"buttonClickSource", &H::buttonClickSource},
+                                  {"HornClickSource", &H::HornClickSource},
+                                  {"FailedClickSource", &H::FailedClickSource},
+                                  {"CompleteClickSource", &H::CompleteClickSource},
+                                  {"WoodenClipSource", &H::WoodenClipSource},
+                                  {"StreetLightSource", &H::StreetLightSource},
+                                  {"BarrelClipSource", &H::BarrelClipSource},
+                                  {"MetalFenceSource", &H::MetalFenceSource},
+                                  {"MailBoxSource", &H::MailBoxSource},
+                                  {"BrickWallCollisionSource", &H::BrickWallCollisionSource},
+                                  {"LoadingSoundSource", &H::LoadingSoundSource},
+                                  {"Gascylindersource", &H::Gascylindersource},
+                                  {"Treesoundsource", &H::Treesoundsource},
+                                  {"CarsoundSource", &H::CarsoundSource},
+                                  {"HousesoundSource", &H::HousesoundSource},
+                                  {"PoleSource", &H::PoleSource},
+                                  {"HelpSource", &H::HelpSource},
+                                  {"FemalesoundSource", &H::FemalesoundSource}});
     return table;
 }
 

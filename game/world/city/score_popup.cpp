@@ -24,7 +24,9 @@ void ScorePopup::disableObject() {
 
 const engine::CallTable& ScorePopup::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<ScorePopup>(
-        Behaviour::callTable(), {{"disableObject", &ScorePopup::disableObject}});
+        Behaviour::callTable(), {{"disableObject", &ScorePopup::disableObject}},
+        {{"DestroyTime", &ScorePopup::DestroyTime},
+         {"RandomizeIntensity", &ScorePopup::RandomizeIntensity}});
     return table;
 }
 

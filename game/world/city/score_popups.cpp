@@ -27,4 +27,10 @@ void ScorePopups::showFloatingText(float score) {
     text->text = label(score);
 }
 
+const engine::CallTable& ScorePopups::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<ScorePopups>(
+        Behaviour::callTable(), {}, {{"floatingText", &ScorePopups::floatingText}});
+    return table;
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ class ScorePopups : public engine::Behaviour {
     // The pool, set up in the scene; each label's object carries a ScorePopup.
     std::vector<engine::Handle<engine::Text>> floatingText;
 
+    const engine::CallTable& callTable() const override;
+
     void start() override;
 
     // Shows "+score" on the next label of the pool. An empty pool, or a label that is gone,

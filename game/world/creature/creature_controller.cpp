@@ -267,7 +267,29 @@ const engine::CallTable& CreatureController::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<CreatureController>(
         Behaviour::callTable(),
         {{"DinoHitCollider", &CreatureController::DinoHitCollider},
-         {"Apply_Explosion_Force", &CreatureController::Apply_Explosion_Force}});
+         {"Apply_Explosion_Force", &CreatureController::Apply_Explosion_Force}},
+        {{"HammerPunch", &CreatureController::HammerPunch},
+         {"ParticlePos", &CreatureController::ParticlePos},
+         {"m_Rigidbody", &CreatureController::m_Rigidbody},
+         {"m_Animator", &CreatureController::m_Animator},
+         {"m_JumpPower", &CreatureController::m_JumpPower},
+         {"m_AnimSpeedMultiplier", &CreatureController::m_AnimSpeedMultiplier},
+         {"m_GroundCheckDistance", &CreatureController::m_GroundCheckDistance},
+         {"GroundLayer",
+          [](const CreatureController& d) { return static_cast<int>(d.GroundLayer); },
+          [](CreatureController& d, int mask) {
+              d.GroundLayer = static_cast<engine::LayerMask>(mask);
+          }},
+         {"m_MovingTurnSpeed", &CreatureController::m_MovingTurnSpeed},
+         {"m_StationaryTurnSpeed", &CreatureController::m_StationaryTurnSpeed},
+         {"MaxSpeed", &CreatureController::MaxSpeed},
+         {"fireFx", &CreatureController::fireFx},
+         {"Controls", &CreatureController::Controls},
+         {"Hit", &CreatureController::Hit},
+         {"Delay", &CreatureController::Delay},
+         {"Fire", &CreatureController::Fire},
+         {"point", &CreatureController::point},
+         {"AttackingEffect", &CreatureController::AttackingEffect}});
     return table;
 }
 

@@ -80,4 +80,10 @@ void SlidePast::fixedUpdate() {
     body->setVelocity(slide(body->velocity(), *blocking, minSlide));
 }
 
+const engine::CallTable& SlidePast::callTable() const {
+    static const engine::CallTable table = engine::CallTable::of<SlidePast>(
+        Behaviour::callTable(), {}, {{"minSlide", &SlidePast::minSlide, {0, 1}}});
+    return table;
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@ class SlidePast : public engine::Behaviour {
     // Share of the walking speed kept along the obstacle.
     float minSlide = 0.6f;
 
+    const engine::CallTable& callTable() const override;
+
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override;

@@ -1,4 +1,5 @@
 #include "game/world/inhabitants/enemy_ai.hpp"
+#include "game/world/inhabitants/markers.hpp"
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/call_table.hpp"
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMarkerSeconds = 2.0f;
 constexpr float kPlayerMarkerSeconds = 7.0f;
 constexpr float kOrbitDegreesPerSecond = 20.0f * 3.0f;
 

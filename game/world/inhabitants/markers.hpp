@@ -11,6 +11,9 @@ namespace game {
 
 using MarkerList = std::vector<engine::Handle<engine::GameObject>>;
 
+// How long the markers show after a meal or a catch, in seconds.
+inline constexpr float kMarkerSeconds = 2.0f;
+
 // Activates every marker of the list named `name`; returns how many matched.
 int showMatching(const MarkerList& markers, std::string_view name);
 

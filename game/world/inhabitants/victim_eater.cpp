@@ -1,4 +1,5 @@
 #include "game/world/inhabitants/victim_eater.hpp"
+#include "game/world/inhabitants/markers.hpp"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kMealScore = 5.0f;
-constexpr float kMarkerSeconds = 2.0f;
 
 void writeCount(WorldEvents* events, MealKind kind, int count) {
     if (events) events->mealCounted.raise(MealCounted{kind, count});
