@@ -14,6 +14,7 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/ads/house_network.hpp"
 #include "game/screens/hud/hud_answers.hpp"
 #include "game/state/build_settings.hpp"
@@ -37,6 +38,7 @@ void installEngineServices(engine::Engine& e) {
     installSceneFiles(e);
     game::installRunState(e);
     game::installHudAnswers(e);
+    game::installAdsInPlay(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

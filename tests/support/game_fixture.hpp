@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/hud/hud_answers.hpp"
 #include "game/state/run_state.hpp"
 #include "run_state_access.hpp"
@@ -21,6 +22,7 @@ class GameTest : public ::testing::Test {
               engine::PrefsStore::open(dir.path() / "save"))) {
         game::installRunState(engine);
         game::installHudAnswers(engine);
+        game::installAdsInPlay(engine);
         resetStatics();
     }
     ~GameTest() override { resetStatics(); }
