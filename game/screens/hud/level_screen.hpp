@@ -4,8 +4,8 @@
 // completion) with the ladder rules behind their buttons. The world (creature, props, eating,
 // patrols) never reaches it: the screen listens to the world events (state/world_events.hpp);
 // the level rules speak to it through the level events (state/level_events.hpp). One per
-// game-play scene, published in `instance` when it is created (for the tests and the client's
-// probes, which look the running screen up; no rule reads it).
+// game-play scene, published in `instance` when it is created (the objective finder beside it,
+// the tests and the client's probes look the running screen up there; no rule reads it).
 //
 // level_screen.cpp: creation, start, the controls, the dialogs and their buttons.
 // level_screen_levels.cpp: the objective set-up, the unlock, the next-level rules and the
