@@ -11,6 +11,7 @@
 #include "game/state/level_state.hpp"
 #include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
+#include "game/world/city/level_cues.hpp"
 
 namespace game {
 
@@ -59,6 +60,7 @@ WorldEvents& installWorldEvents(engine::Engine& engine) {
     WorldEvents& events = engine.addService<WorldEvents>();
     if (!engine.service<LevelEvents>()) engine.addService<LevelEvents>();
     if (!engine.service<LevelContents>()) engine.addService<LevelContents>();
+    if (!engine.service<LevelCues>()) engine.addService<LevelCues>();
     engine::Engine* e = &engine;
     // Looked up when asked: the run's services may be added after these rules.
     const auto run = [e] { return e->service<Session>(); };

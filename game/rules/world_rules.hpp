@@ -15,8 +15,9 @@ class WorldEvents;
 // play the flag means nothing: no success follows it, so nothing may wait for one.
 bool eatingSuccessDue(const LevelState& level, const Session& run);
 
-// Adds the WorldEvents and LevelEvents services and the rules that answer the world, at
-// start-up; an engine that has them already keeps them as they are.
+// Adds the WorldEvents and LevelEvents services, the services through which the level's parts
+// find each other (LevelContents, LevelCues) and the rules that answer the world, at start-up;
+// an engine that has them already keeps them as they are.
 WorldEvents& installWorldEvents(engine::Engine& engine);
 
 }  // namespace game

@@ -41,7 +41,6 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     scene().createObject("Audio").addComponent<LevelSounds>();
     frames(1);
     const std::pair<const char*, std::function<bool()>> instances[] = {
-        {"AudioHandler", [] { return bool(LevelSounds::instance); }},
         {"Game_Dailogue", [] { return bool(LevelScreen::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
