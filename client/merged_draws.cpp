@@ -78,12 +78,13 @@ void MergedDraws::packedChunkLayout() {
 }
 
 MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& chunk) {
-    GpuChunk& g = chunks_[chunk.geometry.get()];
+    GpuChunk& g = chunks_[chunk.source.get()];
     g.used = true;
     if (!g.vao) {
-        g.geometry = chunk.geometry;
-        // Packed: 28 bytes a vertex instead of 44, the chunks being most of what is uploaded.
-        const std::vector<PackedChunkVertex> packed = packChunkVertices(*chunk.geometry);
+        g.source = chunk.source;
+        // Made from the models straight into the packed form (28 bytes a vertex instead of
+        // 44) and dropped once uploaded: the buffer is the only copy kept.
+        const std::vector<PackedChunkVertex> packed = packChunkVertices(*chunk.source);
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
         glGenBuffers(1, &g.vertices);
@@ -99,9 +100,10 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
         // Members left: only the index list changed.
         g.triangles = chunk.triangles;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+        const std::vector<std::uint32_t> indices = g.triangles->indices(*chunk.source);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.triangles->indices.size() * sizeof(std::uint32_t)),
-                     g.triangles->indices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
     }
     return g;
 }
@@ -135,7 +137,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         // Kept on the GPU while the engine keeps it, in view or not.
-        if (auto known = chunks_.find(c.geometry.get()); known != chunks_.end())
+        if (auto known = chunks_.find(c.source.get()); known != chunks_.end())
             known->second.used = true;
         if (!view.touchesBox(c.boundsMin, c.boundsMax)) continue;
         const float away =
@@ -149,8 +151,7 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (const auto& [away, i] : order_) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         const engine::ChunkTriangles& t = *c.triangles;
-        const std::uint32_t end =
-            depthOnly ? t.casterCount : static_cast<std::uint32_t>(t.indices.size());
+        const std::uint32_t end = depthOnly ? t.casterCount : t.indexCount;
         if (end == 0) continue;
         upload(c);
         counts_.clear();

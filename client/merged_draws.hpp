@@ -45,7 +45,8 @@ class MergedDraws {
     static constexpr int kFloats = 11;        // position, normal, colour, surface
     static constexpr int kStreamFloats = 12;  // the same and the opacity
     struct GpuChunk {
-        std::shared_ptr<const engine::ChunkGeometry> geometry;
+        // Held so that its address names no other chunk while this one is known.
+        std::shared_ptr<const engine::ChunkSource> source;
         std::shared_ptr<const engine::ChunkTriangles> triangles;  // the ones uploaded
         GLuint vao = 0, vertices = 0, indices = 0;
         bool used = false;
@@ -59,7 +60,7 @@ class MergedDraws {
     void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
                     float opacity, int& calls);
 
-    std::unordered_map<const engine::ChunkGeometry*, GpuChunk> chunks_;
+    std::unordered_map<const engine::ChunkSource*, GpuChunk> chunks_;
     GLuint streamVao_ = 0, streamBuffer_ = 0;
     std::vector<float> stream_;
     // Vertex colours of the meshes streamed so far, in linear light.

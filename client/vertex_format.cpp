@@ -69,6 +69,16 @@ std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkGeometry& ch
     return out;
 }
 
+std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkSource& chunk) {
+    std::vector<PackedChunkVertex> out;
+    out.reserve(chunk.vertexCount);
+    chunk.eachVertex([&out](const engine::Vec3& p, const engine::Vec3& n, const engine::Color& c,
+                            engine::Surface s) {
+        out.push_back({packed(p, n, c), static_cast<std::uint8_t>(s), {}});
+    });
+    return out;
+}
+
 std::vector<std::uint16_t> narrowIndices(const engine::Mesh& mesh) {
     if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
         return {};

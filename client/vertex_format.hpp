@@ -42,8 +42,9 @@ std::uint16_t packChannel(float value);
 // a missing normal is up and a missing colour white, like the renderer always drew them.
 std::vector<PackedVertex> packVertices(const engine::Mesh& mesh);
 
-// Every vertex of a chunk, packed the same way.
+// Every vertex of a chunk, packed the same way: from its vertices, or made from its models.
 std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkGeometry& chunk);
+std::vector<PackedChunkVertex> packChunkVertices(const engine::ChunkSource& chunk);
 
 // The mesh's indices as 16-bit ones, or empty when a vertex lies past what 16 bits reach.
 std::vector<std::uint16_t> narrowIndices(const engine::Mesh& mesh);

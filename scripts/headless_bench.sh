@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real-time factor of the headless runner, counting the whole process (start-up included):
 # 120 simulated seconds of each city idle and of the second city walking, on one core, the
-# median of several runs. Figures only.
+# median of several runs. Figures only: each line says whether it meets the goal of 300x (the
+# machine is shared, so read them with its load, printed first).
 #   scripts/headless_bench.sh [-c CORE] [-n RUNS] [BINARY...]
 # With several binaries the runs alternate between them, so that a machine whose load wanders
 # weighs on each alike.
@@ -19,6 +20,9 @@ done
 shift $((OPTIND - 1))
 binaries=("$@")
 [ ${#binaries[@]} -gt 0 ] || binaries=(build/release/app/stomptown)
+goal=300
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; goal ${goal}x"
+# A data folder per binary: builds of different versions may not read each other's files.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 cases=("first city idle|--scene 4"
@@ -31,8 +35,9 @@ for c in "${cases[@]}"; do
     for ((i = 0; i < runs; ++i)); do
         for b in "${binaries[@]}"; do
             start=$(date +%s.%N)
-            taskset -c "$core" "$b" --headless "${args[@]}" --seconds 120 --data-dir "$data" \
-                >/dev/null 2>&1
+            mkdir -p "$data/${b//\//_}"
+            taskset -c "$core" "$b" --headless "${args[@]}" --seconds 120 \
+                --data-dir "$data/${b//\//_}" >/dev/null 2>&1
             end=$(date +%s.%N)
             times[$b]+="$(echo "$end - $start" | bc) "
         done
@@ -40,8 +45,10 @@ for c in "${cases[@]}"; do
     for b in "${binaries[@]}"; do
         # shellcheck disable=SC2086
         median=$(printf '%s\n' ${times[$b]} | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-        printf '%-20s %-40s median %6.3f s  %5.0fx  (runs: %s)\n' "$name" "$b" "$median" \
-            "$(echo "120 / $median" | bc -l)" "${times[$b]}"
+        factor=$(echo "120 / $median" | bc -l)
+        verdict=$(echo "$factor >= $goal" | bc -l)
+        printf '%-20s %-40s median %6.3f s  %5.0fx  %-8s (runs: %s)\n' "$name" "$b" "$median" \
+            "$factor" "$([ "$verdict" = 1 ] && echo "goal met" || echo "short")" "${times[$b]}"
     done
     unset times
 done

@@ -58,8 +58,7 @@ void WalkCycle::turn(Limb limb, const engine::Vec3& degrees, const engine::Vec3&
     Joint& j = limbs_[static_cast<std::size_t>(limb)];
     engine::GameObject* o = j.object.get();
     if (!o) return;
-    o->transform().setLocalRotation(engine::quatFromEuler(degrees));
-    o->transform().setLocalPosition(j.position + offset);
+    o->transform().setLocalPositionAndRotation(j.position + offset, engine::quatFromEuler(degrees));
 }
 
 void WalkCycle::lateUpdate() {

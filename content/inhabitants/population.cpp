@@ -5,8 +5,10 @@
 #include <string>
 
 #include "content/inhabitants/inhabitant_rigs.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/navigation/navigation_service.hpp"
 #include "game/rules/level_content.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 
@@ -235,6 +237,10 @@ Population populateCity(engine::Scene& s, const CityPaths& paths, std::uint32_t 
     for (AnimalKind k : fauna.dinoMarkers)
         marker(s, *pop.markers, animalLook(k).name, pop.dinoMarkers);
 
+    // Every walker at most, before the first of them joins the crowd.
+    if (auto* navigation = s.engine().service<engine::NavigationService>())
+        navigation->reserve(std::max(0, counts.pedestrians) + std::max(0, counts.animals) +
+                            kMaxEnemies);
     addPedestrians(s, paths, counts, rng, pop);
     addAnimals(s, paths, counts, rng, pop);
     addEnemies(s, paths, counts, pop);

@@ -13,6 +13,10 @@
 #include "engine/audio/clip_factory.hpp"
 #include "engine/core/log.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace content::sounds {
 
 namespace {
@@ -83,6 +87,10 @@ Effects makeEffects() {
     e.success = single("success", successJingle);
     e.fail = single("fail", failJingle);
     for (auto& [into, result] : jobs) *into = result.get();
+#if defined(__GLIBC__)
+    // Each job freed its floats on its own thread's heap, which keeps the pages: give them back.
+    malloc_trim(0);
+#endif
     e.synthesisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     engine::log().debug("sounds: effects made in {:.0f} ms", e.synthesisSeconds * 1000.0);

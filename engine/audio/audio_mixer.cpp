@@ -16,24 +16,28 @@ bool renderVoice(Voice& v, bool loop, float gainL, float gainR, float* out, int 
     const AudioClip& clip = *v.clip;
     const std::int64_t length = clip.frames();
     if (length <= 0) return false;
-    const float* s = clip.samples.data();
+    const std::int16_t* s = clip.samples.data();
     const int channels = clip.channels;
+    // The clip's scale goes into the gains: a sample costs one conversion and one multiply.
+    gainL *= clip.scale;
+    gainR *= clip.scale;
     int done = 0;
     while (done < frames) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - v.position));
         if (gainL != 0.0f || gainR != 0.0f) {
             float* o = out + 2 * done;
-            const float* in = s + v.position * channels;
+            const std::int16_t* in = s + v.position * channels;
             if (channels == 1) {
                 for (int i = 0; i < n; ++i) {
-                    o[2 * i] += in[i] * gainL;
-                    o[2 * i + 1] += in[i] * gainR;
+                    const auto x = static_cast<float>(in[i]);
+                    o[2 * i] += x * gainL;
+                    o[2 * i + 1] += x * gainR;
                 }
             } else {
                 // Clips with more than two channels give their first two.
                 for (int i = 0; i < n; ++i) {
-                    o[2 * i] += in[i * channels] * gainL;
-                    o[2 * i + 1] += in[i * channels + 1] * gainR;
+                    o[2 * i] += static_cast<float>(in[i * channels]) * gainL;
+                    o[2 * i + 1] += static_cast<float>(in[i * channels + 1]) * gainR;
                 }
             }
         }

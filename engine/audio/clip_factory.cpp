@@ -33,7 +33,7 @@ std::shared_ptr<const AudioClip> silenceClip(std::string name, float seconds, in
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->channels = std::clamp(channels, 1, 2);
-    clip->samples.assign(static_cast<std::size_t>(framesFor(seconds) * clip->channels), 0.0f);
+    clip->samples.assign(static_cast<std::size_t>(framesFor(seconds) * clip->channels), 0);
     return clip;
 }
 
@@ -42,12 +42,12 @@ std::shared_ptr<const AudioClip> toneClip(std::string name, float frequencyHz, f
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     const int n = framesFor(seconds);
-    clip->samples.resize(static_cast<std::size_t>(n));
+    std::vector<float> samples(static_cast<std::size_t>(n));
     const double step = 2.0 * std::numbers::pi * frequencyHz / AudioClip::kSampleRate;
     for (int i = 0; i < n; ++i)
-        clip->samples[static_cast<std::size_t>(i)] =
-            amplitude * static_cast<float>(std::sin(step * i));
-    applyFade(clip->samples, fadeSeconds);
+        samples[static_cast<std::size_t>(i)] = amplitude * static_cast<float>(std::sin(step * i));
+    applyFade(samples, fadeSeconds);
+    clip->setValues(samples);
     return clip;
 }
 
@@ -56,7 +56,7 @@ std::shared_ptr<const AudioClip> noiseClip(std::string name, float seconds, floa
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     const int n = framesFor(seconds);
-    clip->samples.resize(static_cast<std::size_t>(n));
+    std::vector<float> samples(static_cast<std::size_t>(n));
     // xorshift32: tiny, and the same sequence on every standard library.
     std::uint32_t x = seed != 0 ? seed : 0x9e3779b9u;
     for (int i = 0; i < n; ++i) {
@@ -64,9 +64,10 @@ std::shared_ptr<const AudioClip> noiseClip(std::string name, float seconds, floa
         x ^= x >> 17;
         x ^= x << 5;
         const float unit = static_cast<float>(x >> 8) / static_cast<float>(1u << 24);  // [0, 1)
-        clip->samples[static_cast<std::size_t>(i)] = amplitude * (2.0f * unit - 1.0f);
+        samples[static_cast<std::size_t>(i)] = amplitude * (2.0f * unit - 1.0f);
     }
-    applyFade(clip->samples, fadeSeconds);
+    applyFade(samples, fadeSeconds);
+    clip->setValues(samples);
     return clip;
 }
 
@@ -75,7 +76,7 @@ std::shared_ptr<const AudioClip> sampledClip(
     std::vector<std::shared_ptr<const AudioClip>> variations) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->samples = std::move(samples);
+    clip->setValues(samples);
     clip->variations = std::move(variations);
     return clip;
 }
@@ -83,7 +84,8 @@ std::shared_ptr<const AudioClip> sampledClip(
 ClipLevels levelsOf(const AudioClip& clip) {
     ClipLevels l;
     double sum = 0.0;
-    for (float v : clip.samples) {
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+        const float v = clip.value(i);
         l.peak = std::max(l.peak, std::abs(v));
         sum += double(v) * v;
     }
@@ -126,8 +128,8 @@ bool writeWav(const AudioClip& clip, const std::filesystem::path& file) {
         put16(out, 16);
         out.write("data", 4);
         put32(out, bytes);
-        for (float v : clip.samples) {
-            const float c = std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f);
+        for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+            const float c = std::clamp(clip.value(i), -1.0f, 1.0f);
             put16(out,
                   static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
         }

@@ -16,6 +16,14 @@ void Transform::setLocalEulerAngles(const Vec3& degrees) {
     setLocalRotation(quatFromEuler(degrees));
 }
 
+void Transform::setLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    const Quat n = glm::normalize(q);
+    if (p == localPosition_ && n == localRotation_) return;
+    localPosition_ = p;
+    localRotation_ = n;
+    touch();
+}
+
 void Transform::touch() {
     // Handed down to the whole subtree, so that asking costs one read: services ask for
     // thousands of still objects every step, while only a few objects move, with few children.
@@ -103,8 +111,11 @@ void Transform::setEulerAngles(const Vec3& degrees) {
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
-    setPosition(p);
-    setRotation(q);
+    // One change handed down the subtree, not two.
+    const Quat n = glm::normalize(q);
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * n : n);
+    touch();
 }
 
 void Transform::setForward(const Vec3& direction) {

@@ -70,6 +70,9 @@ class Transform {
         localScale_ = s;
         touch();
     }
+    // Both at once, one change for watchers; nothing changes (and no watcher hears) when the
+    // pose is the one it has. For poses set every frame that mostly stand still.
+    void setLocalPositionAndRotation(const Vec3& p, const Quat& q);
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
 

@@ -147,6 +147,16 @@ std::optional<Vec3> NavigationService::samplePosition(const Vec3& point, float m
     return mesh_->samplePosition(point, maxDistance, mesh_->settings().agentHeight);
 }
 
+void NavigationService::reserve(int agents) {
+    if (agents <= capacity_) return;
+    int grown = capacity_;
+    while (grown < agents) grown *= 2;
+    if (crowd_)
+        rebuildCrowd(grown);
+    else
+        capacity_ = grown;
+}
+
 int NavigationService::agentCount() const {
     return placed_;
 }
@@ -494,7 +504,9 @@ void NavigationService::writeOut(NavMeshAgent& a, float dt) {
     if (!ca) return;
     Transform& t = a.transform();
     const Vec3 p = toVec(ca->npos);
-    if (glm::distance(p, a.written_) > 1e-6f) t.setPosition(p);
+    const bool moved = glm::distance(p, a.written_) > 1e-6f;
+    bool turned = false;
+    Quat facing{1.0f, 0.0f, 0.0f, 0.0f};
     const Vec2 flat(ca->vel[0], ca->vel[2]);
     if (a.updateRotation_ && a.angularSpeed_ > 0.0f && glm::length(flat) > kTurnMinSpeed) {
         const Vec3 f = t.forward();
@@ -503,9 +515,17 @@ void NavigationService::writeOut(NavMeshAgent& a, float dt) {
         const float delta = wrapDegrees(wanted - current);
         if (std::abs(delta) > 1e-3f) {
             const float step = a.angularSpeed_ * dt;
-            t.setRotation(angleAxis(current + std::clamp(delta, -step, step), kUp));
+            facing = angleAxis(current + std::clamp(delta, -step, step), kUp);
+            turned = true;
         }
     }
+    // Both in one change: a walker's figure below it hears of it once.
+    if (moved && turned)
+        t.setPositionAndRotation(p, facing);
+    else if (moved)
+        t.setPosition(p);
+    else if (turned)
+        t.setRotation(facing);
     a.written_ = t.position();
     a.writtenVersion_ = t.worldVersion();
 }

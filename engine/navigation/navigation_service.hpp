@@ -38,8 +38,9 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     enum class Avoidance { None, Low, Medium, High };
 
     struct Settings {
-        // Agents the crowd holds before it grows (growing re-plans every agent once).
-        int capacity = 1024;
+        // Agents the crowd holds before it grows (growing re-plans every agent once). Every crowd
+        // update walks all its slots, so it starts small; a city reserves what it populates.
+        int capacity = 128;
         // Longest crowd step in seconds; a longer frame is cut into equal steps.
         float maxStep = 0.1f;
         Avoidance avoidance = Avoidance::Low;
@@ -70,6 +71,9 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     // Agents walking on the mesh now (active ones that found the mesh where they stand).
     int agentCount() const;
     int capacity() const { return capacity_; }
+    // Room for at least `agents` in the crowd, made before they join so that none of them
+    // re-plans for a growth later (a crowd with agents in it re-plans them all).
+    void reserve(int agents);
     const Settings& settings() const { return settings_; }
 
     void advance(float deltaTime) override;

@@ -17,15 +17,14 @@ struct ChunkMember {
     Mat4 world{1.0f};
     Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of its mesh, local
     Vec3 worldMin{0.0f}, worldMax{0.0f};
-    std::uint32_t firstIndex = 0, indexCount = 0;  // in the cell's full index list
+    std::uint32_t indexCount = 0;
     bool castsShadow = true;
     bool fades = false;
 };
 
 struct ChunkCell {
     StaticChunks::Chunk chunk;
-    std::vector<ChunkMember> members;
-    std::vector<std::uint32_t> allIndices;
+    std::vector<ChunkMember> members;  // in the order of the source's parts
     std::size_t live = 0;
     bool dirty = false;
 };
@@ -47,6 +46,31 @@ void worldBox(const Mat4& m, const Vec3& lo, const Vec3& hi, Vec3& outLo, Vec3& 
 }
 
 }  // namespace
+
+ChunkGeometry ChunkSource::build() const {
+    ChunkGeometry g;
+    g.positions.reserve(vertexCount);
+    g.normals.reserve(vertexCount);
+    g.colors.reserve(vertexCount);
+    g.surfaces.reserve(vertexCount);
+    eachVertex([&g](const Vec3& p, const Vec3& n, const Color& c, Surface s) {
+        g.positions.push_back(p);
+        g.normals.push_back(n);
+        g.colors.push_back(c);
+        g.surfaces.push_back(s);
+    });
+    return g;
+}
+
+std::vector<std::uint32_t> ChunkTriangles::indices(const ChunkSource& source) const {
+    std::vector<std::uint32_t> out;
+    out.reserve(indexCount);
+    for (const Piece& p : pieces) {
+        const ChunkSource::Part& part = source.parts[p.part];
+        for (const std::uint32_t i : part.mesh->indices) out.push_back(part.firstVertex + i);
+    }
+    return out;
+}
 
 StaticChunks::StaticChunks() = default;
 
@@ -88,47 +112,25 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     members_ -= all.size();
     all.insert(all.end(), newcomers.begin(), newcomers.end());
 
-    auto geometry = std::make_shared<ChunkGeometry>();
-    // Sized once: grown by doubling, a city's chunks would carry a third more than they hold.
-    std::size_t vertices = 0, indices = 0;
-    for (MeshRenderer* r : all) {
-        vertices += r->mesh()->positions.size();
-        indices += r->mesh()->indices.size();
-    }
-    geometry->positions.reserve(vertices);
-    geometry->normals.reserve(vertices);
-    geometry->colors.reserve(vertices);
-    geometry->surfaces.reserve(vertices);
+    auto source = std::make_shared<ChunkSource>();
+    source->parts.reserve(all.size());
     cell.members.clear();
     cell.members.reserve(all.size());
-    cell.allIndices.clear();
-    cell.allIndices.reserve(indices);
     cell.chunk.boundsMin = Vec3(INFINITY);
     cell.chunk.boundsMax = Vec3(-INFINITY);
     for (MeshRenderer* r : all) {
         const Mesh& mesh = *r->mesh();
         const Mat4& world = r->worldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
-        const auto base = static_cast<std::uint32_t>(geometry->positions.size());
-        const Color tint = r->color();
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-            geometry->positions.push_back(Vec3(world * Vec4(mesh.positions[i], 1.0f)));
-            const Vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : kUp;
-            const float length = glm::length(n);
-            geometry->normals.push_back(length > 1e-12f ? n / length : kUp);
-            const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
-            geometry->colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
-            geometry->surfaces.push_back(r->surface());
-        }
+        const auto base = static_cast<std::uint32_t>(source->vertexCount);
+        source->parts.push_back({r->mesh(), world, r->color(), r->surface(), base});
+        source->vertexCount += mesh.positions.size();
         detail::ChunkMember m;
         m.renderer = r;
         m.version = r->gameObject().transform().worldVersion();
         m.world = world;
         m.boundsMin = mesh.boundsMin;
         m.boundsMax = mesh.boundsMax;
-        m.firstIndex = static_cast<std::uint32_t>(cell.allIndices.size());
         m.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
-        for (std::uint32_t i : mesh.indices) cell.allIndices.push_back(base + i);
         Vec3 lo, hi;
         worldBox(world, mesh.boundsMin, mesh.boundsMax, lo, hi);
         m.worldMin = lo;
@@ -143,24 +145,23 @@ void StaticChunks::merge(Cell& cell, const std::vector<MeshRenderer*>& newcomers
     }
     cell.live = all.size();
     members_ += all.size();
-    cell.chunk.geometry = std::move(geometry);
+    cell.chunk.source = std::move(source);
     index(cell);
 }
 
 void StaticChunks::index(Cell& cell) {
     auto out = std::make_shared<ChunkTriangles>();
-    out->indices.reserve(cell.allIndices.size());
     out->pieces.reserve(cell.live);
     for (const bool casters : {true, false}) {
-        for (const detail::ChunkMember& m : cell.members) {
+        for (std::size_t i = 0; i < cell.members.size(); ++i) {
+            const detail::ChunkMember& m = cell.members[i];
             if (!m.renderer || m.castsShadow != casters) continue;
-            const auto first = static_cast<std::uint32_t>(out->indices.size());
-            const auto from = cell.allIndices.begin() + m.firstIndex;
-            out->indices.insert(out->indices.end(), from, from + m.indexCount);
-            out->pieces.push_back({m.worldMin, m.worldMax, first, m.indexCount, m.fades, m.world,
-                                   m.boundsMin, m.boundsMax});
+            out->pieces.push_back({m.worldMin, m.worldMax, out->indexCount, m.indexCount, m.fades,
+                                   m.world, m.boundsMin, m.boundsMax,
+                                   static_cast<std::uint32_t>(i)});
+            out->indexCount += m.indexCount;
         }
-        if (casters) out->casterCount = static_cast<std::uint32_t>(out->indices.size());
+        if (casters) out->casterCount = out->indexCount;
     }
     cell.chunk.triangles = std::move(out);
     cell.dirty = false;

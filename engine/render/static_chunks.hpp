@@ -4,13 +4,16 @@
 // per model. The render world hands over renderers that stood still for a while; a member
 // leaves the moment it moves, is disabled or destroyed, and is drawn on its own from then on.
 // Leaving only rebuilds the chunk's index list; vertices are merged again only when newcomers
-// join the cell.
+// join the cell. A chunk keeps no copy of its vertices: it keeps what they are made from (each
+// member's model, matrix, colour and surface) and makes them when a reader asks (the window
+// client, once, to upload them).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/color.hpp"
 
@@ -28,11 +31,33 @@ struct ChunkGeometry {
     std::vector<Surface> surfaces;
 };
 
+// What a chunk's vertices are made from: each member's model as it stood when merged, in the
+// order its vertices follow each other. Never changed once made; members that leave stay in it
+// (their indices go, their vertices keep the others' numbers).
+struct ChunkSource {
+    struct Part {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 world{1.0f};
+        Color tint;
+        Surface surface = Surface::Plain;
+        std::uint32_t firstVertex = 0;
+    };
+    std::vector<Part> parts;
+    std::size_t vertexCount = 0;
+
+    // Calls `out(position, normal, colour, surface)` for each vertex in world space, in order.
+    template <class Out>
+    void eachVertex(Out&& out) const;
+    // All of them at once.
+    ChunkGeometry build() const;
+};
+
 // The triangles of the members still in a chunk: those that throw a shadow first, then the
-// flat ones (ground slabs), so the sun's pass draws a prefix.
+// flat ones (ground slabs), so the sun's pass draws a prefix. The index list itself is made
+// when asked for, like the vertices.
 struct ChunkTriangles {
-    // One member's run of `indices` and its box in the world, so a draw can leave out what is
-    // out of view. A building fades out while it stands between the camera and its subject:
+    // One member's run of the index list and its box in the world, so a draw can leave out what
+    // is out of view. A building fades out while it stands between the camera and its subject:
     // it also keeps its world matrix and local box for that test.
     struct Piece {
         Vec3 boundsMin{0.0f}, boundsMax{0.0f};
@@ -40,11 +65,15 @@ struct ChunkTriangles {
         bool fades = false;
         Mat4 world{1.0f};
         Vec3 localMin{0.0f}, localMax{0.0f};
+        std::uint32_t part = 0;  // in the chunk's source
     };
-    std::vector<std::uint32_t> indices;
+    std::uint32_t indexCount = 0;
     std::uint32_t casterCount = 0;
     // In the order of their runs.
     std::vector<Piece> pieces;
+
+    // Each piece's triangles in its run, numbered as the source's vertices.
+    std::vector<std::uint32_t> indices(const ChunkSource& source) const;
 };
 
 // Whatever stands lower than this throws no shadow worth drawing.
@@ -57,7 +86,7 @@ class StaticChunks {
     static constexpr float kCellSize = 48.0f;
 
     struct Chunk {
-        std::shared_ptr<const ChunkGeometry> geometry;
+        std::shared_ptr<const ChunkSource> source;
         // Replaced, never changed, when members leave: a reader holding the old one keeps it.
         std::shared_ptr<const ChunkTriangles> triangles;
         Vec3 boundsMin{0.0f}, boundsMax{0.0f};
@@ -98,5 +127,22 @@ class StaticChunks {
     std::unordered_map<std::pair<int, int>, std::unique_ptr<Cell>, CellHash> cells_;
     std::size_t members_ = 0;
 };
+
+template <class Out>
+void ChunkSource::eachVertex(Out&& out) const {
+    for (const Part& part : parts) {
+        const Mesh& mesh = *part.mesh;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.world)));
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : kUp;
+            const float length = glm::length(n);
+            const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
+            const Color& t = part.tint;
+            out(Vec3(part.world * Vec4(mesh.positions[i], 1.0f)),
+                length > 1e-12f ? n / length : kUp,
+                Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}, part.surface);
+        }
+    }
+}
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "client/vertex_format.hpp"
 #include "engine/render/mesh.hpp"
@@ -73,6 +76,33 @@ TEST(VertexFormat, ChunkVerticesKeepTheirSurface) {
     }
     EXPECT_EQ(v[1].vertex.color[0], client::packChannel(std::pow(0.5f, 2.2f)));
     EXPECT_EQ(v[2].vertex.color[2], 0);
+}
+
+TEST(VertexFormat, ChunkVerticesMadeFromTheModelsPackAsTheMergedOnes) {
+    // Two models, moved, turned, scaled and tinted, one without normals or colours.
+    auto box = std::make_shared<engine::Mesh>(engine::makePrimitive(engine::PrimitiveShape::Box));
+    auto bare =
+        std::make_shared<engine::Mesh>(engine::makePrimitive(engine::PrimitiveShape::Cone, 6));
+    bare->normals.clear();
+    engine::ChunkSource source;
+    const engine::Mat4 turned =
+        glm::rotate(glm::translate(engine::Mat4(1.0f), {30, 0, -4}), 0.7f, engine::Vec3(0, 1, 0));
+    source.parts = {
+        {box, glm::scale(turned, {2, 5, 1}), {0.5f, 0.25f, 1, 1}, engine::Surface::Windows},
+        {bare, glm::translate(engine::Mat4(1.0f), {1, 2, 3}), engine::Color::white(),
+         engine::Surface::Street}};
+    source.vertexCount = box->vertexCount() + bare->vertexCount();
+    const engine::ChunkGeometry g = source.build();
+    ASSERT_EQ(g.positions.size(), source.vertexCount);
+    EXPECT_EQ(g.positions[0],
+              engine::Vec3(glm::scale(turned, {2, 5, 1}) * engine::Vec4(box->positions[0], 1.0f)));
+    EXPECT_EQ(g.normals.back(), engine::kUp);
+    EXPECT_EQ(g.surfaces.back(), engine::Surface::Street);
+    const auto direct = client::packChunkVertices(source);
+    const auto viaCopy = client::packChunkVertices(g);
+    ASSERT_EQ(direct.size(), viaCopy.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        EXPECT_EQ(std::memcmp(&direct[i], &viaCopy[i], sizeof(direct[i])), 0) << i;
 }
 
 TEST(VertexFormat, IndicesNarrowOnlyWhileEveryVertexFitsSixteenBits) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "content/sounds/cues.hpp"
+#include "content/sounds/music.hpp"
 #include "content/sounds/sound_library.hpp"
 #include "engine/audio/clip_factory.hpp"
 #include "temp_dir.hpp"
@@ -44,7 +46,6 @@ void expectAudible(const engine::AudioClip& clip, float minSeconds, float maxSec
     EXPECT_GT(l.rms, 0.02f) << clip.name << " is nearly silent";
     EXPECT_GE(l.seconds, minSeconds) << clip.name;
     EXPECT_LE(l.seconds, maxSeconds) << clip.name;
-    for (float v : clip.samples) ASSERT_TRUE(std::isfinite(v)) << clip.name;
 }
 
 TEST(Sounds, EveryTakeOfEveryCueIsAudibleUnclippedAndItsOwn) {
@@ -72,13 +73,36 @@ TEST(Sounds, MusicLoopsAreBarsLongAndJoinWithoutAClick) {
         expectAudible(*music, 6.0f, 12.0f);
         // The step from the last sample back to the first is no bigger than the loop's steps.
         float biggest = 0.0f;
-        for (std::size_t i = 1; i < music->samples.size(); ++i)
-            biggest = std::max(biggest, std::abs(music->samples[i] - music->samples[i - 1]));
-        EXPECT_LE(std::abs(music->samples.front() - music->samples.back()), biggest + 1e-6f)
-            << music->name;
+        const std::vector<float> v = music->values();
+        for (std::size_t i = 1; i < v.size(); ++i)
+            biggest = std::max(biggest, std::abs(v[i] - v[i - 1]));
+        EXPECT_LE(std::abs(v.front() - v.back()), biggest + 1e-6f) << music->name;
     }
     EXPECT_NE(cityMusic(1)->samples, cityMusic(2)->samples);
     EXPECT_EQ(cityMusic(1), cityMusic(1)) << "made once and kept";
+}
+
+TEST(Sounds, ClipsKeepTheSynthesisedSamplesWithinHalfASixteenBitStep) {
+    // Kept as 16-bit samples scaled to each clip's loudest: a blast louder than 1 is not
+    // clipped and a quiet click keeps its detail.
+    const Effects& e = effects();
+    const std::pair<Clip, Buffer> cases[] = {
+        {e.roar[static_cast<int>(game::Family::Gorilla)], roar(game::Family::Gorilla, 0)},
+        {e.carExplosion, carExplosion(0)},
+        {e.buttonClick->variations.at(1), buttonClick(2)},
+        {cityMusic(2), renderCityMusic(2)},
+    };
+    for (const auto& [clip, made] : cases) {
+        ASSERT_EQ(clip->samples.size(), made.size()) << clip->name;
+        float loudest = 0.0f;
+        for (const float v : made) {
+            ASSERT_TRUE(std::isfinite(v)) << clip->name;
+            loudest = std::max(loudest, std::abs(v));
+        }
+        const float halfStep = 0.5f * loudest / 32767.0f;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            ASSERT_NEAR(clip->value(i), made[i], halfStep * 1.01f) << clip->name << " at " << i;
+    }
 }
 
 TEST(Sounds, WavFilesOfTheCuesReadBackWithTheirLength) {

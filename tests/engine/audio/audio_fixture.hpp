@@ -19,8 +19,9 @@ inline std::shared_ptr<const AudioClip> constantClip(std::vector<float> frame, i
     auto c = std::make_shared<AudioClip>();
     c->name = "constant";
     c->channels = static_cast<int>(frame.size());
-    for (int i = 0; i < frames; ++i)
-        c->samples.insert(c->samples.end(), frame.begin(), frame.end());
+    std::vector<float> values;
+    for (int i = 0; i < frames; ++i) values.insert(values.end(), frame.begin(), frame.end());
+    c->setValues(values);
     return c;
 }
 
@@ -28,7 +29,9 @@ inline std::shared_ptr<const AudioClip> constantClip(std::vector<float> frame, i
 inline std::shared_ptr<const AudioClip> rampClip(int frames) {
     auto c = std::make_shared<AudioClip>();
     c->name = "ramp";
-    for (int i = 0; i < frames; ++i) c->samples.push_back(static_cast<float>(i) * 1e-4f);
+    std::vector<float> values;
+    for (int i = 0; i < frames; ++i) values.push_back(static_cast<float>(i) * 1e-4f);
+    c->setValues(values);
     return c;
 }
 

@@ -30,9 +30,10 @@ TEST_F(Mixer, VolumeScalesTheClipAndActsAsGainAboveOne) {
         s.setMute(c.mute);
         s.play();
         const auto out = mix(480);
+        // Within the clips' 16-bit steps (the loudest sample over 32767).
         for (int i = 0; i < 480; ++i) {
-            ASSERT_FLOAT_EQ(out[2 * i], c.left) << "volume " << c.volume << " frame " << i;
-            ASSERT_FLOAT_EQ(out[2 * i + 1], c.right) << "volume " << c.volume << " frame " << i;
+            ASSERT_NEAR(out[2 * i], c.left, 1e-5f) << "volume " << c.volume << " frame " << i;
+            ASSERT_NEAR(out[2 * i + 1], c.right, 1e-5f) << "volume " << c.volume << " frame " << i;
         }
         EXPECT_FALSE(s.isPlaying());
         engine.destroy(s.gameObject());
@@ -48,11 +49,30 @@ TEST_F(Mixer, ToneAtGainTwoComesOutTwiceAsLoud) {
     const auto out = mix(n);
     float peak = 0.0f;
     for (int i = 0; i < n; ++i) {
-        ASSERT_NEAR(out[2 * i], 2.0f * tone->samples[i], 1e-6f) << i;
+        ASSERT_NEAR(out[2 * i], 2.0f * tone->value(i), 1e-6f) << i;
         ASSERT_EQ(out[2 * i], out[2 * i + 1]);
         peak = std::max(peak, std::fabs(out[2 * i]));
     }
     EXPECT_NEAR(peak, 0.8f, 1e-3f);
+}
+
+TEST_F(Mixer, SixteenBitClipsMixAsTheirValuesDidLoudOrQuiet) {
+    // A clip louder than 1 (a blast before the limiter) and one near silence, each heard within
+    // half a 16-bit step of its own loudest sample.
+    for (const float amplitude : {1.6f, 0.002f}) {
+        std::vector<float> values(2000);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = amplitude * std::sin(0.037f * static_cast<float>(i)) *
+                        std::cos(0.0011f * static_cast<float>(i));
+        AudioSource& s = addSource({.clip = sampledClip("wave", values), .volume = 0.5f});
+        s.play();
+        const auto out = mix(static_cast<int>(values.size()));
+        const float bound = 0.5f * 0.5f * amplitude / 32767.0f * 1.01f;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_NEAR(out[2 * i], 0.5f * values[i], bound) << amplitude << " at " << i;
+        engine.destroy(s.gameObject());
+        engine.frame(0.0f);
+    }
 }
 
 TEST_F(Mixer, LimiterKeepsManyLoudVoicesInRangeAndLetsGoAfterwards) {

@@ -86,7 +86,7 @@ TEST_F(Source, EmptyClipsPlayNothing) {
 TEST_F(Source, PlayPicksAmongTheClipsTakesWithTheEngineRandom) {
     const auto one = constantClip({0.1f}, 100), two = constantClip({0.2f}, 100),
                three = constantClip({0.3f}, 100);
-    const auto cue = sampledClip("cue", one->samples, {two, three});
+    const auto cue = sampledClip("cue", one->values(), {two, three});
     AudioSource& s = addSource({.clip = cue});
     auto heard = [&] {
         std::vector<float> levels;
@@ -129,20 +129,21 @@ TEST(ClipFactory, MakesTheSoundsAskedFor) {
     ASSERT_EQ(tone->frames(), AudioClip::kSampleRate);
     int rising = 0;
     float peak = 0.0f;
-    for (int i = 1; i < tone->frames(); ++i) {
-        rising += tone->samples[i - 1] < 0.0f && tone->samples[i] >= 0.0f;
-        peak = std::max(peak, std::fabs(tone->samples[i]));
+    const std::vector<float> t = tone->values();
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        rising += t[i - 1] < 0.0f && t[i] >= 0.0f;
+        peak = std::max(peak, std::fabs(t[i]));
     }
     EXPECT_NEAR(rising, 440, 1);
     EXPECT_NEAR(peak, 0.5f, 1e-3f);
-    EXPECT_EQ(tone->samples.front(), 0.0f);
-    EXPECT_EQ(tone->samples.back(), 0.0f);  // faded out
+    EXPECT_EQ(t.front(), 0.0f);
+    EXPECT_EQ(t.back(), 0.0f);  // faded out
 
     const auto noise = noiseClip("n", 0.5f, 0.3f, 7);
     EXPECT_EQ(noise->samples, noiseClip("n", 0.5f, 0.3f, 7)->samples);
     EXPECT_NE(noise->samples, noiseClip("n", 0.5f, 0.3f, 8)->samples);
     double sum = 0.0;
-    for (float x : noise->samples) {
+    for (float x : noise->values()) {
         ASSERT_LE(std::fabs(x), 0.3f);
         sum += x;
     }

@@ -107,6 +107,56 @@ TEST(Transform, WorldVersionChangesWithAnyAncestor) {
     EXPECT_NE(b.transform().worldVersion(), v1);
 }
 
+TEST(Transform, PositionAndRotationAtOnceLandAsSetOneAfterTheOther) {
+    Engine e;
+    Scene& s = e.activeScene();
+    GameObject& parent = s.createObject("parent");
+    parent.transform().setPosition({3, 1, -2});
+    parent.transform().setEulerAngles({10, 40, -5});
+    parent.transform().setLocalScale({2, 1, 0.5f});
+    GameObject& apart = s.createObject("apart", &parent);
+    GameObject& atOnce = s.createObject("atOnce", &parent);
+    GameObject& hand = s.createObject("hand", &atOnce);
+    TransformChangeList list;
+    hand.transform().watchChanges(list);
+    const Vec3 p{1, 2, 3};
+    const Quat q = quatFromEuler({0, 70, 20});
+
+    apart.transform().setPosition(p);
+    apart.transform().setRotation(q);
+    const auto v0 = hand.transform().worldVersion();
+    atOnce.transform().setPositionAndRotation(p, q);
+    EXPECT_EQ(atOnce.transform().localPosition(), apart.transform().localPosition());
+    EXPECT_EQ(atOnce.transform().localRotation(), apart.transform().localRotation());
+    EXPECT_NE(hand.transform().worldVersion(), v0) << "the child heard of it";
+    EXPECT_EQ(list.take(), std::vector<Transform*>{&hand.transform()});
+
+    // The local pair, likewise; the pose it already has changes nothing.
+    struct Case {
+        const char* name;
+        Vec3 position;
+        Vec3 degrees;
+        bool changes;
+    };
+    const Case cases[] = {{"both new", {0, 1, 0}, {30, 0, 0}, true},
+                          {"the same again", {0, 1, 0}, {30, 0, 0}, false},
+                          {"only turned", {0, 1, 0}, {0, 0, 30}, true},
+                          {"only moved", {0, 2, 0}, {0, 0, 30}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Quat turn = quatFromEuler(c.degrees);
+        apart.transform().setLocalRotation(turn);
+        apart.transform().setLocalPosition(c.position);
+        const auto before = hand.transform().worldVersion();
+        atOnce.transform().setLocalPositionAndRotation(c.position, turn);
+        EXPECT_EQ(atOnce.transform().localPosition(), apart.transform().localPosition());
+        EXPECT_EQ(atOnce.transform().localRotation(), apart.transform().localRotation());
+        EXPECT_EQ(hand.transform().worldVersion() != before, c.changes);
+        EXPECT_EQ(list.take().size(), c.changes ? 1u : 0u);
+    }
+    hand.transform().unwatchChanges();
+}
+
 TEST(Transform, ChangeListHearsEachMovedWatchedTransformOnceUntilTaken) {
     TransformChangeList list;
     Engine e;

@@ -237,6 +237,53 @@ TEST(NavMeshAgent, ACrowdCrossesAndEveryoneArrives) {
     }
 }
 
+TEST(NavMeshAgent, RoomReservedBeforeOrWhileTheyWalkKeepsEveryoneWalking) {
+    // A city reserves its walkers' room before they join; a reservation while they walk
+    // re-plans them all, and each must still arrive.
+    for (const bool whileWalking : {false, true}) {
+        SCOPED_TRACE(whileWalking ? "while walking" : "before joining");
+        NavWorld w(NavigationService::Settings{.capacity = 16});
+        if (!whileWalking) {
+            w.nav.reserve(40);
+            EXPECT_EQ(w.nav.capacity(), 64);
+        }
+        // Six columns of four, south of the wall's end, walking across to their mirror spots.
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 24; ++i) {
+            const float z = -17.5f + static_cast<float>(i % 4) * 2.5f;
+            const float x = -16.0f + static_cast<float>(i / 4) * 2.0f;
+            agents.push_back(&w.spawn({x, 0.0f, z}));
+        }
+        EXPECT_EQ(w.nav.agentCount(), 24);
+        EXPECT_EQ(w.nav.capacity(), whileWalking ? 32 : 64) << "grown only when short of room";
+        for (NavMeshAgent* a : agents) {
+            const Vec3 p = a->transform().position();
+            ASSERT_TRUE(a->setDestination({-p.x, 0.0f, p.z}));
+        }
+        w.run(1.0f);
+        const Vec3 before = agents.front()->transform().position();
+        w.nav.reserve(whileWalking ? 100 : 10);
+        EXPECT_EQ(w.nav.capacity(), whileWalking ? 128 : 64) << "a smaller reservation keeps it";
+        EXPECT_EQ(w.nav.agentCount(), 24);
+        EXPECT_LT(glm::distance(agents.front()->transform().position(), before), 1e-3f)
+            << "kept where it stood";
+        // The reserved room is there: newcomers past the old slots join and walk too.
+        for (int i = 0; i < 10; ++i) {
+            const Vec3 at{i < 5 ? -12.0f : -10.0f, 0.0f, 10.0f + static_cast<float>(i % 5) * 2.0f};
+            agents.push_back(&w.spawn(at));
+            ASSERT_TRUE(agents.back()->setDestination({-at.x, 0.0f, at.z}));
+        }
+        EXPECT_EQ(w.nav.agentCount(), 34);
+        EXPECT_TRUE(w.runUntil(
+            [&] {
+                return std::none_of(agents.begin(), agents.end(),
+                                    [](NavMeshAgent* a) { return a->hasPath(); });
+            },
+            20.0f));
+        for (NavMeshAgent* a : agents) EXPECT_GT(a->transform().position().x, 5.0f);
+    }
+}
+
 // Content's way: the scene builder bakes, and a walker sent off in start() walks once the
 // scene runs.
 struct Walker : Behaviour {

@@ -44,9 +44,12 @@ struct Street : ::testing::Test {
         for (const Mat4& m : snap.matrices)
             if (glm::distance(Vec3(m[3]), at) < 0.5f) ++n;
         for (const StaticChunks::Chunk& c : snap.chunks) {
+            // Made from the members' models, as the window client makes them to upload.
+            const ChunkGeometry g = c.source->build();
+            EXPECT_EQ(g.positions.size(), c.source->vertexCount);
             std::size_t corners = 0;
-            for (std::uint32_t i : c.triangles->indices)
-                if (glm::distance(c.geometry->positions[i], at) < 1.0f) ++corners;
+            for (std::uint32_t i : c.triangles->indices(*c.source))
+                if (glm::distance(g.positions[i], at) < 1.0f) ++corners;
             EXPECT_EQ(corners % box->indices.size(), 0u) << "a box cut in part";
             n += static_cast<int>(corners / box->indices.size());
         }
@@ -54,7 +57,7 @@ struct Street : ::testing::Test {
     }
     std::size_t chunkTriangles() const {
         std::size_t n = 0;
-        for (const StaticChunks::Chunk& c : snap.chunks) n += c.triangles->indices.size() / 3;
+        for (const StaticChunks::Chunk& c : snap.chunks) n += c.triangles->indexCount / 3;
         return n;
     }
 };
@@ -71,7 +74,7 @@ TEST_F(Street, StillPropsAreMergedAfterSettlingAndDrawnOnce) {
     EXPECT_EQ(snap.chunks.size(), 2u) << "one chunk per cell";
     for (const Vec3& p : places) EXPECT_EQ(timesDrawn(p), 1);
     // The colour is baked into the merged vertices.
-    EXPECT_EQ(snap.chunks.front().geometry->colors.front(), kBrick);
+    EXPECT_EQ(snap.chunks.front().source->build().colors.front(), kBrick);
 }
 
 TEST_F(Street, APropKnockedLooseLeavesItsChunkAndIsDrawnOnItsOwn) {
@@ -134,6 +137,38 @@ TEST_F(Street, DisabledRecolouredAndDestroyedMembersLeaveTheirChunk) {
     EXPECT_EQ(world.rendererCount(), 0u);
 }
 
+TEST_F(Street, MembersLeavingAfterTheMergeLeaveTheOthersVerticesWhereTheyWere) {
+    // Each with a model of its own, so that a destroyed member's model goes with it unless the
+    // chunk holds it; the chunk keeps no copy of the vertices, and a reader that makes them
+    // again after members left (a window uploading anew) must find the others unchanged.
+    const Color colors[] = {kBrick, {0.2f, 0.6f, 0.3f, 1}, {0.9f, 0.9f, 0.1f, 1}};
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 3; ++i) {
+        auto own = std::make_shared<Mesh>(makePrimitive(PrimitiveShape::Box));
+        GameObject& o = e.activeScene().createObject("prop");
+        o.transform().setPosition({5.0f * static_cast<float>(i), 0, 0});
+        o.addComponent<MeshRenderer>(std::move(own), colors[i]);
+        props.push_back(&o);
+    }
+    settle();
+    ASSERT_EQ(snap.chunks.size(), 1u);
+    const auto source = snap.chunks.front().source;
+
+    e.destroy(*props[0]);
+    props[2]->setActive(false);
+    frames(1);
+    ASSERT_EQ(snap.chunks.size(), 1u);
+    EXPECT_EQ(snap.chunks.front().source, source) << "leaving changes the index list alone";
+    EXPECT_EQ(timesDrawn({0, 0, 0}), 0);
+    EXPECT_EQ(timesDrawn({10, 0, 0}), 0);
+    EXPECT_EQ(timesDrawn({5, 0, 0}), 1);
+    const ChunkGeometry g = source->build();
+    for (const std::uint32_t i : snap.chunks.front().triangles->indices(*source)) {
+        EXPECT_LT(glm::distance(g.positions[i], Vec3(5, 0, 0)), 1.0f) << i;
+        EXPECT_EQ(g.colors[i], colors[1]) << i;
+    }
+}
+
 TEST_F(Street, WhatIsNotWorthMergingStaysInstanced) {
     // See-through glass, a lane-marked street (dressed from its own scale) and a model whose
     // copies have more vertices in all than the merge takes.
@@ -160,7 +195,9 @@ TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
     ASSERT_EQ(snap.chunks.size(), 1u);
     const ChunkTriangles& t = *snap.chunks.front().triangles;
     EXPECT_EQ(t.casterCount, box->indices.size()) << "the slab's triangles come after";
-    EXPECT_EQ(t.indices.size(), 2 * box->indices.size());
+    const auto source = snap.chunks.front().source;
+    EXPECT_EQ(t.indexCount, 2 * box->indices.size());
+    EXPECT_EQ(t.indices(*source).size(), t.indexCount);
     ASSERT_EQ(t.pieces.size(), 2u);
     const ChunkTriangles::Piece& building = t.pieces.front();
     EXPECT_TRUE(building.fades);
@@ -172,7 +209,7 @@ TEST_F(Street, BuildingsCanFadeAndFlatThingsThrowNoShadow) {
     EXPECT_EQ(building.boundsMin, Vec3(-4, 0, -4));
     EXPECT_EQ(building.boundsMax, Vec3(4, 10, 4));
     // The merged surfaces go with the vertices.
-    EXPECT_EQ(snap.chunks.front().geometry->surfaces[t.indices.front()], Surface::Windows);
+    EXPECT_EQ(source->build().surfaces[t.indices(*source).front()], Surface::Windows);
 }
 
 }  // namespace

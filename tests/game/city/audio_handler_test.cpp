@@ -27,7 +27,7 @@ using engine::Vec3;
 Clip level(float value) {
     auto c = std::make_shared<engine::AudioClip>();
     c->name = "level";
-    c->samples.assign(engine::AudioClip::kSampleRate * 2, value);
+    c->setValues(std::vector<float>(engine::AudioClip::kSampleRate * 2, value));
     return c;
 }
 
