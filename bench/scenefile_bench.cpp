@@ -14,7 +14,7 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 
 namespace {
 

@@ -20,9 +20,10 @@ function(stomptown_warnings target)
     endif()
 endfunction()
 
-# stomptown_module(<target> <dir relative to the source root> SOURCES ... [DEPS ...])
+# stomptown_module(<target> <dir relative to the source root> SOURCES ... [DEPS ...] [EXCLUDE ...])
+# EXCLUDE: subfolders of <dir> that are modules of their own, left out of this one's headers.
 function(stomptown_module target dir)
-    cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(M "" "" "SOURCES;DEPS;EXCLUDE" ${ARGN})
     add_library(${target} STATIC ${M_SOURCES})
     set(source ${CMAKE_SOURCE_DIR}/${dir})
     set(stage ${CMAKE_BINARY_DIR}/include/${target})
@@ -35,7 +36,7 @@ function(stomptown_module target dir)
     # Globbed again before every build, so a new public header is staged without a hand-run
     # configure.
     file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
-    list(REMOVE_ITEM entries internal)
+    list(REMOVE_ITEM entries internal ${M_EXCLUDE})
     file(GLOB staged LIST_DIRECTORIES true RELATIVE ${stage}/${dir} ${stage}/${dir}/*)
     foreach(entry IN LISTS staged)
         if(NOT entry IN_LIST entries)

@@ -14,8 +14,9 @@
 #include "engine/tween/tween_service.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/level/world_rules.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/ads/house_network.hpp"
+#include "game/screens/hud/hud_answers.hpp"
 #include "game/state/build_settings.hpp"
 #include "game/state/run_state.hpp"
 
@@ -36,7 +37,8 @@ void installEngineServices(engine::Engine& e) {
     e.addService<engine::UiInput>(e);
     installSceneFiles(e);
     game::installRunState(e);
-    game::installWorldEvents(e);
+    game::installHudAnswers(e);
+    game::installAdsInPlay(e);
     std::string error;
     const auto setting = game::parseAdSwitch(game::buildAdNetwork(), error);
     e.addService<engine::AdService>(

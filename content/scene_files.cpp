@@ -36,8 +36,9 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/tween/tween_types.hpp"
 #include "engine/ui/ui_types.hpp"
-#include "game/level/level_types.hpp"
+#include "game/rules/level_types.hpp"
 #include "game/screens/ads/ads_types.hpp"
+#include "game/screens/hud/hud_types.hpp"
 #include "game/screens/menus/menus_types.hpp"
 #include "game/screens/menus/support_types.hpp"
 #include "game/world/city/city_types.hpp"
@@ -116,6 +117,7 @@ void installSceneFiles(engine::Engine& e) {
         engine::registerAnimationTypes(types);
         engine::registerTweenTypes(types);
         game::registerMissionsTypes(types);
+        game::registerHudTypes(types);
         game::registerSupportTypes(types);
         game::registerAdsTypes(types);
         game::registerCityTypes(types);

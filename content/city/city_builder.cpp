@@ -28,7 +28,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 
 namespace content::city {
 

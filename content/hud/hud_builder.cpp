@@ -3,9 +3,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/controls_card.hpp"
-#include "game/level/level_goals.hpp"
-#include "game/level/mission_briefing.hpp"
+#include "game/screens/hud/controls_card.hpp"
+#include "game/screens/hud/level_goals.hpp"
+#include "game/screens/hud/mission_briefing.hpp"
 
 namespace content {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/color.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 
 namespace content {
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/navigation/navigation_service.hpp"
-#include "game/level/level_content.hpp"
+#include "game/rules/level_content.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 
 namespace content::inhabitants {

@@ -12,9 +12,9 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/level/controls_card.hpp"
-#include "game/level/family_level_content.hpp"
-#include "game/level/mission_briefing.hpp"
+#include "game/rules/family_level_content.hpp"
+#include "game/screens/hud/controls_card.hpp"
+#include "game/screens/hud/mission_briefing.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::inhabitants {

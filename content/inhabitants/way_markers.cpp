@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/level/objective_finder.hpp"
+#include "game/screens/hud/objective_finder.hpp"
 #include "game/world/inhabitants/patrol_alert.hpp"
 
 namespace content::inhabitants {

@@ -11,8 +11,8 @@
 #include "engine/render/light.hpp"
 #include "engine/scenefile/scene_file.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/fall_rescue.hpp"
-#include "game/level/family_level_content.hpp"
+#include "game/rules/fall_rescue.hpp"
+#include "game/rules/family_level_content.hpp"
 #include "game/screens/menus/settings_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
@@ -70,11 +70,8 @@ class FollowChosenCreature : public engine::Behaviour {
         auto* follow = getComponent<game::CameraFollow>();
         if (!follow) return;
         GameObject* chosen = nullptr;
-        if (auto* h = game::DinosaurLevelContent::instance.get()) chosen = h->activeCreature();
-        if (auto* h = game::GorillaLevelContent::instance.get(); h && !chosen)
-            chosen = h->activeCreature();
-        if (auto* h = game::SnakeLevelContent::instance.get(); h && !chosen)
-            chosen = h->activeCreature();
+        for (game::Family family : game::kFamilies)
+            if (!chosen) chosen = game::chosenCreature(engine(), family);
         if (!chosen) return;
         follow->target = *chosen;
         // Behind and above the creature, looking along its facing.

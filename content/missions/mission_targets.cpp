@@ -17,8 +17,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/level/mission_beacon.hpp"
-#include "game/level/mission_targets.hpp"
+#include "game/rules/mission_beacon.hpp"
+#include "game/rules/mission_targets.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 
 namespace content::missions {
@@ -75,8 +76,8 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
     auto& t = o.addComponent<Target>();
     t.BuildingExplosionEffect = targetExplosion();
     // Heard where the target falls.
-    t.collapseSound.addListener([where = engine::Handle<GameObject>(o)] {
-        game::LevelSounds* audio = game::LevelSounds::instance.get();
+    t.collapseSound.addListener([where = engine::Handle<GameObject>(o), e = &s.engine()] {
+        game::LevelSounds* audio = game::levelSounds(*e);
         if (!audio) return;
         if (const GameObject* fallen = where.get())
             audio->playAt(audio->HousesoundSource, fallen->transform().position());

@@ -5,8 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/level/controls_card.hpp"
-#include "game/level/mission_briefing.hpp"
+#include "game/screens/hud/controls_card.hpp"
+#include "game/screens/hud/mission_briefing.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace content::sandbox {

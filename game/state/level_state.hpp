@@ -30,6 +30,9 @@ class LevelState {
     int animalsOrBusesTarget = 0;
     // Target for pedestriansEaten and buildingsDestroyed in the current challenge level.
     int pedestriansOrBuildingsTarget = 0;
+    // The eating objective of challenge levels 1 to 3: raised by the eating rules when it is met,
+    // cleared by the score check as it takes the success.
+    bool checkTarget = false;
     // The points panel of a building level: points gained and the level's total.
     int points = 0;
     int totalPoints = 0;

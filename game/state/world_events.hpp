@@ -65,6 +65,7 @@ class WorldChannel {
     std::size_t raise(E&& event) { return raise(event); }
 
     std::size_t listenerCount() const { return listeners_.size(); }
+    std::size_t ruleCount() const { return rules_.size(); }
 
   private:
     struct Owned {

@@ -25,9 +25,10 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_navigator.hpp"
-#include "game/level/level_screen.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/ads/house_network.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace {
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     o.beforeFrame = [&](long long frame) {
         if (frame == 10) {
             if (video) {
-                if (auto* m = game::AdMediation::instance.get()) m->requestRewardedVideo({});
+                if (auto* m = game::adMediation(e)) m->requestRewardedVideo({});
             } else if (auto* screen = game::LevelScreen::instance.get()) {
                 screen->Complete();
             }

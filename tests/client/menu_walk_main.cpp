@@ -29,7 +29,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/menus/settings_panel.hpp"
 
 namespace {

@@ -11,12 +11,13 @@
 #include "engine/platform/platform.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_screen.hpp"
 #include "game/screens/ads/ad_keeper.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/ads/house_ad_overlay.hpp"
 #include "game/screens/ads/house_network.hpp"
 #include "game/screens/ads/rewarded_video_caller.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/menus/start_up.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
@@ -139,16 +140,16 @@ TEST_F(AdScenes, StartUpGoesFromTheSplashThroughThePromptToTheMainMenu) {
     EXPECT_EQ(store.getInt(kConsentKey), 1);
     EXPECT_EQ(engine.activeScene().buildIndex(), 1);
     // The handler and the mediation layer came along and loaded their ads.
-    ASSERT_TRUE(AdKeeper::instance);
-    ASSERT_TRUE(AdMediation::instance);
-    EXPECT_TRUE(AdKeeper::instance->is_Available_Interest);
-    EXPECT_TRUE(AdKeeper::instance->is_Available_RewardVideo);
+    ASSERT_TRUE(adKeeper(engine));
+    ASSERT_TRUE(adMediation(engine));
+    EXPECT_TRUE(adKeeper(engine)->is_Available_Interest);
+    EXPECT_TRUE(adKeeper(engine)->is_Available_RewardVideo);
 
     // Back to scene 0 (a restart of the start-up): the new copies remove themselves.
-    AdKeeper* handler = AdKeeper::instance.get();
+    AdKeeper* handler = adKeeper(engine);
     engine.loadScene(0);
     seconds(2.5f);
-    EXPECT_EQ(AdKeeper::instance.get(), handler);
+    EXPECT_EQ(adKeeper(engine), handler);
     EXPECT_EQ(engine.activeScene().buildIndex(), 1) << "accepted once, the prompt is skipped";
 }
 
@@ -197,7 +198,7 @@ TEST_F(AdScenes, AHouseInterstitialCoversTheCompletionDialogAndClosesAfterOneSec
     EXPECT_EQ(log.count("Interstitial ad did close."), 1);
     EXPECT_TRUE(active(engine, "CompletePanel"));
     seconds(0.1f);
-    EXPECT_TRUE(AdKeeper::instance->is_Available_Interest) << "the next one loaded";
+    EXPECT_TRUE(adKeeper(engine)->is_Available_Interest) << "the next one loaded";
 }
 
 TEST_F(AdScenes, AHouseVideoCountsFiveRealSecondsAndPaysOnlyWhenWatchedToTheEnd) {
@@ -287,7 +288,7 @@ TEST_F(AdsOff, EveryLoadFailsWithNoFillAndNothingShows) {
     startTheGame();
     EXPECT_EQ(log.count("Interstitial ad fb failed to load with error: no fill"), 3);
     EXPECT_TRUE(log.contains("RewardedVideo ad failed to load with error: no fill"));
-    EXPECT_FALSE(AdMediation::instance->requestInterstitial(AdBreak::LevelFailed));
+    EXPECT_FALSE(adMediation(engine)->requestInterstitial(AdBreak::LevelFailed));
     seconds(0.2f);
     EXPECT_FALSE(overlayLoaded());
 }
@@ -299,13 +300,13 @@ class AdsFailing : public AdScenes {
 
 TEST_F(AdsFailing, TheNextLoadsFailThenTheHouseNetworkAnswers) {
     startTheGame();
-    AdKeeper& h = *AdKeeper::instance;
+    AdKeeper& h = *adKeeper(engine);
     // The two first loads at start failed: the interstitial's, which loaded again from the
     // second placement, and the video's, which stays unavailable until it is asked for.
     EXPECT_TRUE(h.is_Available_Interest);
-    EXPECT_EQ(h.interstitialAd->placement(), AdMediation::instance->ids.FB_2InterId);
+    EXPECT_EQ(h.interstitialAd->placement(), adMediation(engine)->ids.FB_2InterId);
     EXPECT_FALSE(h.is_Available_RewardVideo);
-    EXPECT_FALSE(AdMediation::instance->requestRewardedVideo({}));
+    EXPECT_FALSE(adMediation(engine)->requestRewardedVideo({}));
     seconds(0.1f);
     EXPECT_TRUE(h.is_Available_RewardVideo);
 }

@@ -22,7 +22,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
-#include "game/level/family_level_content.hpp"
+#include "game/rules/family_level_content.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/world/city/building.hpp"
 #include "game/world/creature/creature_controller.hpp"

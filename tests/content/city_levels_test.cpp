@@ -14,10 +14,11 @@
 #include "engine/input/input_script.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/level/level_ending.hpp"
-#include "game/level/level_screen.hpp"
-#include "game/level/mission_targets.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/rules/mission_targets.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 #include "game/world/creature/creature_controller.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
@@ -237,7 +238,7 @@ TEST_F(CityLevel, AWalksWorldSoundsComeFromAroundTheCreature) {
     walk.atFrame(30, InputControl::ofAxis("Vertical"), 1.0f)
         .atFrame(60, InputControl::ofAxis("Horizontal"), 1.0f);
     play(walk);
-    LevelSounds* audio = LevelSounds::instance.get();
+    LevelSounds* audio = levelSounds(engine);
     ASSERT_NE(audio, nullptr);
     GameObject* camera = engine.find("Main Camera");
     ASSERT_NE(camera, nullptr);

@@ -16,8 +16,8 @@
 #include "engine/navigation/navigation_service.hpp"
 #include "engine/navigation/path_mover.hpp"
 #include "engine/render/camera.hpp"
-#include "game/level/family_level_content.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/rules/family_level_content.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 #include "game/world/inhabitants/markers.hpp"
 #include "game/world/inhabitants/nav_mesh_movement.hpp"
@@ -215,7 +215,7 @@ namespace {
 TEST_F(Inhabitants, TheScriptedWalkGoesRoundTheCrossingAndEndsCaughtOnTheRing) {
     engine.loadSceneNow(content::inhabitants::kTestWalkName);
     frames(2);
-    GameObject* creature = DinosaurLevelContent::instance->activeCreature();
+    GameObject* creature = levelContent(engine, Family::Dino)->activeCreature();
     ASSERT_NE(creature, nullptr);
     float furthest = 0.0f;
     int frame = 0;

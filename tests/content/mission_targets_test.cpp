@@ -8,8 +8,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
 #include "engine/ui/minimap.hpp"
-#include "game/level/mission_beacon.hpp"
-#include "game/level/mission_targets.hpp"
+#include "game/rules/mission_beacon.hpp"
+#include "game/rules/mission_targets.hpp"
 #include "game/world/city/level_sounds.hpp"
 #include "game_fixture.hpp"
 

@@ -10,9 +10,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/fall_rescue.hpp"
-#include "game/level/family_level_content.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/rules/fall_rescue.hpp"
+#include "game/rules/family_level_content.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/world/creature/camera_follow.hpp"
 #include "game/world/creature/creature_controller.hpp"
@@ -33,11 +33,11 @@ TEST_F(Sandbox, OpensWithTheChosenCreatureOnTheFirstSpawnPointAndTheCameraOnIt) 
     store.setInt(keys::gorilla_Mode, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    ASSERT_TRUE(GorillaLevelContent::instance);
-    engine::GameObject* gorilla = GorillaLevelContent::instance->activeCreature();
+    ASSERT_TRUE(levelContent(engine, Family::Gorilla));
+    engine::GameObject* gorilla = levelContent(engine, Family::Gorilla)->activeCreature();
     ASSERT_NE(gorilla, nullptr);
     EXPECT_TRUE(gorilla->activeInHierarchy());
-    EXPECT_FALSE(DinosaurLevelContent::instance) << "only the chosen family's content runs";
+    EXPECT_FALSE(levelContent(engine, Family::Dino)) << "only the chosen family's content runs";
     EXPECT_EQ(gorilla->transform().localScale(), engine::Vec3(1.3f));
     EXPECT_TRUE(LevelScreen::instance->StaminaBar->activeSelf());
     EXPECT_EQ(engine::Camera::main(engine)->gameObject().getComponent<CameraFollow>()->target.get(),
@@ -49,7 +49,7 @@ TEST_F(Sandbox, OpensWithTheChosenCreatureOnTheFirstSpawnPointAndTheCameraOnIt) 
 TEST_F(Sandbox, TheStickWalksTheCreatureAndTheCameraFollows) {
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
+    engine::GameObject* dino = levelContent(engine, Family::Dino)->activeCreature();
     ASSERT_NE(dino, nullptr);
     const engine::Vec3 start = dino->transform().position();
     const glm::vec2 facing =
@@ -84,7 +84,7 @@ TEST_F(SandboxJump, TheJumpControlLiftsTheCreatureInTheSecondCity) {
     store.setInt(keys::ENV2, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(30, 0.02f);
-    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
+    engine::GameObject* dino = levelContent(engine, Family::Dino)->activeCreature();
     ASSERT_NE(dino, nullptr);
     const float y0 = dino->transform().position().y;
     auto& ui = engine.require<engine::UiInput>();
@@ -123,8 +123,8 @@ TEST_F(SandboxReload, ReloadingBuildsTheScreenAgainAndPlayGoesOn) {
     for (const auto& o : engine.activeScene().objects()) canvases += o->name() == "Canvas";
     EXPECT_EQ(canvases, 1) << "the old screen is gone";
     frames(30);
-    ASSERT_TRUE(DinosaurLevelContent::instance);
-    EXPECT_TRUE(DinosaurLevelContent::instance->activeCreature()->activeInHierarchy());
+    ASSERT_TRUE(levelContent(engine, Family::Dino));
+    EXPECT_TRUE(levelContent(engine, Family::Dino)->activeCreature()->activeInHierarchy());
     EXPECT_TRUE(after->StaminaBar->activeSelf());
 }
 
@@ -142,12 +142,12 @@ TEST_F(SandboxEdge, ACreatureThatFallsOffTheGroundIsPutBackOnItsSpawnPoint) {
     store.setInt(keys::ENV2, 1);
     engine.loadSceneNow(content::sandbox::kName);
     frames(2);
-    engine::GameObject* dino = DinosaurLevelContent::instance->activeCreature();
+    engine::GameObject* dino = levelContent(engine, Family::Dino)->activeCreature();
     ASSERT_NE(dino, nullptr);
     engine::GameObject* spawn = engine.find("SpawnPoint1");
     ASSERT_NE(spawn, nullptr);
     const engine::Vec3 home = spawn->transform().position();
-    auto* rescue = DinosaurLevelContent::instance->getComponent<FallRescue>();
+    auto* rescue = levelContent(engine, Family::Dino)->getComponent<FallRescue>();
     ASSERT_NE(rescue, nullptr);
 
     // Just past the east edge of the ground (it ends at x = 100).

@@ -5,7 +5,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "game/level/world_rules.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
+#include "game/screens/hud/hud_answers.hpp"
 #include "game/state/run_state.hpp"
 #include "run_state_access.hpp"
 #include "static_state.hpp"
@@ -20,7 +21,8 @@ class GameTest : public ::testing::Test {
           store(engine.addService<engine::PrefsStore>(
               engine::PrefsStore::open(dir.path() / "save"))) {
         game::installRunState(engine);
-        game::installWorldEvents(engine);
+        game::installHudAnswers(engine);
+        game::installAdsInPlay(engine);
         resetStatics();
     }
     ~GameTest() override { resetStatics(); }

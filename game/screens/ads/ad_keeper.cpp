@@ -7,16 +7,23 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 
 namespace game {
 
+bool AdKeeper::isTheInstance() const {
+    return adKeeper(engine()) == this;
+}
+
 void AdKeeper::awake() {
-    if (AdKeeper* other = instance.get(); other && other != this) {
+    AdsInPlay* ads = adsInPlay(engine());
+    if (!ads) return;
+    if (AdKeeper* other = ads->keeper.get(); other && other != this) {
         engine::log().debug("a second ad event handler removes itself");
         engine().destroy(gameObject());
         return;
     }
-    instance = engine::Handle<AdKeeper>(*this);
+    ads->keeper = engine::Handle<AdKeeper>(*this);
     service_ = engine().service<engine::AdService>();
     if (!service_) engine::log().error("no ad service: ads stay off for this run");
     if (!gameObject().transform().parent()) engine().dontDestroyOnLoad(gameObject());
@@ -28,7 +35,7 @@ void AdKeeper::start() {
     is_Available_RewardVideo = false;
     is_Complete_Video = false;
     count_VideoAttempt = 0;
-    if (AdMediation* m = AdMediation::instance.get()) {
+    if (AdMediation* m = adMediation(engine())) {
         ids = m->ids;
         m->setNetwork(this);
     }
@@ -46,7 +53,7 @@ void AdKeeper::onDestroy() {
     if (interstitialAd) interstitialAd->dispose();
     if (rewardedVideoAd) rewardedVideoAd->dispose();
     engine::log().debug("InterstitialAdTest was destroyed!");
-    instance.reset();
+    if (AdsInPlay* ads = adsInPlay(engine())) ads->keeper = {};
 }
 
 const std::string& AdKeeper::fbid() const {
@@ -150,7 +157,7 @@ void AdKeeper::LoadRewardedVideo() {
     n.didClose = [this] {
         engine::log().debug("Rewarded video ad did close.");
         didClose_video = true;
-        if (AdMediation* m = AdMediation::instance.get()) m->videoClosed();
+        if (AdMediation* m = adMediation(engine())) m->videoClosed();
         if (rewardedVideoAd) {
             rewardedVideoAd->dispose();
             is_Available_RewardVideo = false;
@@ -171,7 +178,7 @@ void AdKeeper::ShowRewardedVideo() {
 }
 
 void AdKeeper::giveReward() {
-    if (AdMediation* m = AdMediation::instance.get()) m->give_Reward();
+    if (AdMediation* m = adMediation(engine())) m->give_Reward();
 }
 
 const engine::CallTable& AdKeeper::callTable() const {

@@ -22,9 +22,6 @@ namespace game {
 
 class AdKeeper : public engine::Behaviour, public MediatedNetwork {
   public:
-    static inline engine::Handle<AdKeeper> instance;
-    static inline engine::StaticReset staticReset{instance};
-
     std::shared_ptr<engine::AdObject> interstitialAd;
     std::shared_ptr<engine::AdObject> rewardedVideoAd;
     bool is_Available_Interest = false;
@@ -63,7 +60,8 @@ class AdKeeper : public engine::Behaviour, public MediatedNetwork {
     const engine::CallTable& callTable() const override;
 
   private:
-    bool isTheInstance() const { return instance.get() == this; }
+    // This is the run's keeper (AdsInPlay).
+    bool isTheInstance() const;
     // Found once in awake (services outlive the scenes); null when the run has no ad service,
     // and then every load does nothing.
     engine::AdService* service_ = nullptr;

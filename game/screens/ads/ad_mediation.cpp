@@ -1,4 +1,5 @@
 #include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -29,18 +30,24 @@ const engine::CallTable& AdMediation::callTable() const {
     return table;
 }
 
+bool AdMediation::isTheInstance() const {
+    return adMediation(engine()) == this;
+}
+
 void AdMediation::awake() {
-    if (AdMediation* other = instance.get(); other && other != this) {
+    AdsInPlay* ads = adsInPlay(engine());
+    if (!ads) return;
+    if (AdMediation* other = ads->mediation.get(); other && other != this) {
         engine::log().debug("a second ad mediation layer removes itself");
         engine().destroy(gameObject());
         return;
     }
-    instance = engine::Handle<AdMediation>(*this);
+    ads->mediation = engine::Handle<AdMediation>(*this);
     if (!gameObject().transform().parent()) engine().dontDestroyOnLoad(gameObject());
 }
 
 void AdMediation::onDestroy() {
-    if (isTheInstance()) instance.reset();
+    if (isTheInstance()) adsInPlay(engine())->mediation = {};
 }
 
 void AdMediation::setNetwork(engine::Component* keeper) {

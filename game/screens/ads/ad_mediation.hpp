@@ -30,9 +30,6 @@ std::string_view toString(AdBreak reason);
 
 class AdMediation : public engine::Behaviour {
   public:
-    static inline engine::Handle<AdMediation> instance;
-    static inline engine::StaticReset staticReset{instance};
-
     static constexpr float kInterstitialSpacing = 180.0f;
     static constexpr int kVideoReward = 500;
 
@@ -77,7 +74,8 @@ class AdMediation : public engine::Behaviour {
     float interstitialWait() const;
 
   private:
-    bool isTheInstance() const { return instance.get() == this; }
+    // This is the run's mediation layer (AdsInPlay).
+    bool isTheInstance() const;
 
     engine::Handle<engine::Component> keeper_;
     std::optional<double> lastInterstitial_;

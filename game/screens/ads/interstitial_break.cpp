@@ -1,6 +1,8 @@
 #include "game/screens/ads/interstitial_break.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 
 namespace game {
 
@@ -14,7 +16,7 @@ void InterstitialBreak::update() {
     left_ -= engine().unscaledDeltaTime();
     if (left_ > 0.0f) return;
     waiting_ = false;
-    if (AdMediation* m = AdMediation::instance.get()) m->requestInterstitial(reason);
+    if (AdMediation* m = adMediation(engine())) m->requestInterstitial(reason);
 }
 
 const engine::EnumNames& enumNames(AdBreak) {

@@ -1,11 +1,12 @@
 #include "game/screens/ads/rewarded_video_caller.hpp"
 
 #include "game/screens/ads/ad_mediation.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 
 namespace game {
 
 void RewardedVideoCaller::showvideo() {
-    AdMediation* m = AdMediation::instance.get();
+    AdMediation* m = adMediation(engine());
     if (!m) {
         say("Videos are not available.");
         return;

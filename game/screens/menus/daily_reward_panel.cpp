@@ -4,8 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/level/menu_support.hpp"
-#include "game/screens/menus/main_menu.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/wallet.hpp"
@@ -103,12 +102,9 @@ void DailyRewardPanel::ClaimReward() {
     DailyRewardAvailable = false;
     RewardDayNo = store.getInt(keys::dayno);
     const int coins = coinsFor(RewardDayNo);
-    // The coins first: a claim marked but not paid would be lost.
-    if (MainMenu* menu = MainMenu::instance.get()) {
-        menu->dailyRewardAddCoins(coins);
-    } else {
-        wallet(*this).credit(coins);
-    }
+    // The coins first: a claim marked but not paid would be lost. The menu's balance label
+    // follows the wallet.
+    wallet(*this).credit(coins);
     store.setInt(keys::MyDailyReward, today);
     store.setInt(keys::dayno, RewardDayNo + 1);
     const int week = static_cast<int>(kLadder.size());

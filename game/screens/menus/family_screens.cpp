@@ -1,7 +1,7 @@
 // The gorilla and snake screens: their keys and their call tables.
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "game/level/menu_support.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/screens/menus/gorilla_screen.hpp"
 #include "game/screens/menus/snake_screen.hpp"
 #include "game/state/saved_keys.hpp"

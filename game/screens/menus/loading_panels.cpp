@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/level/loading_bar.hpp"
+#include "game/screens/common/loading_bar.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/level/menu_support.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/screens/menus/daily_reward_panel.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -14,7 +14,6 @@ namespace game {
 
 void MainMenu::awake() {
     engine().setTimeScale(1.0f);
-    instance = *this;
     followBalance(*this, scoretext);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/static_reset.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game {
@@ -20,10 +19,8 @@ class MainMenu : public engine::Behaviour {
   public:
     Handle<GameObject> loadingPanel;
     Handle<GameObject> dailyRewardPanel;
-    static inline Handle<MainMenu> instance;
     Handle<GameObject> dialogexit;
     std::shared_ptr<const engine::AudioClip> buttonSound;
-    static inline engine::StaticReset staticReset{instance};
     Handle<engine::Text> scoretext;
     // Settings of the build: the pages the link controls open.
     std::string privacyPolicyLink;

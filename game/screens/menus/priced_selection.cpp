@@ -3,7 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/level/menu_support.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/screens/menus/main_menu.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"

@@ -7,7 +7,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/button.hpp"
-#include "game/level/menu_support.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/level/menu_support.hpp"
+#include "game/screens/common/menu_support.hpp"
 #include "game/screens/menus/links.hpp"
 #include "game/state/build_settings.hpp"
 #include "game/state/prefs_access.hpp"

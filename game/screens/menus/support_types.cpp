@@ -1,6 +1,6 @@
 #include "game/screens/menus/support_types.hpp"
 
-#include "game/level/game_manager.hpp"
+#include "game/rules/game_manager.hpp"
 #include "game/screens/ads/ad_mediation.hpp"
 #include "game/screens/ads/interstitial_break.hpp"
 #include "game/screens/menus/start_up.hpp"

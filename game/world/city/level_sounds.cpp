@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/world/city/level_cues.hpp"
 
 namespace game {
 
@@ -49,7 +50,8 @@ engine::AudioSource& LevelSounds::worldSource(const char* name,
 }
 
 void LevelSounds::awake() {
-    instance = engine::Handle<LevelSounds>(*this);
+    if (auto* cues = engine().service<LevelCues>())
+        cues->sounds = engine::Handle<LevelSounds>(*this);
     struct Row {
         const char* name;
         Source* source;

@@ -15,7 +15,6 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/static_reset.hpp"
 
 namespace game {
 
@@ -24,9 +23,6 @@ using Source = engine::Handle<engine::AudioSource>;
 
 class LevelSounds : public engine::Behaviour {
   public:
-    static inline engine::Handle<LevelSounds> instance;
-    static inline engine::StaticReset staticReset{instance};
-
     // Clips, set in the scene. An empty one gives a silent source.
     Clip bgMusic, buttonClick, DinosaurSound, Loading_Sound, Failed, Complete, horn, TreeClip,
         CarCollisonClip, HouseCollisionClip, BrickWallCollisionClip, MailBoxClip, MetalFenceClip,

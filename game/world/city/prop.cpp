@@ -7,6 +7,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/state/level_state.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/score_popups.hpp"
 
 namespace game {
@@ -45,7 +46,7 @@ void Prop::award(float points, bool onlyWhileMoving) {
     LevelState& level = levelState(*this);
     if (onlyWhileMoving && !level.creatureMoving) return;
     level.scored(points);
-    if (ScorePopups* popups = ScorePopups::instance.get()) popups->showFloatingText(points);
+    if (ScorePopups* popups = scorePopups(engine())) popups->showFloatingText(points);
 }
 
 void Prop::scheduleRemovalOnLanding(const engine::Collision& c) {
@@ -66,7 +67,7 @@ bool Prop::hasTag(const engine::Collision& c, std::string_view tag) {
 }
 
 void Prop::playSource(Source LevelSounds::*source) const {
-    if (LevelSounds* audio = LevelSounds::instance.get())
+    if (LevelSounds* audio = levelSounds(engine()))
         audio->playAt(audio->*source, transform().position());
 }
 

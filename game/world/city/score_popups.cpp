@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/world/city/level_cues.hpp"
 
 namespace game {
 
 void ScorePopups::start() {
-    instance = engine::Handle<ScorePopups>(*this);
+    if (auto* cues = engine().service<LevelCues>())
+        cues->popups = engine::Handle<ScorePopups>(*this);
     index = 0;
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/static_reset.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game {
@@ -15,8 +14,6 @@ namespace game {
 class ScorePopups : public engine::Behaviour {
   public:
     // The spawner of the current scene, set when it starts. Test it before use.
-    static inline engine::Handle<ScorePopups> instance;
-    static inline engine::StaticReset staticReset{instance};
 
     // The pool, set up in the scene; each label's object carries a ScorePopup.
     std::vector<engine::Handle<engine::Text>> floatingText;

@@ -11,6 +11,7 @@
 #include "game/state/level_state.hpp"
 #include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 #include "game/world/creature/creature_input.hpp"
 
@@ -148,7 +149,7 @@ void CreatureController::setHitVolume(bool open) {
 }
 
 void CreatureController::playCreatureSound() {
-    if (LevelSounds* audio = LevelSounds::instance.get())
+    if (LevelSounds* audio = levelSounds(engine()))
         audio->playAt(audio->DinsaurSoundSource, transform().position());
 }
 

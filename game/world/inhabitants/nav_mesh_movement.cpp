@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "game/state/level_state.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 #include "game/world/inhabitants/active_creature.hpp"
 #include "game/world/inhabitants/ragdoll_throw.hpp"
@@ -183,7 +184,7 @@ void NavMeshMovement::Respawn() {
 
 void NavMeshMovement::civilianVoice() {
     if (!Range || !IsLive) return;
-    LevelSounds* audio = LevelSounds::instance.get();
+    LevelSounds* audio = levelSounds(engine());
     if (gameObject().compareTag("Male")) {
         if (audio) audio->playAt(audio->HelpSource, transform().position());
     } else if (gameObject().compareTag("Female")) {

@@ -15,6 +15,7 @@
 #include "game/state/saved_keys.hpp"
 #include "game/state/session.hpp"
 #include "game/state/world_events.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 #include "game/world/city/score_popups.hpp"
 #include "game/world/inhabitants/nav_mesh_movement.hpp"
@@ -68,8 +69,8 @@ bool VictimEater::alreadyEaten(engine::GameObject& victim) {
 
 void VictimEater::eat(engine::GameObject& victim) {
     levelState(*this).scored(kMealScore);
-    if (ScorePopups* popups = ScorePopups::instance.get()) popups->showFloatingText(kMealScore);
-    if (LevelSounds* audio = LevelSounds::instance.get())
+    if (ScorePopups* popups = scorePopups(engine())) popups->showFloatingText(kMealScore);
+    if (LevelSounds* audio = levelSounds(engine()))
         audio->playAt(audio->HelpSource, victim.transform().position());
 
     const Session& run = session(*this);

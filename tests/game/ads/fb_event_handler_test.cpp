@@ -3,6 +3,7 @@
 #include "ads_fixture.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/screens/ads/ads_in_play.hpp"
 #include "game/screens/ads/rewarded_video_caller.hpp"
 
 namespace game::test {
@@ -168,8 +169,8 @@ TEST_F(AdsTest, ASecondCopyRemovesItselfAndTheFirstOutlivesSceneChanges) {
     frames(2);
     EXPECT_FALSE(againHandle);
     EXPECT_FALSE(twinHandle);
-    EXPECT_EQ(AdMediation::instance.get(), mediation);
-    EXPECT_EQ(AdKeeper::instance.get(), handler);
+    EXPECT_EQ(adMediation(engine), mediation);
+    EXPECT_EQ(adKeeper(engine), handler);
     EXPECT_EQ(loads(AdFormat::Interstitial), 1u) << "the copy loaded nothing";
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "game/world/city/level_sounds.hpp"
 
 namespace game {
@@ -36,6 +37,8 @@ constexpr float kLevel = 0.1f;
 struct SoundCues : ::testing::Test {
     engine::Engine engine;
     engine::AudioMixer& mixer = engine.addService<engine::AudioMixer>(engine);
+    // Where the world finds the level's sound-cue player, as the game's start-up installs it.
+    LevelCues& cues = engine.addService<LevelCues>();
     LevelSounds* handler = nullptr;
     engine::GameObject& camera = engine.activeScene().createObject("Main Camera");
 
@@ -53,7 +56,6 @@ struct SoundCues : ::testing::Test {
         handler = &h;
         engine.frame(0.0f);  // the camera's listener tells the mixer where it stands
     }
-    ~SoundCues() override { LevelSounds::instance.reset(); }
 
     // The loudest sample each ear gets from a short block, after a frame has told the mixer
     // where the camera stands.
@@ -71,7 +73,7 @@ struct SoundCues : ::testing::Test {
 };
 
 TEST_F(SoundCues, BuildsTheTwentySourcesInOrderAndStartsTheMusic) {
-    ASSERT_EQ(LevelSounds::instance.get(), handler);
+    ASSERT_EQ(levelSounds(engine), handler);
     // The interface sounds on the handler itself, flat; each world sound on a child of its own
     // named after it, positioned. Both in the order they were built.
     const auto flat = handler->gameObject().getComponents<AudioSource>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "game/world/city/level_cues.hpp"
 #include "prop_fixture.hpp"
 
 namespace game::test {
@@ -22,7 +23,7 @@ TEST(PopupText, PlusAndAtMostSevenSignificantDigits) {
 }
 
 TEST_F(Popups, TheFifthPopupOfAPoolOfFourReusesTheFirstLabel) {
-    ASSERT_EQ(ScorePopups::instance.get(), popups);
+    ASSERT_EQ(scorePopups(engine), popups);
     const float scores[] = {3.5f, 0.1f, 1.0f, 2.0f};
     for (float s : scores) popups->showFloatingText(s);
     EXPECT_EQ(activeLabels(), 4);

@@ -2,8 +2,8 @@
 #include "content/build_list.hpp"
 #include "content/engine_services.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/level/family_level_content.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/rules/family_level_content.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"
@@ -31,7 +31,7 @@ TEST_F(BoughtCreature, TheChosenCreatureOfEachFamilyIsInPlay) {
         sessionOf(engine).creature(family) = 7;
         engine.loadSceneNow("FirstCity");
         frames(2);
-        GameObject* creature = chosenCreature(family);
+        GameObject* creature = chosenCreature(engine, family);
         ASSERT_NE(creature, nullptr);
         EXPECT_TRUE(creature->activeInHierarchy());
         EXPECT_EQ(creature->name().back(), '7');

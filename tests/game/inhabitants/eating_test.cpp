@@ -162,17 +162,17 @@ TEST_F(Eating, LevelOneEndsAtTheSecondAnimalAndAThirdIsClampedBackToTwo) {
     setLevel(1);
     const Vec3 size = creature->transform().localScale();
     eat("Cow");
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     EXPECT_NEAR(energy->fillAmount(), 0.7f, 1e-5f);
     EXPECT_NEAR(creature->transform().localScale().x, size.x + 0.001f, 1e-6f);
     eat("Cow");
-    EXPECT_TRUE(LevelScreen::checkTarget);
+    EXPECT_TRUE(levelOf(engine).checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     // The score check acts on it and clears it; a third meal must not end the level again.
-    LevelScreen::checkTarget = false;
+    levelOf(engine).checkTarget = false;
     eat("Cow");
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
-    EXPECT_FALSE(LevelScreen::checkTarget) << "the level's ending is raised once";
+    EXPECT_FALSE(levelOf(engine).checkTarget) << "the level's ending is raised once";
 }
 
 TEST_F(Eating, LevelTwoCountsPedestrians) {
@@ -182,9 +182,9 @@ TEST_F(Eating, LevelTwoCountsPedestrians) {
     levelOf(engine).pedestriansOrBuildingsTarget = 1;
     setLevel(2);
     eat("Cow");
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     eat("Man");
-    EXPECT_TRUE(LevelScreen::checkTarget);
+    EXPECT_TRUE(levelOf(engine).checkTarget);
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 1);
 }
 
@@ -197,13 +197,13 @@ TEST_F(Eating, LevelThreeNeedsBothCounters) {
     setLevel(3);
     eat("Man");
     eat("Man");
-    EXPECT_FALSE(LevelScreen::checkTarget) << "pedestrians alone are not enough";
+    EXPECT_FALSE(levelOf(engine).checkTarget) << "pedestrians alone are not enough";
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 2);
     EXPECT_NEAR(energy->fillAmount(), 0.7f, 1e-5f);  // 0.1 a meal
     eat("Cow");
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     eat("Cow");
-    EXPECT_TRUE(LevelScreen::checkTarget);
+    EXPECT_TRUE(levelOf(engine).checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 2);
     EXPECT_EQ(levelOf(engine).pedestriansEaten, 1) << "both clamped to their targets";
 }
@@ -219,7 +219,7 @@ TEST_F(Eating, FromLevelFourMealsRefillEnergyWithoutGrowthOrTarget) {
     eat("Cow");
     EXPECT_EQ(energy->fillAmount(), 1.0f) << "a full bar stays full";
     EXPECT_EQ(creature->transform().localScale(), size);
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     EXPECT_EQ(levelOf(engine).animalsEaten, 3);
 }
 
@@ -291,7 +291,7 @@ TEST_F(Eating, WithoutTheScreenTheCountersStillClampAndTheTargetIsRaised) {
     eat("Cow");
     eat("Cow");
     EXPECT_EQ(levelOf(engine).animalsEaten, 1);
-    EXPECT_TRUE(LevelScreen::checkTarget);
+    EXPECT_TRUE(levelOf(engine).checkTarget);
 }
 
 TEST_F(Eating, ThePushFollowsTheForceDirection) {

@@ -4,7 +4,7 @@
 
 #include "content/inhabitants/inhabitant_rigs.hpp"
 #include "engine/navigation/path_mover.hpp"
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 #include "inhabitants_fixture.hpp"
 
@@ -177,7 +177,7 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         steps(1);
         if (viaTarget) {
             store.setInt(keys::ChallengeMode, 1);
-            LevelScreen::checkTarget = true;  // levels 1 to 3: the target is met
+            levelOf(engine).checkTarget = true;  // levels 1 to 3: the target is met
         } else
             ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "the test's success"));
         meet(e);
@@ -188,7 +188,7 @@ TEST_F(Enemies, ACatchAfterTheLevelWasWonOpensNoFailureDialog) {
         steps(400);
         EXPECT_FALSE(panel->activeSelf());
         engine.destroy(e.gameObject());
-        LevelScreen::checkTarget = false;
+        levelOf(engine).checkTarget = false;
         steps(1);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(Enemies, InFreePlayACreatureThatMetTheOldEatingTargetIsStillCaught) {
     steps(1);
     engine.destroy(cow);
     steps(1);
-    ASSERT_TRUE(LevelScreen::checkTarget) << "the meal met the old target";
+    ASSERT_TRUE(levelOf(engine).checkTarget) << "the meal met the old target";
 
     EnemyAI& unitThatCatches = unit();
     steps(1);

@@ -12,8 +12,8 @@
 #include "engine/ui/edge_arrow.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/level/failure_line.hpp"
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/screens/hud/failure_line.hpp"
 #include "game/world/inhabitants/enemy_ai.hpp"
 #include "inhabitants_fixture.hpp"
 

@@ -75,9 +75,9 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
     enum class Fault { NoFamily, NoHolder, IndexBeyondPlayers };
     for (Fault c : {Fault::NoFamily, Fault::NoHolder, Fault::IndexBeyondPlayers}) {
         SCOPED_TRACE(static_cast<int>(c));
-        DinosaurLevelContent* holder = DinosaurLevelContent::instance.get();
+        LevelContent* holder = levelContent(engine, Family::Dino);
         if (c == Fault::NoFamily) store.setInt(keys::dino_Mode, 0);
-        if (c == Fault::NoHolder) DinosaurLevelContent::instance.reset();
+        if (c == Fault::NoHolder) engine.require<LevelContents>().forget(Family::Dino);
         if (c == Fault::IndexBeyondPlayers) sessionOf(engine).creature(Family::Dino) = 3;
         NavMeshMovement& man = pedestrian({2, 0, 0}, {{2, 0, 0}, {2, 0, 20}, {2, 0, 40}});
         steps(100);
@@ -87,7 +87,7 @@ TEST_F(Walkers, WithoutACreatureToWatchTheRangeTestIsSkippedAndTheWalkGoesOn) {
         EXPECT_GE(man.pointCount, 1) << "it still walks its waypoints";
         engine.destroy(man.gameObject());
         store.setInt(keys::dino_Mode, 1);
-        DinosaurLevelContent::instance = holder ? Handle<DinosaurLevelContent>(*holder) : nullptr;
+        if (holder) engine.require<LevelContents>().publish(Family::Dino, *holder);
         sessionOf(engine).creature(Family::Dino) = 0;
         steps(1);
     }

@@ -6,7 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_navigator.hpp"
-#include "game/level/controls_card.hpp"
+#include "game/screens/hud/controls_card.hpp"
 #include "level_fixture.hpp"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "game/level/level_goals.hpp"
+#include "game/screens/hud/level_goals.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game_fixture.hpp"
 #include "run_state_access.hpp"

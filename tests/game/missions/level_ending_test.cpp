@@ -1,4 +1,4 @@
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
 #include "engine/core/log.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
@@ -67,15 +67,15 @@ class EndingRaces : public LevelTest {
 
 TEST_F(EndingRaces, MealsAfterTheTargetDoNotCompleteAgain) {
     startPlaying(1);
-    LevelScreen::checkTarget = true;
+    levelOf(engine).checkTarget = true;
     frames(1);
     play(1.0f);
-    LevelScreen::checkTarget = true;  // a third animal
+    levelOf(engine).checkTarget = true;  // a third animal
     frames(1);
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     play(2.5f);
     ASSERT_TRUE(active(screen().CompletePanel));
-    LevelScreen::checkTarget = true;  // a fourth, under the dialog
+    levelOf(engine).checkTarget = true;  // a fourth, under the dialog
     play(4.0f);
     EXPECT_EQ(store.getInt(keys::Score), 40) << "credited once";
     EXPECT_EQ(store.getInt(keys::LevelLock), 2);
@@ -122,7 +122,7 @@ TEST_F(EndingRaces, ACatchDuringTheSuccessWaitLosesToTheSuccess) {
 TEST_F(EndingRaces, SuccessAfterACatchCreditsAndUnlocksNothing) {
     startPlaying(1);
     ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Failed, "the enemy's catch"));
-    LevelScreen::checkTarget = true;  // the second animal, eaten during the catch
+    levelOf(engine).checkTarget = true;  // the second animal, eaten during the catch
     frames(1);
     EXPECT_FALSE(checker().isInvoking("success"));
     play(6.5f);
@@ -138,7 +138,7 @@ TEST_F(EndingRaces, SuccessAfterACatchCreditsAndUnlocksNothing) {
 // A second completion step after the next-level button would unlock a level never played.
 TEST_F(EndingRaces, ASecondCompletionAfterNextUnlocksNothing) {
     startPlaying(3);
-    LevelScreen::checkTarget = true;
+    levelOf(engine).checkTarget = true;
     play(3.1f);
     ASSERT_EQ(store.getInt(keys::LevelLock), 4);
     screen().Btn_Next();

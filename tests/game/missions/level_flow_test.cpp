@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/platform/platform.hpp"
-#include "game/level/completion_camera.hpp"
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/screens/hud/completion_camera.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -70,9 +70,9 @@ TEST_F(LevelFlow, TheRaisedScoreIsCreditedOnceThroughTheEnding) {
 TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
     startPlaying(Family::Gorilla, 1);
     setLevelScore(engine, 30.0f);
-    LevelScreen::checkTarget = true;
+    levelOf(engine).checkTarget = true;
     frames(1);
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     EXPECT_FALSE(active(screen().Controls));
     EXPECT_FALSE(active(screen().PauseButton));
     EXPECT_TRUE(successEffect(Family::Gorilla)->activeSelf());
@@ -89,7 +89,7 @@ TEST_F(LevelFlow, AMetEatingObjectiveCompletesTheLevelThreeSecondsLater) {
 
 TEST_F(LevelFlow, FreeModeNeverEndsOnTheObjectiveFlag) {
     startPlaying(Family::Dino, 1, false);
-    LevelScreen::checkTarget = true;
+    levelOf(engine).checkTarget = true;
     play(5.0f);
     EXPECT_TRUE(active(screen().Controls));
     EXPECT_FALSE(active(screen().CompletePanel));

@@ -5,7 +5,7 @@
 #include "engine/input/input_script.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/ui/ui_input.hpp"
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 
@@ -27,7 +27,7 @@ class FixtureMeal : public engine::Behaviour {
         levelOf(engine()).animalsEaten += 1;
         if (levelOf(engine()).animalsEaten >= levelOf(engine()).animalsOrBusesTarget) {
             levelOf(engine()).animalsEaten = levelOf(engine()).animalsOrBusesTarget;
-            LevelScreen::checkTarget = true;
+            levelOf(engine()).checkTarget = true;
         }
         if (LevelScreen* screen = LevelScreen::instance.get())
             if (engine::Text* t = screen->animalsText.get())

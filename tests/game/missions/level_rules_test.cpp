@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/core/log.hpp"
-#include "game/level/level_progression.hpp"
+#include "game/rules/level_progression.hpp"
 #include "game/screens/menus/dinosaur_screen.hpp"
 #include "game/screens/menus/gorilla_screen.hpp"
 #include "game/screens/menus/main_menu.hpp"

@@ -3,7 +3,7 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/rotation_tween.hpp"
-#include "game/level/level_ending.hpp"
+#include "game/rules/level_ending.hpp"
 #include "level_fixture.hpp"
 #include "run_state_access.hpp"
 

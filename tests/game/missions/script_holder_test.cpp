@@ -4,9 +4,9 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/minimap.hpp"
 #include "engine/ui/ui_registry.hpp"
-#include "game/level/family_level_content.hpp"
-#include "game/level/level_screen.hpp"
-#include "game/level/map_marker_switch.hpp"
+#include "game/rules/family_level_content.hpp"
+#include "game/rules/map_marker_switch.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/screens/menus/dinosaur_screen.hpp"
 #include "game/screens/menus/gorilla_screen.hpp"
 #include "game/screens/menus/snake_screen.hpp"
@@ -71,7 +71,7 @@ TEST_F(HolderTest, DinosaurLevelOneSizesAllAndPlacesTheChosenOne) {
     auto& holder = level<DinosaurLevelContent>(12);
     frames(1);
 
-    EXPECT_EQ(DinosaurLevelContent::instance.get(), &holder);
+    EXPECT_EQ(levelContent(engine, Family::Dino), &holder);
     for (const auto& p : holder.Players) EXPECT_EQ(p->transform().localScale(), Vec3(3.0f));
     GameObject& chosen = at(holder.Players, 7);
     EXPECT_TRUE(chosen.activeSelf());
@@ -113,7 +113,7 @@ TEST_F(HolderTest, GorillaLevelSixUsesTheGorillaChoiceAndTheSixthSpawnPoint) {
     sessionOf(engine).creature(Family::Snake) = 0;
     auto& holder = level<GorillaLevelContent>(4);
     frames(1);
-    EXPECT_EQ(GorillaLevelContent::instance.get(), &holder);
+    EXPECT_EQ(levelContent(engine, Family::Gorilla), &holder);
     GameObject& chosen = at(holder.Players, 2);
     EXPECT_TRUE(chosen.activeSelf());
     EXPECT_EQ(chosen.transform().localScale(), Vec3(2.0f));

@@ -1,5 +1,5 @@
 #include "engine/core/log.hpp"
-#include "game/level/mission_table.hpp"
+#include "game/rules/mission_table.hpp"
 #include "level_fixture.hpp"
 
 namespace game::test {

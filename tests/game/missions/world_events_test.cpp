@@ -10,9 +10,9 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/level/level_ending.hpp"
-#include "game/level/level_goals.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/screens/hud/level_goals.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/world_events.hpp"
 #include "game/world/city/building.hpp"
 
@@ -132,14 +132,14 @@ TEST_F(ScreenHears, AMetEatingTargetIsRefusedOnceTheLevelHasEnded) {
     EatingTargetMet early;
     events->eatingTargetMet.raise(early);
     EXPECT_TRUE(early.accepted);
-    EXPECT_TRUE(LevelScreen::checkTarget);
+    EXPECT_TRUE(levelOf(engine).checkTarget);
 
-    LevelScreen::checkTarget = false;
+    levelOf(engine).checkTarget = false;
     ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Failed, "the test's catch"));
     EatingTargetMet late;
     events->eatingTargetMet.raise(late);
     EXPECT_FALSE(late.accepted);
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(levelOf(engine).checkTarget);
     CreatureCaught caught{"too late"};
     events->creatureCaught.raise(caught);
     EXPECT_FALSE(caught.endsLevel);

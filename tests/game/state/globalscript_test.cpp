@@ -2,7 +2,7 @@
 // scene switch keeps.
 #include <gtest/gtest.h>
 
-#include "game/level/level_goals.hpp"
+#include "game/screens/hud/level_goals.hpp"
 #include "game_fixture.hpp"
 
 namespace game::test {
@@ -32,7 +32,7 @@ void expectInitialValues(engine::Engine& engine) {
     EXPECT_EQ(LevelGoals::currentscore, 0);
     EXPECT_EQ(LevelGoals::currentLevelscore, 0);
     EXPECT_FALSE(LevelScreen::instance);
-    EXPECT_FALSE(LevelScreen::checkTarget);
+    EXPECT_FALSE(level.checkTarget);
 }
 
 class SharedState : public GameTest {};
@@ -40,7 +40,6 @@ class SharedState : public GameTest {};
 TEST_F(SharedState, StartsAtTheInitialValuesAndTheResetRestoresThem) {
     expectInitialValues(engine);
     LevelGoals::currentLevelscore = 99;
-    LevelScreen::checkTarget = true;
     resetStatics();
     expectInitialValues(engine);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/level/game_manager.hpp"
-#include "game/level/level_ending.hpp"
-#include "game/level/level_screen.hpp"
+#include "game/rules/game_manager.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/screens/hud/level_screen.hpp"
 #include "game/state/world_events.hpp"
 #include "game_fixture.hpp"
 

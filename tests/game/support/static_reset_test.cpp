@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../creature/creature_fixture.hpp"
-#include "game/level/completion_camera.hpp"
-#include "game/level/level_ending.hpp"
-#include "game/level/level_goals.hpp"
+#include "game/rules/level_ending.hpp"
+#include "game/screens/hud/completion_camera.hpp"
+#include "game/screens/hud/level_goals.hpp"
 #include "game/screens/menus/dinosaur_screen.hpp"
 #include "game/screens/menus/main_menu.hpp"
 #include "game/world/city/level_sounds.hpp"
@@ -41,20 +41,16 @@ TEST_F(StaticResetLevel, EmptiesEveryInstanceOfALiveLevelAndRestoresTheCounters)
     scene().createObject("Audio").addComponent<LevelSounds>();
     frames(1);
     const std::pair<const char*, std::function<bool()>> instances[] = {
-        {"ScriptHolder", [] { return bool(DinosaurLevelContent::instance); }},
-        {"AudioHandler", [] { return bool(LevelSounds::instance); }},
         {"Game_Dailogue", [] { return bool(LevelScreen::instance); }},
     };
     for (const auto& [name, set] : instances) ASSERT_TRUE(set()) << name << " published itself";
     LevelGoals::currentLevelscore = 77;
-    LevelScreen::checkTarget = true;
     CompletionCamera::cameraCheck = true;
     ASSERT_TRUE(LevelEnding::tryEnd(LevelOutcome::Completed, "test"));
 
     resetStatics();
     for (const auto& [name, set] : instances) EXPECT_FALSE(set()) << name;
     EXPECT_EQ(LevelGoals::currentLevelscore, 0);
-    EXPECT_FALSE(LevelScreen::checkTarget);
     EXPECT_FALSE(CompletionCamera::cameraCheck);
     EXPECT_FALSE(LevelEnding::ended());
 }

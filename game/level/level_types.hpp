@@ -1,9 +1,0 @@
-#pragma once
-// The missions components scene files can name.
-#include "engine/core/type_registry.hpp"
-
-namespace game {
-
-void registerMissionsTypes(engine::TypeRegistry& registry);
-
-}  // namespace game
