@@ -8,6 +8,7 @@
 #include "engine/scenefile/scene_file.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
+#include "text_edit.hpp"
 
 namespace game::test {
 namespace {
@@ -36,12 +37,7 @@ class MainMenuFile : public MenuTest {
 
     // The file with its first `from` replaced by `to`, and the line that holds it.
     std::pair<std::string, int> edited(const std::string& from, const std::string& to) const {
-        const std::size_t at = original.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        std::string text = original;
-        text.replace(at, from.size(), to);
-        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-        return {text, line};
+        return test::replacedFirst(original, from, to);
     }
 
     TempDir content;
