@@ -43,22 +43,13 @@ GameObject& familyContent(engine::Scene& s, const char* name, game::Family famil
         holder.CameraTarget.emplace_back(creature);
 
         GameObject& attack = addAttackButton(s, hud, creature.name() + "Attack");
-        auto& button = *attack.getComponent<engine::Button>();
-        engine::Handle<game::CreatureController> controller(
-            creature.getComponent<game::CreatureController>());
-        button.onClick.addListener([controller] {
-            if (game::CreatureController* c = controller.get()) c->AttackSimple();
-        });
+        auto& controller = *creature.getComponent<game::CreatureController>();
+        attack.getComponent<engine::Button>()->onClick.addCall(controller, "AttackSimple");
         holder.Attack.emplace_back(attack);
         // The grounded jump is a control of the scene: the Jump button calls it on press, for
         // the creature in play.
-        if (hud.jumpButton)
-            hud.jumpButton->onPointerDown.addListener([controller] {
-                if (game::CreatureController* c = controller.get(); c && c->isActiveAndEnabled())
-                    c->HandleGroundedMovement(true);
-            });
-        auto& dino = *creature.getComponent<game::CreatureController>();
-        dino.Controls = *hud.screen->Controls.get();
+        if (hud.jumpButton) hud.jumpButton->onPointerDown.addCall(controller, "JumpIfInPlay");
+        controller.Controls = *hud.screen->Controls.get();
     }
     return holderObject;
 }
@@ -136,12 +127,7 @@ LevelRig buildLevelRig(engine::Scene& s, const std::vector<GameObject*>& spawns)
     camera.addComponent<game::CameraFollow>();
     auto& framing = camera.addComponent<FollowView>();
     if (GameObject* cam = hud.screen->CameraButton.get())
-        if (auto* b = cam->getComponent<engine::Button>()) {
-            engine::Handle<FollowView> h(framing);
-            b->onClick.addListener([h] {
-                if (FollowView* v = h.get()) v->toggle();
-            });
-        }
+        if (auto* b = cam->getComponent<engine::Button>()) b->onClick.addCall(framing, "toggle");
     rig.camera = &camera;
     return rig;
 }

@@ -1,15 +1,13 @@
 #include "content/missions/mission_targets.hpp"
 
-#include "content/sibling_names.hpp"
-
-#include "content/models/model_cache.hpp"
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "content/figures/figures.hpp"
 #include "content/models/city_models.hpp"
+#include "content/models/model_cache.hpp"
+#include "content/sibling_names.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -19,8 +17,6 @@
 #include "engine/ui/minimap.hpp"
 #include "game/rules/mission_beacon.hpp"
 #include "game/rules/mission_targets.hpp"
-#include "game/world/city/level_cues.hpp"
-#include "game/world/city/level_sounds.hpp"
 
 namespace content::missions {
 
@@ -75,15 +71,6 @@ Target& target(engine::Scene& s, GameObject& group, const Place& place, const st
 
     auto& t = o.addComponent<Target>();
     t.BuildingExplosionEffect = targetExplosion();
-    // Heard where the target falls.
-    t.collapseSound.addListener([where = engine::Handle<GameObject>(o), e = &s.engine()] {
-        game::LevelSounds* audio = game::levelSounds(*e);
-        if (!audio) return;
-        if (const GameObject* fallen = where.get())
-            audio->playAt(audio->HousesoundSource, fallen->transform().position());
-        else
-            audio->playHousesounds();
-    });
     return t;
 }
 

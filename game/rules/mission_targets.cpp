@@ -12,6 +12,8 @@
 #include "game/rules/level_ending.hpp"
 #include "game/state/level_events.hpp"
 #include "game/state/level_state.hpp"
+#include "game/world/city/level_cues.hpp"
+#include "game/world/city/level_sounds.hpp"
 
 namespace game {
 
@@ -81,7 +83,7 @@ void MissionTarget::collapse() {
         engine().destroy(fx, kRemoveSeconds);
     }
     engine().destroy(gameObject(), kRemoveSeconds);
-    collapseSound.invoke();
+    playCollapseSound();
 }
 
 void MissionTarget::BuildingRotation() {
@@ -95,6 +97,11 @@ void MissionTarget::OFFRotation() {
     if (auto* tween = getComponent<engine::RotationTween>()) tween->setEnabled(false);
 }
 
+void MissionTarget::playCollapseSound() {
+    if (LevelSounds* audio = levelSounds(engine()))
+        audio->playAt(audio->HousesoundSource, transform().position());
+}
+
 void MissionTarget::success() {
     if (LevelEvents* events = levelEvents(*this)) events->completionDue.raise(CompletionDue{});
 }
@@ -105,8 +112,7 @@ const engine::CallTable& MissionTarget::targetCallTable() const {
         {{"BuildingRotation", &MissionTarget::BuildingRotation},
          {"OFFRotation", &MissionTarget::OFFRotation},
          {"success", &MissionTarget::success}},
-        {{"BuildingExplosionEffect", &MissionTarget::BuildingExplosionEffect},
-         {"collapseSound", &MissionTarget::collapseSound}});
+        {{"BuildingExplosionEffect", &MissionTarget::BuildingExplosionEffect}});
     return table;
 }
 

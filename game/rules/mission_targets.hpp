@@ -24,9 +24,6 @@ class MissionTarget : public engine::Behaviour {
     int AttackingHit = 0;
     // The explosion shown where the target collapses.
     engine::Prefab BuildingExplosionEffect;
-    // The collapse's sound: the scene wires it to the level's sound-cue player (the city's
-    // house sound), which the missions do not reach themselves.
-    engine::Event collapseSound;
 
     void onCollisionEnter(const engine::Collision& collision) override;
 
@@ -35,6 +32,8 @@ class MissionTarget : public engine::Behaviour {
     void OFFRotation();
     // Asks the screens for the completion step (by name, from a scene's delayed call).
     void success();
+    // The collapse's sound: the city's house sound, heard where the target stands.
+    void playCollapseSound();
 
     // Blows a target takes before it collapses.
     static constexpr int kBlowsToCollapse = 5;

@@ -133,7 +133,7 @@ TEST_F(MissionTargetPlacement, ACollapseSoundsWhereTheTargetStands) {
     for (MissionTarget* t : {static_cast<MissionTarget*>(targets.buses[3]),
                              static_cast<MissionTarget*>(targets.buildings[4])}) {
         audio.HousesoundSource->stop();
-        t->collapseSound.invoke();
+        t->playCollapseSound();
         EXPECT_TRUE(audio.HousesoundSource->isPlaying());
         EXPECT_EQ(audio.HousesoundSource->transform().position(), t->transform().position());
     }

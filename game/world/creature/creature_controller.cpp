@@ -167,11 +167,11 @@ void CreatureController::attackWith(const char* trigger, bool logInstance) {
     invoke("DinoHitCollider", Delay);
 }
 
-void CreatureController::Atack() {
+void CreatureController::Attack() {
     attackWith("Attack", true);
 }
 
-void CreatureController::Atack2() {
+void CreatureController::Attack2() {
     attackWith("Attack2", false);
 }
 
@@ -187,6 +187,10 @@ void CreatureController::setAttackButton(bool enabled) {
     GameObject* b = familyAttackButton();
     if (!b) return;
     if (auto* button = b->getComponent<engine::Button>()) button->setEnabled(enabled);
+}
+
+void CreatureController::JumpIfInPlay() {
+    if (isActiveAndEnabled()) HandleGroundedMovement(true);
 }
 
 void CreatureController::AttackSimple() {
@@ -268,7 +272,9 @@ const engine::CallTable& CreatureController::callTable() const {
     static const engine::CallTable table = engine::CallTable::of<CreatureController>(
         Behaviour::callTable(),
         {{"DinoHitCollider", &CreatureController::DinoHitCollider},
-         {"Apply_Explosion_Force", &CreatureController::Apply_Explosion_Force}},
+         {"Apply_Explosion_Force", &CreatureController::Apply_Explosion_Force},
+         {"AttackSimple", &CreatureController::AttackSimple},
+         {"JumpIfInPlay", &CreatureController::JumpIfInPlay}},
         {{"HammerPunch", &CreatureController::HammerPunch},
          {"ParticlePos", &CreatureController::ParticlePos},
          {"m_Rigidbody", &CreatureController::m_Rigidbody},

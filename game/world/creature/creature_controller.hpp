@@ -61,10 +61,12 @@ class CreatureController : public engine::Behaviour {
     // The per-physics-step entry, called by the creature input.
     void Move(Vec3 move, bool jump);
 
-    void Atack();
-    void Atack2();
+    void Attack();
+    void Attack2();
     void AttackSimple();
     void HandleGroundedMovement(bool jump);
+    // The Jump button's press: the grounded jump, for the creature in play only.
+    void JumpIfInPlay();
     void DinoHitCollider();
     void Apply_Explosion_Force();
     void ForceFly();
