@@ -174,12 +174,16 @@ struct Writer {
             std::string text;
             if (f.kind == FieldKind::Event) {
                 text = "[";
-                const auto calls = f.event(const_cast<Component&>(c)).calls();
+                const Event& event = f.event(const_cast<Component&>(c));
+                const auto calls = event.calls();
                 for (const Event::Call& ec : calls) {
                     const std::string one = call(ec, skipped);
                     if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;
                 }
                 text += "]";
+                if (const std::size_t code = event.listenerCount() - calls.size())
+                    skipped += (skipped.empty() ? "" : "; ") + std::to_string(code) +
+                               " listener(s) wired in code";
             } else {
                 const FieldValue v = f.get(c);
                 if (f.list) {

@@ -74,9 +74,14 @@ inline std::string describe(const FieldScalar& v) {
 inline std::string describeField(const FieldBinding& f, const Component& c) {
     std::string out;
     if (f.kind == FieldKind::Event) {
-        for (const Event::Call& call : f.event(const_cast<Component&>(c)).calls())
+        const Event& event = f.event(const_cast<Component&>(c));
+        const std::vector<Event::Call> calls = event.calls();
+        for (const Event::Call& call : calls)
             out += describe(call.target.get()) + "." + call.method + "(" + describe(call.argument) +
                    ") ";
+        // A listener wired in code is not written, so a scene that has one does not come back.
+        if (const std::size_t code = event.listenerCount() - calls.size())
+            out += fmt::format("and {} listener(s) wired in code", code);
         return out;
     }
     for (const FieldScalar& item : f.get(c)) out += describe(item) + " ";

@@ -187,9 +187,16 @@ TEST_F(SceneFileTest, EventsCallMethodsByNameWithTheirArguments) {
     EXPECT_EQ(child.said, "a (b). c");
 
     const std::string written = writeScene(*scene);
+    EXPECT_EQ(written.find("wired in code"), std::string::npos) << written;
     Scene& copy = engine.createEmptyScene("Copy");
     const LoadedNodes again = loadSceneText(copy, written, "written.toml");
     EXPECT_EQ(sceneDifferences(*scene, copy), "") << written;
+    // A listener wired in code cannot be written: the text says so, and the tree differs.
+    p.onPoke.addListener([] {});
+    const std::string withCode = writeScene(*scene);
+    EXPECT_NE(withCode.find("# onPoke: 1 listener(s) wired in code"), std::string::npos)
+        << withCode;
+    EXPECT_NE(sceneDifferences(*scene, copy), "");
     again.component<Probe>("P").onPoke.invoke();
     EXPECT_EQ(again.at("Target/Child").getComponent<Probe>()->said, "a (b). c");
     EXPECT_EQ(again.at("Target/Child").getComponent<Probe>()->level, 4);
