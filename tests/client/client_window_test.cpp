@@ -392,9 +392,10 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
     // A small window at the lowest preset: the same clicks, at a fraction of the frame cost.
     const Output run = shell(kEnv +
-                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
-                             " --window 640x360 --quality 0 --data-dir " +
-                             (dir.path() / "data").string());
+                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
+                                 " --window 640x360 --quality 0 --data-dir " +
+                                 (dir.path() / "data").string(),
+                             dir.path() / "data");
     ASSERT_EQ(run.code, 0) << run.text;
     // Every screen of the way was clicked through, in order, and the first city started.
     std::size_t at = 0;

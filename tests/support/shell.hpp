@@ -1,5 +1,6 @@
 #pragma once
 // Runs a command through the shell, for tests that start the game's programs.
+#include <filesystem>
 #include <string>
 
 namespace game::test {
@@ -11,6 +12,9 @@ struct ShellOutput {
     std::string text;
 };
 
-ShellOutput shell(const std::string& command);
+// A run whose leak checker crashed at exit (not a leak it found) is made again, up to three
+// runs; `freshFolder`, when given, is removed before each run, so that a run that saves
+// progress starts as the first did.
+ShellOutput shell(const std::string& command, const std::filesystem::path& freshFolder = {});
 
 }  // namespace game::test
