@@ -10,9 +10,7 @@ set(STOMPTOWN_BUILD_ALONE
     content/sounds/synth.cpp
     engine/navigation/path_mover.cpp
     engine/scenefile/toml_impl.cpp
-    engine/ui/minimap.cpp
-    game/inhabitants/enemy_ai.cpp
-    game/missions/game_dailogue_levels.cpp)
+    engine/ui/minimap.cpp)
 
 if(NOT CMAKE_UNITY_BUILD)
     return()

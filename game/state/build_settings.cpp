@@ -4,7 +4,7 @@
 #include "engine/platform/url_check.hpp"
 
 #ifndef STOMPTOWN_PRIVACY_URL
-#error "the build sets STOMPTOWN_PRIVACY_URL (game/support/CMakeLists.txt)"
+#error "the build sets STOMPTOWN_PRIVACY_URL (game/CMakeLists.txt)"
 #endif
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// Values the build sets (CMake cache variables, see game/support/CMakeLists.txt): the ad
+// Values the build sets (CMake cache variables, see game/CMakeLists.txt): the ad
 // placements, the ad network the game uses, and the links the menus open.
 #include <string>
 
