@@ -133,6 +133,16 @@ int main(int argc, char** argv) {
     int result = 1;
     std::string failure;
     constexpr long long kPatience = 60 * 30;
+    // While there is nothing to click yet (a loading panel's seconds, the pause before a
+    // click), the engine runs this many more frames of the same fixed step between drawn
+    // ones: the same game time and clicks, at a fraction of the drawing. Not with --shots,
+    // whose pictures keep their frames.
+    const int extraFrames = shots ? 0 : 3;
+    const auto fastForward = [&] {
+        for (int i = 0; i < extraFrames; ++i) engine.frame(1.0f / 60.0f);
+        waited += extraFrames;
+        return extraFrames;
+    };
 
     options.dataDir = dir;
     options.frames = 60 * 120;
@@ -172,12 +182,15 @@ int main(int argc, char** argv) {
             if (++waited > kPatience) {
                 failure = "no '" + s.button + "' to click under '" + s.under + "'";
                 platform.quit(1);
+                return;
             }
+            fastForward();
             return;
         }
         // A pause before each click, as the slides and camera glides settle; the picture of
-        // the screen is taken just before the click.
+        // the screen is taken just before the click, and the last frames before it are drawn.
         if (++ready == 70 && shots) pushScreenshotKey();
+        if (ready < 75 - 2 * extraFrames) ready += fastForward();
         if (ready < 75) return;
         const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
         std::cout << "click " << s.button << " at " << r.center().x << "," << r.center().y << " on "
