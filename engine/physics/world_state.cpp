@@ -37,6 +37,7 @@ WorldState::WorldState() : dispatcher(&config), world(&dispatcher, &broadphase, 
     // Static entries sleep and are re-boxed only when they move; Bullet would re-box all of
     // them every step otherwise.
     world.setForceUpdateAllAabbs(false);
+    broadphase.setVelocityPrediction(1.0f);
 }
 
 WorldState::~WorldState() {
