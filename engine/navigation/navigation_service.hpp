@@ -111,7 +111,8 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     void syncIn(NavMeshAgent& agent);
     // Before the agent's move: its speed cap near the end and whether it avoids others.
     void steer(NavMeshAgent& agent);
-    void brake(NavMeshAgent& agent);
+    // Its speed cap from the walk left (`remaining`, along corners that may reach the end).
+    void brake(NavMeshAgent& agent, dtCrowdAgent& ca, float remaining, bool reachesEnd);
     void arrive(NavMeshAgent& agent, dtCrowdAgent& ca);
     void writeOut(NavMeshAgent& agent, float deltaTime);
 
