@@ -1,0 +1,275 @@
+#include "bot/level_pilot.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/navigation/navigation_service.hpp"
+
+namespace bot {
+
+namespace {
+
+using engine::PadButton;
+using engine::Vec2;
+using engine::Vec3;
+
+// Patrols nearer than this push the walk away from them.
+constexpr float kPatrolRoom = 24.0f;
+// A victim this near is walked at straight; a target this near is rammed.
+constexpr float kStraightAt = 12.0f;
+constexpr float kRamAt = 9.0f;
+// A ram: turned away and off for a moment, then round and into the target again. The turn
+// takes most of the back-off; without it the head never leaves the target to strike anew.
+constexpr float kBackSeconds = 1.2f;
+constexpr float kChargeSeconds = 4.0f;
+// Pressed against it, the creature strikes with its head this often.
+constexpr float kStrikeSeconds = 0.9f;
+// A thing chased this long without reaching it is left for a while.
+constexpr float kGiveUpSeconds = 45.0f;
+constexpr float kSkipSeconds = 60.0f;
+// Less than this far in this long counts as no headway.
+constexpr float kHeadwayMetres = 2.5f;
+constexpr float kHeadwaySeconds = 3.0f;
+// No headway at all for this long: stuck.
+constexpr float kStuckSeconds = 60.0f;
+// The stick is let go and pushed again when the wanted way turns further than this from the
+// way it was first pushed (the game reads a stick turned by 30 degrees in new camera axes).
+const float kSameWay = std::cos(glm::radians(24.0f));
+
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+Vec3 towards(const Vec3& from, const Vec3& to) {
+    return flat(to - from).value_or(Vec3(0.0f));
+}
+
+}  // namespace
+
+void LevelPilot::begin() {
+    clock_ = 0.0f;
+    goal_.reset();
+    skipped_.clear();
+    path_.clear();
+    replanAt_ = 0.0f;
+    heldStick_ = Vec2(0.0f);
+    letGoFrames_ = 0;
+    backUntil_ = nextBackAt_ = nextStrikeAt_ = -1.0f;
+    for (const auto& r : releases_) hands_.hold(r.first, false);
+    releases_.clear();
+    anchorAt_ = lastProgressAt_ = 0.0f;
+    unstickUntil_ = -1.0f;
+    unsticks_ = 0;
+    stuck_ = false;
+    ramming_ = false;
+    closest_ = std::numeric_limits<float>::max();
+    closestAt_ = 0.0f;
+}
+
+std::string LevelPilot::doing() const {
+    const char* kinds[] = {"animal", "person", "target", "patrol"};
+    std::string s = goal_ ? fmt::format("after a {} at {:.0f} {:.0f}",
+                                        kinds[static_cast<int>(goal_->seen.kind)],
+                                        goal_->seen.position.x, goal_->seen.position.z)
+                          : std::string("looking round");
+    if (ramming_) s += ", ramming";
+    if (clock_ < unstickUntil_) s += ", backing off";
+    return s + fmt::format(" ({} marked, {} unsticks)", world_.spotted().size(), unsticks_);
+}
+
+void LevelPilot::tapButton(PadButton button) {
+    hands_.hold(button, true);
+    releases_.emplace_back(button, 3);
+}
+
+void LevelPilot::play(float dt) {
+    clock_ += dt;
+    for (auto& [button, frames] : releases_)
+        if (--frames == 0) hands_.hold(button, false);
+    std::erase_if(releases_, [](const auto& r) { return r.second <= 0; });
+
+    const std::optional<Vec3> here = world_.creature();
+    if (!here) {
+        walk(Vec3(0.0f));
+        return;
+    }
+    const Vec3 at = *here;
+    watchHeadway(at, dt);
+    if (clock_ < unstickUntil_) {
+        walk(unstickWay_);
+        return;
+    }
+
+    chooseGoal(wantedKinds(readObjectives(screen_)), at);
+    if (!goal_) {
+        // Nothing marked that is wanted: look round the streets ahead.
+        walk(world_.creatureForward() + awayFromPatrols(at, 1e9f));
+        return;
+    }
+    ramming_ = false;
+    const Vec3 goal = goal_->seen.position;
+    const float distance = flatDistance(at, goal);
+    const bool target = goal_->seen.kind == Sighting::Target;
+
+    if (distance < closest_ - 0.5f) {
+        closest_ = distance;
+        closestAt_ = clock_;
+    }
+    // A big target stops the creature well before its middle: pressed against it, ram.
+    const bool against = distance < 35.0f && clock_ - closestAt_ > 1.5f;
+    if (target && (distance < kRamAt || against)) {
+        // Into it, back a step, into it again: each blow of the head counts.
+        const Vec3 in = towards(at, goal);
+        if (clock_ >= nextBackAt_) {
+            backUntil_ = clock_ + kBackSeconds;
+            nextBackAt_ = backUntil_ + kChargeSeconds;
+        }
+        if (clock_ >= backUntil_ && clock_ >= nextStrikeAt_) {
+            tapButton(PadButton::RightShoulder);
+            nextStrikeAt_ = clock_ + kStrikeSeconds;
+        }
+        walk(clock_ < backUntil_ ? -in : in);
+        hands_.hold(PadButton::LeftShoulder, false);
+        ramming_ = true;
+        lastProgressAt_ = clock_;
+        return;
+    }
+    const Vec3 point = distance < kStraightAt ? goal : steerPoint(at, goal);
+    Vec3 way = towards(at, point) + awayFromPatrols(at, distance);
+    walk(way);
+    // Running goes straight along the view: only when the view already looks the way to go.
+    const auto forward = world_.cameraForward();
+    const auto wayFlat = flat(way);
+    const bool run = forward && wayFlat && distance > 30.0f && glm::dot(*forward, *wayFlat) > 0.97f;
+    hands_.hold(PadButton::LeftShoulder, run);
+}
+
+void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at) {
+    std::erase_if(skipped_, [&](const auto& s) { return !s.first || s.second <= clock_; });
+    auto skipped = [&](const engine::Handle<engine::GameObject>& h) {
+        return std::any_of(skipped_.begin(), skipped_.end(),
+                           [&](const auto& s) { return s.first.get() == h.get(); });
+    };
+    auto nearPatrol = [&](const Vec3& p) {
+        for (const Spotted& s : world_.spotted())
+            if (s.kind == Sighting::Patrol && flatDistance(s.position, p) < 8.0f) return true;
+        return false;
+    };
+    const Spotted* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Spotted* current = nullptr;
+    for (const Spotted& s : world_.spotted()) {
+        if (!s.thing || std::find(wanted.begin(), wanted.end(), s.kind) == wanted.end()) continue;
+        if (goal_ && s.thing.get() == goal_->seen.thing.get()) current = &s;
+        if (skipped(s.thing) || nearPatrol(s.position)) continue;
+        const float d = flatDistance(at, s.position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &s;
+        }
+    }
+    if (current && clock_ - goal_->since > kGiveUpSeconds) {
+        skipped_.emplace_back(current->thing, clock_ + kSkipSeconds);
+        current = nullptr;
+    }
+    if (current) {
+        goal_->seen.position = current->position;
+        // Kept unless another is much nearer.
+        if (!best || best == current || bestDistance > 0.6f * flatDistance(at, current->position))
+            return;
+    }
+    if (!best) {
+        goal_.reset();
+        return;
+    }
+    goal_ = Goal{*best, clock_};
+    replanAt_ = 0.0f;
+    closest_ = std::numeric_limits<float>::max();
+    closestAt_ = clock_;
+}
+
+Vec3 LevelPilot::steerPoint(const Vec3& at, const Vec3& goal) {
+    auto* nav = engine_.service<engine::NavigationService>();
+    if (!nav || !nav->hasNavMesh()) return goal;
+    if (clock_ >= replanAt_ || flatDistance(goal, pathGoal_) > 4.0f) {
+        path_ = nav->navMesh()->findPath(at, goal);
+        pathGoal_ = goal;
+        replanAt_ = clock_ + 1.0f;
+    }
+    // The first corner not yet reached.
+    while (!path_.empty() && flatDistance(at, path_.front()) < 4.0f)
+        path_.erase(path_.begin());
+    return path_.empty() ? goal : path_.front();
+}
+
+Vec3 LevelPilot::awayFromPatrols(const Vec3& at, float goalDistance) const {
+    Vec3 push(0.0f);
+    // Close to a victim the last steps matter more than a patrol further off.
+    const float room = std::min(kPatrolRoom, goalDistance * 2.0f + 6.0f);
+    for (const Spotted& s : world_.spotted()) {
+        if (s.kind != Sighting::Patrol) continue;
+        const float d = flatDistance(at, s.position);
+        if (d >= room) continue;
+        const Vec3 away = towards(s.position, at);
+        const float w = (room - d) / room;
+        // Away and a little to the side, so a patrol ahead is walked round, not fled.
+        push += (away + Vec3(-away.z, 0.0f, away.x) * 0.5f) * (w * w * 3.0f);
+    }
+    return push;
+}
+
+void LevelPilot::walk(const Vec3& direction) {
+    const auto way = flat(direction);
+    const auto forward = world_.cameraForward();
+    const auto right = world_.cameraRight();
+    if (!way || !forward || !right || letGoFrames_ > 0) {
+        if (letGoFrames_ > 0) --letGoFrames_;
+        heldStick_ = Vec2(0.0f);
+        hands_.stick(Vec2(0.0f));
+        return;
+    }
+    if (glm::length(heldStick_) < 0.5f) {
+        heldForward_ = *forward;
+        heldRight_ = *right;
+    }
+    Vec2 s(glm::dot(*way, heldRight_), glm::dot(*way, heldForward_));
+    if (glm::length(s) < 1e-3f) s = Vec2(0.0f, 1.0f);
+    s = glm::normalize(s);
+    if (glm::length(heldStick_) >= 0.5f && glm::dot(s, heldStick_) < kSameWay) {
+        // Let go for long enough that a physics step sees it, then push afresh.
+        letGoFrames_ = 2;
+        heldStick_ = Vec2(0.0f);
+        hands_.stick(Vec2(0.0f));
+        return;
+    }
+    if (glm::length(heldStick_) < 0.5f) heldStick_ = s;
+    hands_.stick(s);
+}
+
+void LevelPilot::watchHeadway(const Vec3& at, float) {
+    if (clock_ == 0.0f || flatDistance(at, anchor_) > kHeadwayMetres) {
+        anchor_ = at;
+        anchorAt_ = clock_;
+        lastProgressAt_ = clock_;
+        return;
+    }
+    if (ramming_) anchorAt_ = clock_;
+    if (clock_ - lastProgressAt_ > kStuckSeconds) stuck_ = true;
+    if (clock_ - anchorAt_ < kHeadwaySeconds || clock_ < unstickUntil_) return;
+    // Back off to one side and jump, the side changing each time; a breath of fire now and
+    // then clears what stands in the way.
+    ++unsticks_;
+    const Vec3 back = -world_.creatureForward();
+    const Vec3 side(back.z, 0.0f, -back.x);
+    unstickWay_ = back + side * ((unsticks_ % 2) ? 1.2f : -1.2f);
+    unstickUntil_ = clock_ + 1.2f;
+    anchorAt_ = clock_;
+    tapButton(PadButton::South);
+    if (unsticks_ % 3 == 0) tapButton(PadButton::West);
+}
+
+}  // namespace bot

@@ -1,0 +1,81 @@
+#pragma once
+// Plays a running level as a pad player: picks the nearest wanted thing the map marks, walks
+// there along the navigation mesh, keeps clear of patrols, rams and hits signal targets until
+// they fall, and tries another way when the creature makes no headway.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/hands.hpp"
+#include "bot/objectives.hpp"
+#include "bot/screen_view.hpp"
+#include "bot/world_view.hpp"
+
+namespace bot {
+
+class LevelPilot {
+  public:
+    LevelPilot(engine::Engine& engine, const ScreenView& screen, const WorldView& world,
+               Hands& hands)
+        : engine_(engine), screen_(screen), world_(world), hands_(hands) {}
+
+    // A new try of a level: everything learnt about the last one is forgotten.
+    void begin();
+    // One frame of play, `dt` simulated seconds after the last.
+    void play(float dt);
+    // Set once the creature has made no headway for too long.
+    bool stuck() const { return stuck_; }
+    // What it is doing, for the log.
+    std::string doing() const;
+
+  private:
+    struct Goal {
+        Spotted seen;
+        float since = 0.0f;
+    };
+
+    void chooseGoal(const std::vector<Sighting>& wanted, const engine::Vec3& at);
+    engine::Vec3 steerPoint(const engine::Vec3& at, const engine::Vec3& goal);
+    engine::Vec3 awayFromPatrols(const engine::Vec3& at, float goalDistance) const;
+    // Pushes the stick so the creature walks along `direction` (on the ground plane).
+    void walk(const engine::Vec3& direction);
+    void watchHeadway(const engine::Vec3& at, float dt);
+    void tapButton(engine::PadButton button);
+
+    engine::Engine& engine_;
+    const ScreenView& screen_;
+    const WorldView& world_;
+    Hands& hands_;
+
+    float clock_ = 0.0f;
+    std::optional<Goal> goal_;
+    // Things given up on for now (unreachable), with the time they may be tried again.
+    std::vector<std::pair<engine::Handle<engine::GameObject>, float>> skipped_;
+    std::vector<engine::Vec3> path_;
+    float replanAt_ = 0.0f;
+    engine::Vec3 pathGoal_{0.0f};
+
+    // The camera axes the held stick is read in: those of when it was pushed this way.
+    engine::Vec2 heldStick_{0.0f};
+    engine::Vec3 heldForward_{0.0f}, heldRight_{0.0f};
+    int letGoFrames_ = 0;
+
+    // Ramming: backing off until this time, then forward until the next.
+    float backUntil_ = -1.0f, nextBackAt_ = -1.0f, nextStrikeAt_ = -1.0f;
+    // The nearest the creature came to the goal, and when.
+    float closest_ = 1e9f;
+    float closestAt_ = 0.0f;
+    bool ramming_ = false;
+    std::vector<std::pair<engine::PadButton, int>> releases_;
+
+    // Headway: where the creature was when it last got anywhere.
+    engine::Vec3 anchor_{0.0f};
+    float anchorAt_ = 0.0f;
+    float lastProgressAt_ = 0.0f;
+    float unstickUntil_ = -1.0f;
+    engine::Vec3 unstickWay_{0.0f};
+    int unsticks_ = 0;
+    bool stuck_ = false;
+};
+
+}  // namespace bot
