@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include "engine/ui/button.hpp"
 #include <cmath>
 
 #include <fmt/format.h>
@@ -119,11 +116,6 @@ void Autoplay::inLevel(float dt) {
     }
     levelClock_ += dt;
     menuClock_ = 0.0;
-    if (getenv("BOTDBG") && std::fmod(levelClock_, 3.0) < dt) {
-        std::string names;
-        for (const auto& n : screen_.elements()) if (n.object->getComponent<engine::Button>()) names += n.object->name() + (screen_.pressable({n.object, n.rect}) ? "*" : "") + " ";
-        fprintf(stderr, "DBG %.1f briefed=%d over=%d: %s\n", levelClock_, briefed_, tryOver_, names.c_str());
-    }
 
     if (screen_.shown("HouseAdCard")) {
         hands_.letGo();

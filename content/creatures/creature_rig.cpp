@@ -79,11 +79,9 @@ GameObject& buildCreature(engine::Scene& s, game::Family family, const CreatureL
 
     GameObject* mouth = nullptr;
     GameObject& model = buildCreatureModel(s, body, family, look, mouth);
-    // The parts that strike buildings keep their plain boxes; the model moves over them. The
-    // head's box reaches down to the chest: a dinosaur at its full size otherwise strikes over
-    // the roof of a signal bus.
+    // The parts that strike buildings keep their plain boxes; the model moves over them.
     GameObject& head =
-        collider(s, model, "Head", {0.0f, 0.75f, 0.5f * len + 0.2f}, {0.6f, 0.8f, 0.6f});
+        collider(s, model, "Head", {0.0f, 0.9f, 0.5f * len + 0.2f}, {0.6f, 0.5f, 0.6f});
     head.setTag("Head");
     GameObject& tail =
         collider(s, model, "Tail", {0.0f, 0.5f, -0.5f * len - 0.4f}, {0.3f, 0.3f, 0.8f});
