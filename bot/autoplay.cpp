@@ -183,7 +183,7 @@ void Autoplay::inLevel(float dt) {
             briefed_ = true;
             tryClock_ = 0.0;
             score_ = 0;
-            pilot_.begin();
+            pilot_.begin(tries_ + 1);
         }
         if (cooldown_ <= 0.0f) press("StartButton", "StatementPanel");
         return;

@@ -35,7 +35,7 @@ constexpr float kSkipSeconds = 60.0f;
 constexpr float kHeadwayMetres = 2.5f;
 constexpr float kHeadwaySeconds = 3.0f;
 // No headway at all for this long: stuck.
-constexpr float kStuckSeconds = 60.0f;
+constexpr float kStuckSeconds = 30.0f;
 // The stick is let go and pushed again when the wanted way turns further than this from the
 // way it was first pushed (the game reads a stick turned by 30 degrees in new camera axes).
 const float kSameWay = std::cos(glm::radians(24.0f));
@@ -50,7 +50,8 @@ Vec3 towards(const Vec3& from, const Vec3& to) {
 
 }  // namespace
 
-void LevelPilot::begin() {
+void LevelPilot::begin(int attempt) {
+    farthestFirst_ = attempt % 2 == 0;
     clock_ = 0.0f;
     goal_.reset();
     skipped_.clear();
@@ -64,6 +65,7 @@ void LevelPilot::begin() {
     anchorAt_ = lastProgressAt_ = 0.0f;
     unstickUntil_ = -1.0f;
     unsticks_ = 0;
+    lastWay_ = Vec3(0.0f);
     stuck_ = false;
     ramming_ = false;
     closest_ = std::numeric_limits<float>::max();
@@ -81,9 +83,9 @@ std::string LevelPilot::doing() const {
     return s + fmt::format(" ({} marked, {} unsticks)", world_.spotted().size(), unsticks_);
 }
 
-void LevelPilot::tapButton(PadButton button) {
+void LevelPilot::tapButton(PadButton button, int frames) {
     hands_.hold(button, true);
-    releases_.emplace_back(button, 3);
+    releases_.emplace_back(button, frames);
 }
 
 void LevelPilot::play(float dt) {
@@ -140,6 +142,7 @@ void LevelPilot::play(float dt) {
     }
     const Vec3 point = distance < kStraightAt ? goal : steerPoint(at, goal);
     Vec3 way = towards(at, point) + awayFromPatrols(at, distance);
+    lastWay_ = flat(way).value_or(Vec3(0.0f));
     walk(way);
     // Running goes straight along the view: only when the view already looks the way to go.
     const auto forward = world_.cameraForward();
@@ -166,7 +169,7 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
         if (!s.thing || std::find(wanted.begin(), wanted.end(), s.kind) == wanted.end()) continue;
         if (goal_ && s.thing.get() == goal_->seen.thing.get()) current = &s;
         if (skipped(s.thing) || nearPatrol(s.position)) continue;
-        const float d = flatDistance(at, s.position);
+        const float d = flatDistance(at, s.position) * (farthestFirst_ ? -1.0f : 1.0f);
         if (d < bestDistance) {
             bestDistance = d;
             best = &s;
@@ -179,7 +182,8 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
     if (current) {
         goal_->seen.position = current->position;
         // Kept unless another is much nearer.
-        if (!best || best == current || bestDistance > 0.6f * flatDistance(at, current->position))
+        if (!best || best == current || farthestFirst_ ||
+            bestDistance > 0.6f * flatDistance(at, current->position))
             return;
     }
     if (!best) {
@@ -260,16 +264,33 @@ void LevelPilot::watchHeadway(const Vec3& at, float) {
     if (ramming_) anchorAt_ = clock_;
     if (clock_ - lastProgressAt_ > kStuckSeconds) stuck_ = true;
     if (clock_ - anchorAt_ < kHeadwaySeconds || clock_ < unstickUntil_) return;
-    // Back off to one side and jump, the side changing each time; a breath of fire now and
-    // then clears what stands in the way.
+    // Ways out, taken in turn: jump on over what is in the way, back off to one side, breathe
+    // fire at it (a gas pipe or a fence goes up), back off to the other side.
     ++unsticks_;
     const Vec3 back = -world_.creatureForward();
     const Vec3 side(back.z, 0.0f, -back.x);
-    unstickWay_ = back + side * ((unsticks_ % 2) ? 1.2f : -1.2f);
+    const Vec3 ahead = glm::length(lastWay_) > 0.0f ? lastWay_ : -back;
     unstickUntil_ = clock_ + 1.2f;
+    switch (unsticks_ % 4) {
+        case 1:
+            unstickWay_ = ahead;
+            tapButton(PadButton::South);
+            break;
+        case 2:
+            unstickWay_ = back + side * 1.2f;
+            tapButton(PadButton::South);
+            break;
+        case 3:
+            unstickWay_ = ahead;
+            tapButton(PadButton::West, 60);
+            unstickUntil_ = clock_ + 1.6f;
+            break;
+        default:
+            unstickWay_ = back - side * 1.2f;
+            tapButton(PadButton::South);
+            break;
+    }
     anchorAt_ = clock_;
-    tapButton(PadButton::South);
-    if (unsticks_ % 3 == 0) tapButton(PadButton::West);
 }
 
 }  // namespace bot

@@ -19,8 +19,10 @@ class LevelPilot {
                Hands& hands)
         : engine_(engine), screen_(screen), world_(world), hands_(hands) {}
 
-    // A new try of a level: everything learnt about the last one is forgotten.
-    void begin();
+    // A new try of a level (the first is 1): everything learnt about the last one is forgotten,
+    // and every second try goes for the farthest wanted thing first, to come at the level
+    // another way than the try that failed.
+    void begin(int attempt);
     // One frame of play, `dt` simulated seconds after the last.
     void play(float dt);
     // Set once the creature has made no headway for too long.
@@ -40,7 +42,8 @@ class LevelPilot {
     // Pushes the stick so the creature walks along `direction` (on the ground plane).
     void walk(const engine::Vec3& direction);
     void watchHeadway(const engine::Vec3& at, float dt);
-    void tapButton(engine::PadButton button);
+    // Holds a pad button down for `frames` frames.
+    void tapButton(engine::PadButton button, int frames = 3);
 
     engine::Engine& engine_;
     const ScreenView& screen_;
@@ -48,6 +51,7 @@ class LevelPilot {
     Hands& hands_;
 
     float clock_ = 0.0f;
+    bool farthestFirst_ = false;
     std::optional<Goal> goal_;
     // Things given up on for now (unreachable), with the time they may be tried again.
     std::vector<std::pair<engine::Handle<engine::GameObject>, float>> skipped_;
@@ -74,6 +78,8 @@ class LevelPilot {
     float lastProgressAt_ = 0.0f;
     float unstickUntil_ = -1.0f;
     engine::Vec3 unstickWay_{0.0f};
+    // The way last walked towards the goal.
+    engine::Vec3 lastWay_{0.0f};
     int unsticks_ = 0;
     bool stuck_ = false;
 };
