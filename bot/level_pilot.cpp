@@ -93,24 +93,29 @@ void LevelPilot::play(float dt) {
     for (auto& [button, frames] : releases_)
         if (--frames == 0) hands_.hold(button, false);
     std::erase_if(releases_, [](const auto& r) { return r.second <= 0; });
+    // Running takes the creature straight along the view, whatever the stick says: it is held
+    // only on the open road to a goal, never while backing off or ramming.
+    hands_.hold(PadButton::LeftShoulder, drive(dt));
+}
 
+bool LevelPilot::drive(float dt) {
     const std::optional<Vec3> here = world_.creature();
     if (!here) {
         walk(Vec3(0.0f));
-        return;
+        return false;
     }
     const Vec3 at = *here;
     watchHeadway(at, dt);
     if (clock_ < unstickUntil_) {
         walk(unstickWay_);
-        return;
+        return false;
     }
 
     chooseGoal(wantedKinds(readObjectives(screen_)), at);
     if (!goal_) {
         // Nothing marked that is wanted: look round the streets ahead.
         walk(world_.creatureForward() + awayFromPatrols(at, 1e9f));
-        return;
+        return false;
     }
     ramming_ = false;
     const Vec3 goal = goal_->seen.position;
@@ -135,10 +140,9 @@ void LevelPilot::play(float dt) {
             nextStrikeAt_ = clock_ + kStrikeSeconds;
         }
         walk(clock_ < backUntil_ ? -in : in);
-        hands_.hold(PadButton::LeftShoulder, false);
         ramming_ = true;
         lastProgressAt_ = clock_;
-        return;
+        return false;
     }
     const Vec3 point = distance < kStraightAt ? goal : steerPoint(at, goal);
     Vec3 way = towards(at, point) + awayFromPatrols(at, distance);
@@ -148,7 +152,7 @@ void LevelPilot::play(float dt) {
     const auto forward = world_.cameraForward();
     const auto wayFlat = flat(way);
     const bool run = forward && wayFlat && distance > 30.0f && glm::dot(*forward, *wayFlat) > 0.97f;
-    hands_.hold(PadButton::LeftShoulder, run);
+    return run;
 }
 
 void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at) {
@@ -264,29 +268,34 @@ void LevelPilot::watchHeadway(const Vec3& at, float) {
     if (ramming_) anchorAt_ = clock_;
     if (clock_ - lastProgressAt_ > kStuckSeconds) stuck_ = true;
     if (clock_ - anchorAt_ < kHeadwaySeconds || clock_ < unstickUntil_) return;
-    // Ways out, taken in turn: jump on over what is in the way, back off to one side, breathe
-    // fire at it (a gas pipe or a fence goes up), back off to the other side.
+    // Ways out, taken in turn: straight on the way it faces (in a narrow lane any turn jams
+    // its long body against the walls), jump on over what is in the way, back off to one
+    // side, breathe fire at it (a gas pipe or a fence goes up), back off to the other side.
     ++unsticks_;
-    const Vec3 back = -world_.creatureForward();
-    const Vec3 side(back.z, 0.0f, -back.x);
-    const Vec3 ahead = glm::length(lastWay_) > 0.0f ? lastWay_ : -back;
+    const Vec3 facing = world_.creatureForward();
+    const Vec3 side(-facing.z, 0.0f, facing.x);
+    const Vec3 ahead = glm::length(lastWay_) > 0.0f ? lastWay_ : facing;
     unstickUntil_ = clock_ + 1.2f;
-    switch (unsticks_ % 4) {
+    switch (unsticks_ % 5) {
         case 1:
+            unstickWay_ = facing;
+            unstickUntil_ = clock_ + 2.0f;
+            break;
+        case 2:
             unstickWay_ = ahead;
             tapButton(PadButton::South);
             break;
-        case 2:
-            unstickWay_ = back + side * 1.2f;
+        case 3:
+            unstickWay_ = -facing + side * 1.2f;
             tapButton(PadButton::South);
             break;
-        case 3:
+        case 4:
             unstickWay_ = ahead;
             tapButton(PadButton::West, 60);
             unstickUntil_ = clock_ + 1.6f;
             break;
         default:
-            unstickWay_ = back - side * 1.2f;
+            unstickWay_ = -facing - side * 1.2f;
             tapButton(PadButton::South);
             break;
     }

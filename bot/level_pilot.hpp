@@ -36,6 +36,8 @@ class LevelPilot {
         float since = 0.0f;
     };
 
+    // Steers for this frame; true when the creature should run.
+    bool drive(float dt);
     void chooseGoal(const std::vector<Sighting>& wanted, const engine::Vec3& at);
     engine::Vec3 steerPoint(const engine::Vec3& at, const engine::Vec3& goal);
     engine::Vec3 awayFromPatrols(const engine::Vec3& at, float goalDistance) const;
