@@ -36,6 +36,8 @@ constexpr float kHeadwayMetres = 2.5f;
 constexpr float kHeadwaySeconds = 3.0f;
 // No headway at all for this long: stuck.
 constexpr float kStuckSeconds = 30.0f;
+// How far off to the side a way round goes.
+constexpr float kDetourMetres = 25.0f;
 // The stick is let go and pushed again when the wanted way turns further than this from the
 // way it was first pushed (the game reads a stick turned by 30 degrees in new camera axes).
 const float kSameWay = std::cos(glm::radians(24.0f));
@@ -66,6 +68,8 @@ void LevelPilot::begin(int attempt) {
     unstickUntil_ = -1.0f;
     unsticks_ = 0;
     lastWay_ = Vec3(0.0f);
+    goalUnsticks_ = 0;
+    detour_.reset();
     stuck_ = false;
     ramming_ = false;
     closest_ = std::numeric_limits<float>::max();
@@ -144,7 +148,10 @@ bool LevelPilot::drive(float dt) {
         lastProgressAt_ = clock_;
         return false;
     }
-    const Vec3 point = distance < kStraightAt ? goal : steerPoint(at, goal);
+    if (detour_ && (flatDistance(at, *detour_) < 6.0f || clock_ > detourUntil_)) detour_.reset();
+    const Vec3 point = detour_              ? steerPoint(at, *detour_)
+                       : distance < kStraightAt ? goal
+                                                : steerPoint(at, goal);
     Vec3 way = towards(at, point) + awayFromPatrols(at, distance);
     lastWay_ = flat(way).value_or(Vec3(0.0f));
     walk(way);
@@ -169,9 +176,16 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
     const Spotted* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     const Spotted* current = nullptr;
+    // When every wanted thing was given up on, the nearest of them is tried again.
+    const Spotted* retry = nullptr;
+    float retryDistance = std::numeric_limits<float>::max();
     for (const Spotted& s : world_.spotted()) {
         if (!s.thing || std::find(wanted.begin(), wanted.end(), s.kind) == wanted.end()) continue;
         if (goal_ && s.thing.get() == goal_->seen.thing.get()) current = &s;
+        if (const float d = flatDistance(at, s.position); d < retryDistance) {
+            retryDistance = d;
+            retry = &s;
+        }
         if (skipped(s.thing) || nearPatrol(s.position)) continue;
         const float d = flatDistance(at, s.position) * (farthestFirst_ ? -1.0f : 1.0f);
         if (d < bestDistance) {
@@ -190,11 +204,15 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
             bestDistance > 0.6f * flatDistance(at, current->position))
             return;
     }
+    if (!best && !current) best = retry;
     if (!best) {
         goal_.reset();
         return;
     }
+    if (!current && goal_ && best->thing.get() == goal_->seen.thing.get()) return;
     goal_ = Goal{*best, clock_};
+    goalUnsticks_ = 0;
+    detour_.reset();
     replanAt_ = 0.0f;
     closest_ = std::numeric_limits<float>::max();
     closestAt_ = clock_;
@@ -258,6 +276,18 @@ void LevelPilot::walk(const Vec3& direction) {
     hands_.stick(s);
 }
 
+void LevelPilot::planDetour(const Vec3& at) {
+    // Round whatever holds the creature up: a point well off to one side (the side changing
+    // each time), then on to the goal from there.
+    auto* nav = engine_.service<engine::NavigationService>();
+    if (!nav || !nav->hasNavMesh() || !goal_) return;
+    const Vec3 way = towards(at, goal_->seen.position);
+    const Vec3 side(-way.z, 0.0f, way.x);
+    const float sign = (goalUnsticks_ / 3) % 2 ? 1.0f : -1.0f;
+    detour_ = nav->samplePosition(at + side * (kDetourMetres * sign) - way * 10.0f, 15.0f);
+    detourUntil_ = clock_ + 20.0f;
+}
+
 void LevelPilot::watchHeadway(const Vec3& at, float) {
     if (clock_ == 0.0f || flatDistance(at, anchor_) > kHeadwayMetres) {
         anchor_ = at;
@@ -272,6 +302,7 @@ void LevelPilot::watchHeadway(const Vec3& at, float) {
     // its long body against the walls), jump on over what is in the way, back off to one
     // side, breathe fire at it (a gas pipe or a fence goes up), back off to the other side.
     ++unsticks_;
+    if (++goalUnsticks_ % 3 == 0) planDetour(at);
     const Vec3 facing = world_.creatureForward();
     const Vec3 side(-facing.z, 0.0f, facing.x);
     const Vec3 ahead = glm::length(lastWay_) > 0.0f ? lastWay_ : facing;

@@ -44,6 +44,7 @@ class LevelPilot {
     // Pushes the stick so the creature walks along `direction` (on the ground plane).
     void walk(const engine::Vec3& direction);
     void watchHeadway(const engine::Vec3& at, float dt);
+    void planDetour(const engine::Vec3& at);
     // Holds a pad button down for `frames` frames.
     void tapButton(engine::PadButton button, int frames = 3);
 
@@ -83,6 +84,10 @@ class LevelPilot {
     // The way last walked towards the goal.
     engine::Vec3 lastWay_{0.0f};
     int unsticks_ = 0;
+    // Ways out tried since the goal was chosen, and the way round it is taking.
+    int goalUnsticks_ = 0;
+    std::optional<engine::Vec3> detour_;
+    float detourUntil_ = 0.0f;
     bool stuck_ = false;
 };
 
