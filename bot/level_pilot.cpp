@@ -28,8 +28,10 @@ constexpr float kBackSeconds = 1.2f;
 constexpr float kChargeSeconds = 4.0f;
 // Pressed against it, the creature strikes with its head this often.
 constexpr float kStrikeSeconds = 0.9f;
-// A thing chased this long without reaching it is left for a while.
-constexpr float kGiveUpSeconds = 45.0f;
+// A thing chased this long without getting nearer to it, or rammed this long without its
+// falling, is left for a while.
+constexpr float kGiveUpSeconds = 25.0f;
+constexpr float kRamGiveUpSeconds = 45.0f;
 constexpr float kSkipSeconds = 60.0f;
 // Less than this far in this long counts as no headway.
 constexpr float kHeadwayMetres = 2.5f;
@@ -118,9 +120,11 @@ bool LevelPilot::drive(float dt) {
     chooseGoal(wantedKinds(readObjectives(screen_)), at);
     if (!goal_) {
         // Nothing marked that is wanted: look round the streets ahead.
+        ramming_ = false;
         walk(world_.creatureForward() + awayFromPatrols(at, 1e9f));
         return false;
     }
+    const bool wasRamming = ramming_;
     ramming_ = false;
     const Vec3 goal = goal_->seen.position;
     const float distance = flatDistance(at, goal);
@@ -144,6 +148,7 @@ bool LevelPilot::drive(float dt) {
             nextStrikeAt_ = clock_ + kStrikeSeconds;
         }
         walk(clock_ < backUntil_ ? -in : in);
+        if (!wasRamming) ramSince_ = clock_;
         ramming_ = true;
         lastProgressAt_ = clock_;
         return false;
@@ -193,7 +198,9 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
             best = &s;
         }
     }
-    if (current && clock_ - goal_->since > kGiveUpSeconds) {
+    const bool noHeadway = ramming_ ? clock_ - ramSince_ > kRamGiveUpSeconds
+                                    : clock_ - closestAt_ > kGiveUpSeconds;
+    if (current && noHeadway) {
         skipped_.emplace_back(current->thing, clock_ + kSkipSeconds);
         current = nullptr;
     }

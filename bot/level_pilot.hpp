@@ -73,6 +73,7 @@ class LevelPilot {
     float closest_ = 1e9f;
     float closestAt_ = 0.0f;
     bool ramming_ = false;
+    float ramSince_ = 0.0f;
     std::vector<std::pair<engine::PadButton, int>> releases_;
 
     // Headway: where the creature was when it last got anywhere.
