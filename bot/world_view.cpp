@@ -48,7 +48,14 @@ void WorldView::look() {
             creature_ = t->position();
             if (auto f = flat(t->forward())) creatureForward_ = *f;
         }
-    if (engine::Camera* cam = engine::Camera::main(engine_)) {
+    // The main camera is looked for only when the one seen last is gone (the search walks
+    // every object of the scene).
+    engine::Camera* cam = camera_.get();
+    if (!cam || !cam->isActiveAndEnabled()) {
+        cam = engine::Camera::main(engine_);
+        camera_ = cam;
+    }
+    if (cam) {
         cameraForward_ = flat(cam->transform().forward());
         cameraRight_ = flat(cam->transform().right());
     }

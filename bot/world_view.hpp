@@ -11,6 +11,7 @@
 #include "engine/core/math.hpp"
 
 namespace engine {
+class Camera;
 class Minimap;
 }
 
@@ -42,6 +43,7 @@ class WorldView {
   private:
     engine::Engine& engine_;
     engine::Handle<engine::Minimap> map_;
+    engine::Handle<engine::Camera> camera_;
     std::optional<engine::Vec3> creature_, cameraForward_, cameraRight_;
     engine::Vec3 creatureForward_{0.0f, 0.0f, 1.0f};
     std::vector<Spotted> spotted_;
