@@ -62,9 +62,10 @@ TEST(ObjectiveRows, EachRowTakesTheTotalOnItsLine) {
         std::vector<Sighting> wanted;
     };
     const Case cases[] = {
-        {"animals met, people not", {{"AnimalsRow", "2"}, {"PeopleRow", "1"}}, {"/ 2", "/ 2"},
+        {"animals met, people not", {{"AnimalsRow", "2"}, {"PeopleRow", "2"}}, {"/ 2", "/ 5"},
          {Sighting::Person}},
-        {"a second line alone", {{"", ""}, {"BuildingsRow", "0"}}, {"", "/ 2"},
+        // A total on another line is not this row's.
+        {"a row without a total", {{"", ""}, {"BuildingsRow", "1"}}, {"/ 1", ""},
          {Sighting::Target}},
         {"buses and buildings", {{"BusesRow", "1"}, {"BuildingsRow", "2"}}, {"/ 2", "/ 2"},
          {Sighting::Target}},
