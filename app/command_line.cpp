@@ -202,10 +202,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     auto* levelsOpt =
         cli.add_option("--levels", levels, "Autoplay: the levels it plays, A-B (default 1-10)")
             ->type_name("A-B");
-    auto* cityOpt = cli.add_option("--city", o.autoplayCity,
-                                   "Autoplay: the city it plays in (default first)")
-                        ->type_name("first|second")
-                        ->check(CLI::IsMember({"first", "second"}));
+    auto* cityOpt =
+        cli.add_option("--city", o.autoplayCity, "Autoplay: the city it plays in (default first)")
+            ->type_name("first|second")
+            ->check(CLI::IsMember({"first", "second"}));
     auto* levelSecondsOpt =
         cli.add_option("--level-seconds", levelSeconds,
                        "Autoplay: simulated seconds one try of a level may take (default 240)")
@@ -281,10 +281,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     if (autoplayOptions && !o.autoplay)
         return refuse("--family, --levels, --city, --level-seconds and --tries go with --autoplay");
     if (o.autoplay && !o.headless) return refuse("--autoplay needs --headless");
-    if (o.autoplay && (secondsOpt->count() > 0 || framesOpt->count() > 0 ||
-                       inputOpt->count() > 0 || sceneOpt->count() > 0))
-        return refuse("--autoplay plays from the first screen until the levels are played; it "
-                      "takes no --scene, --seconds, --frames or --input");
+    if (o.autoplay && (secondsOpt->count() > 0 || framesOpt->count() > 0 || inputOpt->count() > 0 ||
+                       sceneOpt->count() > 0))
+        return refuse(
+            "--autoplay plays from the first screen until the levels are played; it "
+            "takes no --scene, --seconds, --frames or --input");
     if (levelsOpt->count() > 0) {
         auto range = levelRangeOf(levels);
         if (!range) return refuse("--levels needs A-B with 1 <= A <= B <= 10, e.g. 1-10 or 4-4");

@@ -58,8 +58,8 @@ int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std
     const float dt = 1.0f / static_cast<float>(o.fps);
     // Every try of every level and the menus between them, with room to spare: a run that
     // outlasts it has hung.
-    const long long levels = static_cast<long long>(planOf(o).families.size()) *
-                             (o.lastLevel - o.firstLevel + 1);
+    const long long levels =
+        static_cast<long long>(planOf(o).families.size()) * (o.lastLevel - o.firstLevel + 1);
     const double limit = static_cast<double>(levels) *
                          (o.levelSeconds * o.levelTries + 2.0 * bot::AutoplayPlan{}.menuSeconds);
     const auto began = std::chrono::steady_clock::now();

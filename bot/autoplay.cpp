@@ -214,8 +214,7 @@ void Autoplay::inLevel(float dt) {
     if (std::fmod(tryClock_, 5.0) < dt) {
         const auto at = world_.creature();
         engine::log().debug("bot: {:.0f} s into the try, creature at {}, {}", tryClock_,
-                            at ? fmt::format("{:.0f} {:.0f}", at->x, at->z) : "-",
-                            pilot_.doing());
+                            at ? fmt::format("{:.0f} {:.0f}", at->x, at->z) : "-", pilot_.doing());
     }
 }
 
@@ -280,8 +279,8 @@ void Autoplay::summary(double wallSeconds) const {
         "real, {:.0f}x real time\n",
         cleared, queue_.size(), clock_, levelSeconds, wallSeconds,
         wallSeconds > 0.0 ? clock_ / wallSeconds : 0.0);
-    out_ << "autoplay: levels that needed more than one try: " << (retried.empty() ? "none" : retried)
-         << "\n";
+    out_ << "autoplay: levels that needed more than one try: "
+         << (retried.empty() ? "none" : retried) << "\n";
     if (auto failed = firstFailure())
         out_ << fmt::format("autoplay: failed at {} level {} ({} city): {}\n",
                             familyName(failed->level.family), failed->level.level,

@@ -154,7 +154,7 @@ bool LevelPilot::drive(float dt) {
         return false;
     }
     if (detour_ && (flatDistance(at, *detour_) < 6.0f || clock_ > detourUntil_)) detour_.reset();
-    const Vec3 point = detour_              ? steerPoint(at, *detour_)
+    const Vec3 point = detour_                  ? steerPoint(at, *detour_)
                        : distance < kStraightAt ? goal
                                                 : steerPoint(at, goal);
     Vec3 way = towards(at, point) + awayFromPatrols(at, distance);
@@ -198,8 +198,8 @@ void LevelPilot::chooseGoal(const std::vector<Sighting>& wanted, const Vec3& at)
             best = &s;
         }
     }
-    const bool noHeadway = ramming_ ? clock_ - ramSince_ > kRamGiveUpSeconds
-                                    : clock_ - closestAt_ > kGiveUpSeconds;
+    const bool noHeadway =
+        ramming_ ? clock_ - ramSince_ > kRamGiveUpSeconds : clock_ - closestAt_ > kGiveUpSeconds;
     if (current && noHeadway) {
         skipped_.emplace_back(current->thing, clock_ + kSkipSeconds);
         current = nullptr;
@@ -234,8 +234,7 @@ Vec3 LevelPilot::steerPoint(const Vec3& at, const Vec3& goal) {
         replanAt_ = clock_ + 1.0f;
     }
     // The first corner not yet reached.
-    while (!path_.empty() && flatDistance(at, path_.front()) < 4.0f)
-        path_.erase(path_.begin());
+    while (!path_.empty() && flatDistance(at, path_.front()) < 4.0f) path_.erase(path_.begin());
     return path_.empty() ? goal : path_.front();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 
-
 namespace bot {
 
 namespace {

@@ -13,7 +13,7 @@
 namespace engine {
 class Camera;
 class Minimap;
-}
+}  // namespace engine
 
 namespace bot {
 

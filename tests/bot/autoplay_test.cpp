@@ -60,7 +60,8 @@ TEST(Autoplay, ClearsALevelOfEachKindFromTheFirstScreen) {
         if (c.level > 1) unlockUpTo(dir.path(), c.level);
         const Played r = play(autoplay(dir.path(), c.level));
         EXPECT_EQ(r.code, 0) << r.out << r.err;
-        const std::string line = "dinosaur level  " + std::to_string(c.level) + "  first  city  cleared";
+        const std::string line =
+            "dinosaur level  " + std::to_string(c.level) + "  first  city  cleared";
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("autoplay: 1 of 1 levels cleared"), std::string::npos) << r.out;
         // The level's coins came in through the game's own ending.

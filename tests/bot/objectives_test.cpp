@@ -62,12 +62,18 @@ TEST(ObjectiveRows, EachRowTakesTheTotalOnItsLine) {
         std::vector<Sighting> wanted;
     };
     const Case cases[] = {
-        {"animals met, people not", {{"AnimalsRow", "2"}, {"PeopleRow", "2"}}, {"/ 2", "/ 5"},
+        {"animals met, people not",
+         {{"AnimalsRow", "2"}, {"PeopleRow", "2"}},
+         {"/ 2", "/ 5"},
          {Sighting::Person}},
         // A total on another line is not this row's.
-        {"a row without a total", {{"", ""}, {"BuildingsRow", "1"}}, {"/ 1", ""},
+        {"a row without a total",
+         {{"", ""}, {"BuildingsRow", "1"}},
+         {"/ 1", ""},
          {Sighting::Target}},
-        {"buses and buildings", {{"BusesRow", "1"}, {"BuildingsRow", "2"}}, {"/ 2", "/ 2"},
+        {"buses and buildings",
+         {{"BusesRow", "1"}, {"BuildingsRow", "2"}},
+         {"/ 2", "/ 2"},
          {Sighting::Target}},
         {"all met", {{"AnimalsRow", "2"}}, {"/ 2"}, {}},
         {"no rows: whatever the map marks",
