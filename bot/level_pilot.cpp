@@ -17,8 +17,9 @@ using engine::PadButton;
 using engine::Vec2;
 using engine::Vec3;
 
-// Patrols nearer than this push the walk away from them.
+// Patrols nearer than this push the walk away from them; one nearer than the second is fled.
 constexpr float kPatrolRoom = 24.0f;
+constexpr float kFleeAt = 15.0f;
 // A victim this near is walked at straight; a target this near is rammed.
 constexpr float kStraightAt = 12.0f;
 constexpr float kRamAt = 9.0f;
@@ -134,6 +135,14 @@ bool LevelPilot::drive(float dt) {
         closest_ = distance;
         closestAt_ = clock_;
     }
+    // A patrol coming near: out of its way first, whatever the goal.
+    if (const auto patrol = nearestPatrol(at); patrol && flatDistance(at, *patrol) < kFleeAt) {
+        walk(towards(*patrol, at) + towards(at, goal) * 0.3f);
+        closestAt_ = clock_;
+        if (wasRamming) ramSince_ += dt;
+        ramming_ = wasRamming;
+        return false;
+    }
     // A big target stops the creature well before its middle: pressed against it, ram.
     const bool against = distance < 35.0f && clock_ - closestAt_ > 1.5f;
     if (target && (distance < kRamAt || against)) {
@@ -236,6 +245,15 @@ Vec3 LevelPilot::steerPoint(const Vec3& at, const Vec3& goal) {
     // The first corner not yet reached.
     while (!path_.empty() && flatDistance(at, path_.front()) < 4.0f) path_.erase(path_.begin());
     return path_.empty() ? goal : path_.front();
+}
+
+std::optional<Vec3> LevelPilot::nearestPatrol(const Vec3& at) const {
+    std::optional<Vec3> nearest;
+    for (const Spotted& s : world_.spotted())
+        if (s.kind == Sighting::Patrol &&
+            (!nearest || flatDistance(at, s.position) < flatDistance(at, *nearest)))
+            nearest = s.position;
+    return nearest;
 }
 
 Vec3 LevelPilot::awayFromPatrols(const Vec3& at, float goalDistance) const {

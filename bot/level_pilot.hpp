@@ -40,6 +40,7 @@ class LevelPilot {
     bool drive(float dt);
     void chooseGoal(const std::vector<Sighting>& wanted, const engine::Vec3& at);
     engine::Vec3 steerPoint(const engine::Vec3& at, const engine::Vec3& goal);
+    std::optional<engine::Vec3> nearestPatrol(const engine::Vec3& at) const;
     engine::Vec3 awayFromPatrols(const engine::Vec3& at, float goalDistance) const;
     // Pushes the stick so the creature walks along `direction` (on the ground plane).
     void walk(const engine::Vec3& direction);
