@@ -78,6 +78,9 @@ LiveField findLiveField(Engine& engine, std::string_view text) {
     if (!parseReference(text.substr(0, dot), ref, error)) refuse(error);
     Scene& scene = sceneOf(engine, ref);
     const ReadContext ctx = liveReadContext(engine, scene);
+    if (const TypeRegistry::Type* named = ref.type.empty() ? nullptr : ctx.types->find(ref.type);
+        named && !named->table->field(name))
+        refuse(named->name + " has no field '" + name + "'");
     Component& c = resolveLiveComponent(
         ctx, ref, [&](const TypeRegistry::Type& t) { return t.table->field(name) != nullptr; },
         "component with a field '" + name + "'");
@@ -122,6 +125,10 @@ LiveCall findLiveCall(Engine& engine, std::string_view text) {
     if (!parseCall(text, call, error)) refuse(error);
     Scene& scene = sceneOf(engine, call.target);
     const ReadContext ctx = liveReadContext(engine, scene);
+    if (const TypeRegistry::Type* named =
+            call.target.type.empty() ? nullptr : ctx.types->find(call.target.type);
+        named && !named->table->contains(call.method))
+        refuse(named->name + " has no method '" + call.method + "'");
     const PlanCall plan = resolveLiveCall(ctx, std::string(text));
     Component* c = plan.target.liveComponent.get();
     return {c, ctx.types->find(typeid(*c))->name, plan.method, plan.argument};
