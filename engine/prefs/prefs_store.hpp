@@ -55,6 +55,8 @@ class PrefsStore {
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     bool hasKey(std::string_view key) const;
+    // Every key and its value, in key order.
+    const std::map<std::string, int, std::less<>>& values() const { return values_; }
 
     // Stores the value in memory and commits it to disk before returning. Setting the value a
     // key already holds does not touch the disk.
