@@ -7,6 +7,7 @@
 
 #include "engine/console/console_words.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/journal/state_hash.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/scenefile/live_edit.hpp"
 
@@ -189,8 +190,7 @@ std::string Console::frames(std::string_view rest) {
 }
 
 std::string Console::hash() {
-    if (!settings_.stateHash) return error("not available");
-    return "state hash " + settings_.stateHash(engine_);
+    return stateHashLine(stateHash(engine_));
 }
 
 }  // namespace engine

@@ -10,11 +10,10 @@
 //   timescale X                     the engine's time scale
 //   scene N|NAME                    switches scenes now
 //   frames N                        runs N frames (where the host lets the console step)
-//   hash                            the state's hash
+//   hash                            the state's hash, as a recorded run ends with it
 //   quit                            asks the host to stop
 //
 // A command that cannot be done answers "error: ..." and changes nothing.
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +28,6 @@ struct ConsoleSettings {
     std::vector<std::string> keys;
     // `frames N` steps the engine at this frame time; unset where the host runs the frames.
     std::optional<float> frameTime;
-    // `hash` answers "state hash " and this; unset: not available in this build.
-    std::function<std::string(Engine&)> stateHash;
 };
 
 class Console {

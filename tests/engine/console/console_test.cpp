@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/console/console.hpp"
+#include "engine/journal/state_hash.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "scene_fixture.hpp"
 
@@ -41,7 +42,7 @@ class ConsoleTest : public SceneFileTest {
 
     std::string run(const std::string& line) { return console.run(line); }
 
-    Console console{engine, {{"coins", "level"}, 1.0f / 60.0f, {}}};
+    Console console{engine, {{"coins", "level"}, 1.0f / 60.0f}};
     LoadedNodes nodes;
     Probe* probe = nullptr;
 };
@@ -132,7 +133,7 @@ TEST_F(ConsoleTest, RefusedCommandsChangeNothing) {
         {"frames 0", "frames needs a whole number"},
         {"frames ten", "frames needs"},
         {"tree Nobody", "no object 'Nobody'"},
-        {"hash", "not available"},
+        {"hash now", "hash takes nothing"},
         {"quit now", "quit takes nothing"},
         {"dance", "unknown command 'dance'"},
     };
@@ -206,11 +207,17 @@ TEST_F(ConsoleTest, TimeScaleFramesSceneHashAndQuit) {
     EXPECT_NE(run("scene 8").find("error: the scene 'Broken' failed to build"), std::string::npos);
     EXPECT_EQ(engine.activeScene().name(), "Other");
 
-    Console hashed(engine, {{}, std::nullopt, [](Engine&) { return std::string("00ff"); }});
-    EXPECT_EQ(hashed.run("hash"), "state hash 00ff");
-    EXPECT_NE(hashed.run("frames 1").find("error: frames"), std::string::npos);
-    EXPECT_EQ(hashed.run("quit"), "bye");
-    EXPECT_TRUE(hashed.quitAsked());
+    // The hash a recorded run ends with; it moves with what the console changes.
+    const std::string hash = run("hash");
+    EXPECT_EQ(hash, stateHashLine(stateHash(engine)));
+    engine.activeScene().rootObjects().front()->setActive(false);
+    EXPECT_NE(run("hash"), hash);
+
+    // A host that runs its own frames.
+    Console window(engine, {{}, std::nullopt});
+    EXPECT_NE(window.run("frames 1").find("error: frames"), std::string::npos);
+    EXPECT_EQ(window.run("quit"), "bye");
+    EXPECT_TRUE(window.quitAsked());
 }
 
 }  // namespace

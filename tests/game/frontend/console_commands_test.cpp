@@ -32,7 +32,7 @@ class ConsoleOnTheMenu : public MenuTest {
         frames(1);
     }
 
-    engine::Console console{engine, {{std::string(keys::Score)}, 1.0f / 60.0f, {}}};
+    engine::Console console{engine, {{std::string(keys::Score)}, 1.0f / 60.0f}};
 };
 
 TEST_F(ConsoleOnTheMenu, CallingTheButtonsMethodDoesWhatPressingItDoes) {
