@@ -55,14 +55,20 @@ DebugConsole::~DebugConsole() {
 
 void DebugConsole::toggle(SDL_Window* window) {
     open_ = !open_;
-    if (!open_ || started_) return;
+    if (!open_) return;
+    // The scene list starts at the running scene.
+    const auto& scenes = engine_.sceneList().entries();
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i].name == engine_.activeScene().name()) sceneChoice_ = static_cast<int>(i);
+    if (started_) return;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     // No imgui.ini in whatever folder the game was started from.
     io.IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    ImGui::GetStyle().Alpha = 0.95f;
+    // Bright menus behind it must not show through the text.
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1.0f;
     ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
     ImGui_ImplOpenGL3_Init(glEs_ ? "#version 300 es" : "#version 330 core");
     started_ = true;
@@ -96,8 +102,11 @@ void DebugConsole::draw() {
     ImGui::SetNextWindowSizeConstraints(ImVec2(100, 100), room);
     editingNow_.clear();
     if (ImGui::Begin("Debug console (F1 closes)")) {
-        const float commandRows = ImGui::GetFrameHeightWithSpacing() +
-                                  ImGui::GetTextLineHeightWithSpacing() * kAnswers;
+        // A small window keeps its room for the tree and the fields.
+        const std::size_t shownAnswers = room.y < 480.0f ? 2 : kAnswers;
+        const float commandRows =
+            ImGui::GetFrameHeightWithSpacing() +
+            ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(shownAnswers);
         if (ImGui::BeginChild("tabs", ImVec2(0, -commandRows))) {
             if (ImGui::BeginTabBar("pages")) {
                 if (ImGui::BeginTabItem("Objects")) {
@@ -116,8 +125,9 @@ void DebugConsole::draw() {
             }
         }
         ImGui::EndChild();
-        const std::size_t first = answers_.size() > kAnswers ? answers_.size() - kAnswers : 0;
-        for (std::size_t i = 0; i < kAnswers; ++i) {
+        const std::size_t first =
+            answers_.size() > shownAnswers ? answers_.size() - shownAnswers : 0;
+        for (std::size_t i = 0; i < shownAnswers; ++i) {
             const std::string* line = first + i < answers_.size() ? &answers_[first + i] : nullptr;
             if (!line) {
                 ImGui::TextUnformatted("");
@@ -273,6 +283,7 @@ void DebugConsole::drawComponent(engine::Component& c, const std::string& path, 
                 queue(fmt::format("set {}{} {}", at, f.name, text));
             if (ImGui::IsItemActive()) editingNow_ = id;
         }
+        if (!type->table->methods().empty()) ImGui::TextDisabled("methods");
         for (const auto& [name, method] : type->table->methods()) {
             ImGui::PushID(name.c_str());
             std::string call = at + name + "(";

@@ -442,6 +442,45 @@ TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
     }
 }
 
+// F1 opens the debug console over the main menu and F1 closes it again, in a large and in a
+// small window: its title bar shows and covers the menu's orange title, then the title is back
+// and no console is drawn.
+TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
+    game::test::TempDir dir("client-console");
+    auto shot = [&](const std::string& name, int w, int h, const std::string& keys) {
+        const auto png = dir.path() / (name + ".png");
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const Output run = shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE +
+                                        " --window " + size + " --data-dir " +
+                                 (dir.path() / name).string() + " --screenshot " + png.string() +
+                                 " --frames 30 --keys " + keys);
+        EXPECT_EQ(run.code, 0) << run.text;
+        return loadPng(png);
+    };
+    // ImGui's dark style: the focused window's title bar.
+    auto titleBar = [](int r, int g, int b) {
+        return r >= 30 && r <= 55 && g >= 60 && g <= 90 && b >= 105 && b <= 140;
+    };
+    auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
+    const struct { int w, h; } sizes[] = {{1280, 720}, {640, 360}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        const std::string tag = std::to_string(size.w);
+        const Image open = shot("open" + tag, size.w, size.h, "5:F1");
+        const Image closed = shot("closed" + tag, size.w, size.h, "5:F1,15:F1");
+        ASSERT_EQ(open.width, size.w);
+        ASSERT_EQ(closed.width, size.w);
+        const int px = size.w * size.h;
+        const int bar = open.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar);
+        EXPECT_GT(bar, px / 400) << "the console's title bar";
+        EXPECT_LT(closed.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), bar / 20);
+        const int title = closed.count(0.0f, 0.05f, 0.4f, 0.2f, orange);
+        EXPECT_GT(title, px / 2000) << "the menu's title once the console is closed";
+        EXPECT_LT(open.count(0.0f, 0.05f, 0.4f, 0.2f, orange), title / 10)
+            << "the open console covers the menu";
+    }
+}
+
 TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
     game::test::TempDir dir("client-city-cards");
     const Image img = menuShot(dir, "2", 1280, 720);
