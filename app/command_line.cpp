@@ -251,8 +251,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     if (o.console && !o.headless)
         return refuse("--console needs --headless (in the window, F1 opens the console)");
     if (o.console && (secondsOpt->count() > 0 || framesOpt->count() > 0))
-        return refuse("--console runs frames when told ('frames N'); leave out --seconds and "
-                      "--frames");
+        return refuse(
+            "--console runs frames when told ('frames N'); leave out --seconds and "
+            "--frames");
 
     o.sceneGiven = sceneOpt->count() > 0;
     if (o.sceneGiven && scene.empty()) return refuse("--scene needs a number or a name");

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/type_name.hpp"
@@ -155,8 +155,8 @@ void DebugConsole::draw() {
     for (const auto& [object, on] : flags) {
         if (!object) continue;
         object->setActive(on);
-        answers_.push_back(fmt::format("ok: {} {}", engine::livePath(*object.get()),
-                                       on ? "active" : "inactive"));
+        answers_.push_back(
+            fmt::format("ok: {} {}", engine::livePath(*object.get()), on ? "active" : "inactive"));
     }
     std::vector<std::string> commands;
     commands.swap(pending_);
@@ -290,8 +290,8 @@ void DebugConsole::drawComponent(engine::Component& c, const std::string& path, 
             if (method.arg != engine::ArgKind::None) {
                 std::string& arg = buffers_[fmt::format("{}/{}/{}()", path, index, name)];
                 ImGui::SetNextItemWidth(90);
-                ImGui::InputTextWithHint("##arg", std::string(engine::argKindName(method.arg)).c_str(),
-                                         &arg);
+                ImGui::InputTextWithHint(
+                    "##arg", std::string(engine::argKindName(method.arg)).c_str(), &arg);
                 ImGui::SameLine();
                 call += method.arg == engine::ArgKind::String ? stringArgument(arg) : arg;
             }
@@ -308,7 +308,8 @@ void DebugConsole::drawKeys() {
         ImGui::TextDisabled("This run keeps no saved progress.");
         return;
     }
-    if (!store->allSaved()) ImGui::TextColored(ImVec4(1, 0.6f, 0.3f, 1), "%s", store->unsavedNotice().c_str());
+    if (!store->allSaved())
+        ImGui::TextColored(ImVec4(1, 0.6f, 0.3f, 1), "%s", store->unsavedNotice().c_str());
     if (!ImGui::BeginTable("keys", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY)) return;
     ImGui::TableSetupColumn("key");
     ImGui::TableSetupColumn("value");
@@ -324,7 +325,8 @@ void DebugConsole::drawKeys() {
         const std::string id = "key/" + key;
         std::string& text = buffer(id, saved ? std::to_string(store->getInt(key)) : "");
         ImGui::SetNextItemWidth(-1);
-        if (ImGui::InputTextWithHint("##value", "absent", &text, ImGuiInputTextFlags_EnterReturnsTrue))
+        if (ImGui::InputTextWithHint("##value", "absent", &text,
+                                     ImGuiInputTextFlags_EnterReturnsTrue))
             queue(fmt::format("key set {} {}", key, text));
         if (ImGui::IsItemActive()) editingNow_ = id;
         ImGui::TableNextColumn();

@@ -17,8 +17,7 @@ namespace {
 
 using namespace console_words;
 
-constexpr const char* kCommands =
-    "tree, get, set, call, key, timescale, scene, frames, hash, quit";
+constexpr const char* kCommands = "tree, get, set, call, key, timescale, scene, frames, hash, quit";
 
 std::string error(const std::string& why) {
     return "error: " + why;
@@ -81,8 +80,8 @@ std::string Console::tree(std::string_view path) {
         std::string text;
         for (Scene* s : engine_.loadedScenes()) {
             if (s->rootObjects().empty() && s != &engine_.activeScene()) continue;
-            text += (text.empty() ? "" : " | ") + s->name() + ": " +
-                    entries(s->rootObjects(), types);
+            text +=
+                (text.empty() ? "" : " | ") + s->name() + ": " + entries(s->rootObjects(), types);
         }
         return text;
     }
@@ -176,12 +175,14 @@ std::string Console::scene(std::string_view rest) {
     }
     const Scene* before = &engine_.activeScene();
     const Scene& now = engine_.loadSceneNow(e->name);
-    if (&now == before) return error("the scene '" + e->name + "' failed to build (the log says why)");
+    if (&now == before)
+        return error("the scene '" + e->name + "' failed to build (the log says why)");
     return fmt::format("ok: scene {} {}", e->number, e->name);
 }
 
 std::string Console::frames(std::string_view rest) {
-    if (!settings_.frameTime) return error("frames: this console runs alongside the game's own frames");
+    if (!settings_.frameTime)
+        return error("frames: this console runs alongside the game's own frames");
     const auto n = count(rest, 1, kMaxFrames);
     if (!n) return error(fmt::format("frames needs a whole number from 1 to {}", kMaxFrames));
     for (long long i = 0; i < *n && !quit_; ++i) engine_.frame(*settings_.frameTime);

@@ -96,8 +96,7 @@ void setLiveField(const LiveField& f, std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty()) refuse(f.field->name + " needs a value");
-    if (text.find_first_of("\r\n") != std::string_view::npos)
-        refuse("a value is one line");
+    if (text.find_first_of("\r\n") != std::string_view::npos) refuse("a value is one line");
     Engine& engine = f.component->engine();
     const ReadContext ctx = liveReadContext(engine, f.component->gameObject().scene());
     FieldValue value;

@@ -274,7 +274,9 @@ std::string writeScene(const Scene& scene) {
 }
 
 std::string writeFieldValue(const Component& component, const FieldBinding& field) {
-    Writer w{nullptr, TypeRegistry::of(component.engine()), component.engine().service<AssetLibrary>(),
+    Writer w{nullptr,
+             TypeRegistry::of(component.engine()),
+             component.engine().service<AssetLibrary>(),
              {}};
     std::string skipped;
     std::string text = w.fieldText(component, field, skipped);

@@ -450,10 +450,10 @@ TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
     auto shot = [&](const std::string& name, int w, int h, const std::string& keys) {
         const auto png = dir.path() / (name + ".png");
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        const Output run = shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE +
-                                        " --window " + size + " --data-dir " +
-                                 (dir.path() / name).string() + " --screenshot " + png.string() +
-                                 " --frames 30 --keys " + keys);
+        const Output run =
+            shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE + " --window " +
+                  size + " --data-dir " + (dir.path() / name).string() + " --screenshot " +
+                  png.string() + " --frames 30 --keys " + keys);
         EXPECT_EQ(run.code, 0) << run.text;
         return loadPng(png);
     };

@@ -63,14 +63,18 @@ TEST_F(ConsoleTest, SetFieldsAreWhatTheComponentHolds) {
          [](const Probe& p) { return p.label == "quoted \"x\""; }},
         {"size [3, 4]", "[3.0, 4.0]", [](const Probe& p) { return p.size == Vec2(3, 4); }},
         {"tint [1, 0, 0]", "[1.0, 0.0, 0.0, 1.0]",
-         [](const Probe& p) { return p.tint == Color{1, 0, 0, 1}; }},
+         [](const Probe& p) {
+             return p.tint == Color{1, 0, 0, 1};
+         }},
         {"mood Angry", "\"Angry\"", [](const Probe& p) { return p.mood == Mood::Angry; }},
         {"target @Main Camera/Lens", "\"@Main Camera/Lens\"",
          [](const Probe& p) { return p.target && p.target->name() == "Lens"; }},
         {"picture \"@Target#Image\"", "\"@Target#Image\"",
          [](const Probe& p) { return p.picture && p.picture->gameObject().name() == "Target"; }},
         {"steps [1, 2, 3]", "[1, 2, 3]",
-         [](const Probe& p) { return p.steps == std::vector<int>{1, 2, 3}; }},
+         [](const Probe& p) {
+             return p.steps == std::vector<int>{1, 2, 3};
+         }},
         {"clip roar", "\"roar\"", [](const Probe& p) { return p.clip && p.clip->name == "roar"; }},
     };
     for (const Case& c : cases) {

@@ -23,9 +23,8 @@ class ConsoleOnTheMenu : public MenuTest {
 
     // A finger on the play button's centre, whether or not it takes presses.
     void pressPlay() {
-        const engine::Rect r = must("PlayButton", "MainScreen")
-                                   .getComponent<engine::RectTransform>()
-                                   ->screenRect();
+        const engine::Rect r =
+            must("PlayButton", "MainScreen").getComponent<engine::RectTransform>()->screenRect();
         auto& ui = engine.require<engine::UiInput>();
         ui.pointerDown(1, r.center().x, r.center().y);
         ui.pointerUp(1, r.center().x, r.center().y);
@@ -43,7 +42,8 @@ TEST_F(ConsoleOnTheMenu, CallingTheButtonsMethodDoesWhatPressingItDoes) {
     ASSERT_NE(afterTap, "MainMenu_ZR");
 
     open("MainMenu_ZR");
-    EXPECT_EQ(run("call @MainMenu#MainScript_ZR.Play()"), "ok: called @MainMenu#MainScript_ZR.Play");
+    EXPECT_EQ(run("call @MainMenu#MainScript_ZR.Play()"),
+              "ok: called @MainMenu#MainScript_ZR.Play");
     frames(1);
     EXPECT_EQ(shown("LoadingPanel"), loadingAfterTap);
     seconds(2);
