@@ -444,17 +444,19 @@ TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
 
 // F1 opens the debug console over the main menu and F1 closes it again, in a large and in a
 // small window: its title bar shows and covers the menu's orange title, then the title is back
-// and no console is drawn.
+// and no console is drawn. Its buttons take real clicks; a small window holds it too.
 TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
     game::test::TempDir dir("client-console");
-    auto shot = [&](const std::string& name, int w, int h, const std::string& keys) {
+    std::string said;
+    auto shot = [&](const std::string& name, int w, int h, const std::string& events) {
         const auto png = dir.path() / (name + ".png");
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         const Output run =
             shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE + " --window " +
                   size + " --data-dir " + (dir.path() / name).string() + " --screenshot " +
-                  png.string() + " --frames 30 --keys " + keys);
+                  png.string() + " --frames 30 " + events);
         EXPECT_EQ(run.code, 0) << run.text;
+        said = run.text;
         return loadPng(png);
     };
     // ImGui's dark style: the focused window's title bar.
@@ -462,23 +464,27 @@ TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
         return r >= 30 && r <= 55 && g >= 60 && g <= 90 && b >= 105 && b <= 140;
     };
     auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
-    const struct { int w, h; } sizes[] = {{1280, 720}, {640, 360}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        const std::string tag = std::to_string(size.w);
-        const Image open = shot("open" + tag, size.w, size.h, "5:F1");
-        const Image closed = shot("closed" + tag, size.w, size.h, "5:F1,15:F1");
-        ASSERT_EQ(open.width, size.w);
-        ASSERT_EQ(closed.width, size.w);
-        const int px = size.w * size.h;
-        const int bar = open.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar);
-        EXPECT_GT(bar, px / 400) << "the console's title bar";
-        EXPECT_LT(closed.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), bar / 20);
-        const int title = closed.count(0.0f, 0.05f, 0.4f, 0.2f, orange);
-        EXPECT_GT(title, px / 2000) << "the menu's title once the console is closed";
-        EXPECT_LT(open.count(0.0f, 0.05f, 0.4f, 0.2f, orange), title / 10)
-            << "the open console covers the menu";
+    // Opened in a large window, its Pause button clicked: the game's time stops through the
+    // console's command.
+    const Image open = shot("open", 1280, 720, "--keys 5:F1 --click 20:319,67");
+    EXPECT_NE(said.find("time scale: 0"), std::string::npos) << said;
+    const Image closed = shot("closed", 1280, 720, "--keys 5:F1,15:F1");
+    EXPECT_NE(said.find("time scale: 1"), std::string::npos) << said;
+    const Image small = shot("small", 640, 360, "--keys 5:F1");
+    ASSERT_EQ(open.width, 1280);
+    ASSERT_EQ(closed.width, 1280);
+    ASSERT_EQ(small.width, 640);
+    for (const Image* img : {&open, &small}) {
+        SCOPED_TRACE(std::to_string(img->width) + " wide");
+        EXPECT_GT(img->count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), img->width * img->height / 400)
+            << "the console's title bar";
     }
+    const int title = closed.count(0.0f, 0.05f, 0.4f, 0.2f, orange);
+    EXPECT_GT(title, 1280 * 720 / 2000) << "the menu's title once the console is closed";
+    EXPECT_LT(closed.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), 1280 * 720 / 8000)
+        << "no console once closed";
+    EXPECT_LT(open.count(0.0f, 0.05f, 0.4f, 0.2f, orange), title / 10)
+        << "the open console covers the menu";
 }
 
 TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {

@@ -2,7 +2,7 @@
 // window events, for the window tests and for looking at it:
 //
 //   console_probe --data-dir DIR --screenshot FILE --frames N [--window WxH] [--keys K:F1,...]
-//                 [--click K:X,Y]   (window coordinates)
+//                 [--click K:X,Y]   (window coordinates) [--gl-es]
 //
 // Prints "time scale: X" at the end (the console's slider and commands change it).
 #include <iostream>
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::string dataDir = "/tmp/console_probe", shot;
     long long frames = 60;
     int width = 1280, height = 720;
+    bool glEs = false;
     std::multimap<long long, SDL_Scancode> keys;
     long long clickFrame = -1;
     float clickX = 0, clickY = 0;
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
             clickFrame = std::atoll(at.c_str());
             clickX = static_cast<float>(std::atof(at.substr(at.find(':') + 1).c_str()));
             clickY = static_cast<float>(std::atof(at.substr(at.find(',') + 1).c_str()));
+        } else if (a == "--gl-es") {
+            glEs = true;
         } else if (a == "--keys") {
             keys = probe::parseKeys(next());
         } else {
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     client::AppOptions o;
     o.window.width = width;
     o.window.height = height;
+    o.window.glEs = glEs;
     o.frames = frames;
     if (!shot.empty()) o.screenshot = shot;
     o.dataDir = dataDir;
