@@ -107,7 +107,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
-    DebugConsole console(engine_, options_.console, wo.glEs);
+    DebugConsole console(engine_, options_.console, wo.glEs, options_.log);
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "client/font_atlas.hpp"
+#include "client/log_history.hpp"
 #include "client/window.hpp"
 #include "engine/console/console.hpp"
 #include "engine/core/engine.hpp"
@@ -35,6 +36,8 @@ struct AppOptions {
     std::function<void(long long frame)> beforeFrame;
     // What F1's debug console knows of the game (its saved keys).
     engine::ConsoleSettings console;
+    // The log lines its Log page shows, kept since the run began (null: since the window opened).
+    std::shared_ptr<LogHistory> log;
     // Called once the window's OpenGL context is up, with its renderer string (GL_RENDERER).
     std::function<void(const std::string& renderer)> onRenderer;
 };

@@ -43,8 +43,12 @@ bool isKeyboard(const SDL_Event& e) {
 
 }  // namespace
 
-DebugConsole::DebugConsole(engine::Engine& engine, engine::ConsoleSettings settings, bool glEs)
-    : engine_(engine), console_(engine, std::move(settings)), glEs_(glEs) {}
+DebugConsole::DebugConsole(engine::Engine& engine, engine::ConsoleSettings settings, bool glEs,
+                           std::shared_ptr<LogHistory> log)
+    : engine_(engine),
+      console_(engine, std::move(settings)),
+      log_(log ? std::move(log) : std::make_shared<LogHistory>()),
+      glEs_(glEs) {}
 
 DebugConsole::~DebugConsole() {
     if (!started_) return;
@@ -344,7 +348,7 @@ void DebugConsole::drawLog() {
         return;
     }
     const bool atBottom = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f;
-    for (const std::string& line : log_.lines()) {
+    for (const std::string& line : log_->lines()) {
         const bool bad = line.rfind("[error]", 0) == 0 || line.rfind("[warning]", 0) == 0;
         if (bad)
             ImGui::TextColored(ImVec4(1.0f, 0.6f, 0.4f, 1.0f), "%s", line.c_str());

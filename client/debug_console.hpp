@@ -21,7 +21,9 @@ namespace client {
 
 class DebugConsole {
   public:
-    DebugConsole(engine::Engine& engine, engine::ConsoleSettings settings, bool glEs);
+    // `log`: lines kept from before the window opened (null: from now on).
+    DebugConsole(engine::Engine& engine, engine::ConsoleSettings settings, bool glEs,
+                 std::shared_ptr<LogHistory> log);
     ~DebugConsole();
     DebugConsole(const DebugConsole&) = delete;
     DebugConsole& operator=(const DebugConsole&) = delete;
@@ -51,7 +53,7 @@ class DebugConsole {
 
     engine::Engine& engine_;
     engine::Console console_;
-    LogHistory log_;
+    std::shared_ptr<LogHistory> log_;
     bool glEs_;
     bool started_ = false;
     bool open_ = false;

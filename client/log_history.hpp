@@ -1,6 +1,7 @@
 #pragma once
 // The last lines of the engine's log, kept while the window runs, for the console's log view.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
