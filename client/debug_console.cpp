@@ -80,6 +80,13 @@ void DebugConsole::toggle(SDL_Window* window) {
 
 bool DebugConsole::takes(const SDL_Event& e) {
     if (!open_) return false;
+    if (e.type == SDL_KEYDOWN) downThisFrame_.push_back(static_cast<int>(e.key.keysym.scancode));
+    if (e.type == SDL_KEYUP &&
+        std::find(downThisFrame_.begin(), downThisFrame_.end(),
+                  static_cast<int>(e.key.keysym.scancode)) != downThisFrame_.end()) {
+        lateKeyUps_.push_back(e);
+        return ImGui::GetIO().WantCaptureKeyboard;
+    }
     ImGui_ImplSDL2_ProcessEvent(&e);
     const ImGuiIO& io = ImGui::GetIO();
     if (isMouse(e)) return io.WantCaptureMouse;
@@ -153,6 +160,9 @@ void DebugConsole::draw() {
     editing_ = editingNow_;
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    downThisFrame_.clear();
+    for (const SDL_Event& up : lateKeyUps_) ImGui_ImplSDL2_ProcessEvent(&up);
+    lateKeyUps_.clear();
 
     std::vector<std::pair<engine::Handle<engine::GameObject>, bool>> flags;
     flags.swap(activeChanges_);

@@ -66,6 +66,10 @@ class DebugConsole {
     std::vector<std::string> pending_;
     // The commands run and their answers, newest last.
     std::vector<std::string> answers_;
+    // This ImGui reads a key's state once a frame: a key let go in the frame it went down (a
+    // quick tap while frames are slow) is let go for it in the next frame instead.
+    std::vector<int> downThisFrame_;
+    std::vector<SDL_Event> lateKeyUps_;
     float timeScale_ = 1.0f;
     int sceneChoice_ = 0;
 };

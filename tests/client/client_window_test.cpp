@@ -470,7 +470,10 @@ TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
     EXPECT_NE(said.find("time scale: 0"), std::string::npos) << said;
     const Image closed = shot("closed", 1280, 720, "--keys 5:F1,15:F1");
     EXPECT_NE(said.find("time scale: 1"), std::string::npos) << said;
-    const Image small = shot("small", 640, 360, "--keys 5:F1");
+    // In a small window a command typed into its line and sent by a quick Return tap.
+    const Image small =
+        shot("small", 640, 360, "--keys 5:F1 --click 12:300,334 --type '16:timescale 0.25'");
+    EXPECT_NE(said.find("time scale: 0.25"), std::string::npos) << said;
     ASSERT_EQ(open.width, 1280);
     ASSERT_EQ(closed.width, 1280);
     ASSERT_EQ(small.width, 640);

@@ -2,7 +2,9 @@
 // window events, for the window tests and for looking at it:
 //
 //   console_probe --data-dir DIR --screenshot FILE --frames N [--window WxH] [--keys K:F1,...]
-//                 [--click K:X,Y]   (window coordinates) [--gl-es]
+//                 [--click K:X,Y]   (window coordinates) [--type K:TEXT] [--gl-es]
+//
+// --type sends TEXT at frame K and taps Return two frames later (down and up in one frame).
 //
 // Prints "time scale: X" at the end (the console's slider and commands change it).
 #include <iostream>
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     long long frames = 60;
     int width = 1280, height = 720;
     bool glEs = false;
+    long long typeFrame = -1;
+    std::string typed;
     std::multimap<long long, SDL_Scancode> keys;
     long long clickFrame = -1;
     float clickX = 0, clickY = 0;
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
             clickFrame = std::atoll(at.c_str());
             clickX = static_cast<float>(std::atof(at.substr(at.find(':') + 1).c_str()));
             clickY = static_cast<float>(std::atof(at.substr(at.find(',') + 1).c_str()));
+        } else if (a == "--type") {
+            const std::string at = next();
+            typeFrame = std::atoll(at.c_str());
+            typed = at.substr(at.find(':') + 1);
         } else if (a == "--gl-es") {
             glEs = true;
         } else if (a == "--keys") {
@@ -77,6 +85,8 @@ int main(int argc, char** argv) {
             SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(clickX),
                                   static_cast<int>(clickY));
         if (frame == clickFrame) probe::pushClick(clickX, clickY);
+        if (frame == typeFrame) probe::pushText(typed);
+        if (frame == typeFrame + 2) probe::pushKeyTap(SDL_SCANCODE_RETURN);
     };
     const int code = client::App(e, o).run(std::cout, std::cerr);
     std::cout << "time scale: " << e.timeScale() << "\n";

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -30,6 +31,14 @@ inline void pushKeyTap(SDL_Scancode code) {
         e.key.keysym.sym = SDL_GetKeyFromScancode(code);
         SDL_PushEvent(&e);
     }
+}
+
+// Text typed into whatever has the keyboard (up to 31 bytes at once, as SDL sends it).
+inline void pushText(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    text.copy(e.text.text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
 }
 
 // "150:Escape,160:Down" as frame and key; an unknown name is SDL_SCANCODE_UNKNOWN.
