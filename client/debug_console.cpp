@@ -248,8 +248,11 @@ void DebugConsole::drawObject(engine::GameObject& o) {
     if (dim) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     const bool expanded = ImGui::TreeNodeEx("node", flags, "%s", o.name().c_str());
     if (dim) ImGui::PopStyleColor();
-    if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen())
+    if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen() && selected_.get() != &o) {
         selected_ = engine::Handle<engine::GameObject>(o);
+        // The last object's inputs go; the keys' fill again from the store.
+        buffers_.clear();
+    }
     if (expanded) {
         for (engine::Transform* child : children) drawObject(child->gameObject());
         ImGui::TreePop();
