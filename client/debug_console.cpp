@@ -220,7 +220,7 @@ void DebugConsole::drawScenes() {
         for (engine::Scene* s : engine_.loadedScenes()) {
             if (s->rootObjects().empty() && s != &engine_.activeScene()) continue;
             if (ImGui::TreeNodeEx(s, ImGuiTreeNodeFlags_DefaultOpen, "%s", s->name().c_str())) {
-                for (engine::GameObject* o : s->rootObjects()) drawObject(*o);
+                drawRoots(s->rootObjects());
                 ImGui::TreePop();
             }
         }
@@ -229,6 +229,28 @@ void DebugConsole::drawScenes() {
     ImGui::SameLine();
     if (ImGui::BeginChild("inspector", ImVec2(0, 0), true)) drawInspector();
     ImGui::EndChild();
+}
+
+void DebugConsole::drawRoots(const std::vector<engine::GameObject*>& roots) {
+    // A city has thousands of roots: while all are folded (rows of one height) only those in
+    // view are laid out.
+    ImGuiStorage* open = ImGui::GetStateStorage();
+    bool anyOpen = false;
+    for (engine::GameObject* o : roots) {
+        ImGui::PushID(o);
+        anyOpen = open->GetInt(ImGui::GetID("node"), 0) != 0;
+        ImGui::PopID();
+        if (anyOpen) break;
+    }
+    if (anyOpen) {
+        for (engine::GameObject* o : roots) drawObject(*o);
+        return;
+    }
+    ImGuiListClipper rows;
+    rows.Begin(static_cast<int>(roots.size()));
+    while (rows.Step())
+        for (int i = rows.DisplayStart; i < rows.DisplayEnd; ++i)
+            drawObject(*roots[static_cast<std::size_t>(i)]);
 }
 
 void DebugConsole::drawObject(engine::GameObject& o) {

@@ -41,6 +41,7 @@ class DebugConsole {
 
   private:
     void drawScenes();
+    void drawRoots(const std::vector<engine::GameObject*>& roots);
     void drawObject(engine::GameObject& object);
     void drawInspector();
     void drawComponent(engine::Component& component, const std::string& path, int index);

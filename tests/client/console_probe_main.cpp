@@ -3,6 +3,7 @@
 //
 //   console_probe --data-dir DIR --screenshot FILE --frames N [--window WxH] [--keys K:F1,...]
 //                 [--click K:X,Y]   (window coordinates) [--type K:TEXT] [--gl-es]
+//                 [--scene NAME]    (the main menu unless given)
 //
 // --type sends TEXT at frame K and taps Return two frames later (down and up in one frame).
 //
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     long long frames = 60;
     int width = 1280, height = 720;
     bool glEs = false;
+    std::string scene = "MainMenu_ZR";
     long long typeFrame = -1;
     std::string typed;
     std::multimap<long long, SDL_Scancode> keys;
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
             const std::string at = next();
             typeFrame = std::atoll(at.c_str());
             typed = at.substr(at.find(':') + 1);
+        } else if (a == "--scene") {
+            scene = next();
         } else if (a == "--gl-es") {
             glEs = true;
         } else if (a == "--keys") {
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
     content::installEngineServices(e);
     // No daily reward over the menu.
     e.require<engine::PrefsStore>().setInt(game::keys::MyDailyReward, 2099001);
-    e.loadSceneNow("MainMenu_ZR");
+    e.loadSceneNow(scene);
 
     client::AppOptions o;
     o.window.width = width;
