@@ -305,10 +305,6 @@ void DebugConsole::drawComponent(engine::Component& c, const std::string& path, 
         const std::string at = "@" + path + "#" + type->name + ".";
         for (const engine::FieldBinding& f : type->table->fields()) {
             const std::string live = engine::writeFieldValue(c, f);
-            if (f.kind == engine::FieldKind::Event) {
-                ImGui::TextDisabled("%s = %s", f.name.c_str(), live.c_str());
-                continue;
-            }
             if (f.kind == engine::FieldKind::Bool && !f.list) {
                 bool on = live == "true";
                 if (ImGui::Checkbox(f.name.c_str(), &on))

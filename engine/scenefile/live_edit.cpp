@@ -1,5 +1,6 @@
 #include "engine/scenefile/live_edit.hpp"
 
+#include "engine/core/event.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/scenefile/internal/scene_reader.hpp"
 #include "engine/scenefile/internal/scene_values.hpp"
@@ -43,6 +44,22 @@ bool takesText(const FieldBinding& f) {
         default:
             return false;
     }
+}
+
+// An event's calls, all checked before the old ones are replaced.
+void setCalls(const LiveField& f, const ReadContext& ctx, const toml::table& doc) {
+    const toml::array* list = doc.size() == 1 ? doc.get_as<toml::array>("value") : nullptr;
+    if (!list) refuse(f.field->name + ": expected a list of calls [\"@Path#Type.Method()\", ...]");
+    std::vector<PlanCall> calls;
+    for (const toml::node& item : *list) {
+        if (!item.is_string()) refuse(f.field->name + ": a call is a string");
+        calls.push_back(resolveLiveCall(ctx, item.as_string()->get()));
+    }
+    Event& event = f.field->event(*f.component);
+    event.removeCalls();
+    for (const PlanCall& c : calls)
+        if (Component* target = c.target.liveComponent.get())
+            event.addCall(*target, c.method, c.argument);
 }
 
 }  // namespace
@@ -99,18 +116,24 @@ void setLiveField(const LiveField& f, std::string_view text) {
     if (text.find_first_of("\r\n") != std::string_view::npos) refuse("a value is one line");
     Engine& engine = f.component->engine();
     const ReadContext ctx = liveReadContext(engine, f.component->gameObject().scene());
+    const toml::table doc = [&] {
+        try {
+            return toml::parse("value = " + std::string(text));
+        } catch (const toml::parse_error& e) {
+            if (takesText(*f.field)) return toml::table{};
+            refuse("cannot read '" + std::string(text) + "' as a value for " + f.field->name +
+                   ": " + std::string(e.description()));
+        }
+    }();
+    if (f.field->kind == FieldKind::Event) {
+        setCalls(f, ctx, doc);
+        return;
+    }
     FieldValue value;
     const bool quoted = text.front() == '"' || text.front() == '\'';
     if (takesText(*f.field) && !quoted) {
         value = resolveLiveValue(ctx, *f.field, toml::value<std::string>(std::string(text)));
     } else {
-        toml::table doc;
-        try {
-            doc = toml::parse("value = " + std::string(text));
-        } catch (const toml::parse_error& e) {
-            refuse("cannot read '" + std::string(text) + "' as a value for " + f.field->name +
-                   ": " + std::string(e.description()));
-        }
         if (doc.size() != 1 || !doc.contains("value"))
             refuse("'" + std::string(text) + "' is more than one value");
         value = resolveLiveValue(ctx, *f.field, *doc.get("value"));

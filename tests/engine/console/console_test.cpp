@@ -115,7 +115,9 @@ TEST_F(ConsoleTest, RefusedCommandsChangeNothing) {
         {"set @P#Probe.target @Nobody", "no object 'Nobody'"},
         {"set @P#Probe.picture @Main Camera", "has no component that fits picture"},
         {"set @P#Probe.clip growl", "AudioClip named 'growl'"},
-        {"set @P#Probe.onPoke []", "is an event"},
+        {"set @P#Probe.onPoke [\"@P#Probe.Fly()\"]", "method 'Fly'"},
+        {"set @P#Probe.onPoke [\"@P#Probe.Poke()\", \"@Nobody.Poke()\"]", "no object 'Nobody'"},
+        {"set @P#Probe.onPoke 3", "expected a list of calls"},
         {"set @P#Probe.steps 4", "expected a list"},
         {"call @P#Probe.Fly()", "Probe has no method 'Fly'"},
         {"call @P.Fly()", "with a method 'Fly'"},
@@ -174,6 +176,24 @@ TEST_F(ConsoleTest, CallsRunTheMethodAsAnEventDoes) {
     EXPECT_EQ(probe->scale, 0.5f);
     EXPECT_EQ(run("call @P#Probe.Say(\"hi there\")"), "ok: called @P#Probe.Say");
     EXPECT_EQ(probe->said, "hi there");
+}
+
+// An event's calls set from the console replace the file's; a listener added in code stays.
+TEST_F(ConsoleTest, AnEventsCallsAreReplacedAndItsCodeListenersKept) {
+    int heard = 0;
+    probe->onPoke.addListener([&] { ++heard; });
+    EXPECT_EQ(run("set @P#Probe.onPoke [\"@P#Probe.Levels(3)\", \"@P#Probe.Poke()\"]"),
+              "ok: @P#Probe.onPoke = [\"@P#Probe.Levels(3)\", \"@P#Probe.Poke()\"]  # 1 "
+              "listener(s) wired in code");
+    probe->onPoke.invoke();
+    EXPECT_EQ(probe->level, 3);
+    EXPECT_EQ(probe->pokes, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(run("set @P#Probe.onPoke []"),
+              "ok: @P#Probe.onPoke = []  # 1 listener(s) wired in code");
+    probe->onPoke.invoke();
+    EXPECT_EQ(probe->pokes, 1);
+    EXPECT_EQ(heard, 2);
 }
 
 // A key set is in the store at once and still there when the folder is opened again; a reset
