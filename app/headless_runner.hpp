@@ -6,6 +6,10 @@
 
 #include "app/command_line.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 // Returns the process exit code: 0 after a full run, 2 for an unknown scene, 1 when saved
@@ -13,5 +17,10 @@ namespace app {
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 // With --console the commands come from `in` (standard input above).
 int runHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The autoplay bot on a set-up engine whose start scene is built: 0 when it cleared every level
+// asked for, else 1 (the first level that failed is named).
+int runAutoplay(engine::Engine& engine, const Options& options, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace app
