@@ -3,9 +3,11 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <iostream>
 
 #include <fmt/format.h>
 
+#include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "app/scene_trail.hpp"
@@ -48,6 +50,17 @@ long peakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+// One answer per command line, flushed at once so that a program at the other end of a pipe
+// can wait for it.
+int runConsole(engine::Engine& engine, const Options& o, std::istream& in, std::ostream& out) {
+    engine::Console console(engine, consoleSettings(1.0f / static_cast<float>(o.fps)));
+    for (std::string line; !console.quitAsked() && std::getline(in, line);) {
+        const std::string answer = console.run(line);
+        if (!answer.empty()) out << answer << std::endl;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std::ostream& err) {
@@ -77,12 +90,21 @@ int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std
 }
 
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+    return runHeadless(o, std::cin, out, err);
+}
+
+int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     GameSetup setup;
     const std::string scene = o.scene.empty() ? kHeadlessStartScene : o.scene;
     if (auto failed = setUpGame(engine, o, scene, setup, err)) return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     const std::uint32_t seed = setup.seed;
+    if (o.console) {
+        if (!loadStartScene(engine, *start, err)) return 1;
+        if (!startInputScript(engine, o, err)) return 2;
+        return runConsole(engine, o, in, out);
+    }
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
 
     if (o.autoplay) {
