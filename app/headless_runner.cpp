@@ -1,27 +1,116 @@
 #include "app/headless_runner.hpp"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <iostream>
 
 #include <fmt/format.h>
 
+#include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "app/scene_trail.hpp"
+#include "bot/autoplay.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/state/level_state.hpp"
+#include "game/state/wallet.hpp"
 
 namespace app {
 
+namespace {
+
+// The bot plays on a full-HD screen, the interface's own reference size.
+constexpr int kBotScreenWidth = 1920, kBotScreenHeight = 1080;
+
+bot::AutoplayPlan planOf(const Options& o) {
+    bot::AutoplayPlan plan;
+    if (!o.autoplayFamilies.empty()) {
+        plan.families.clear();
+        for (const std::string& f : o.autoplayFamilies)
+            plan.families.push_back(f == "gorilla" ? bot::Family::Gorilla
+                                    : f == "snake" ? bot::Family::Snake
+                                                   : bot::Family::Dinosaur);
+    }
+    plan.firstLevel = o.firstLevel;
+    plan.lastLevel = o.lastLevel;
+    plan.city = o.autoplayCity == "second" ? bot::City::Second : bot::City::First;
+    plan.levelSeconds = o.levelSeconds;
+    plan.tries = o.levelTries;
+    return plan;
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// One answer per command line, flushed at once so that a program at the other end of a pipe
+// can wait for it.
+int runConsole(engine::Engine& engine, const Options& o, std::istream& in, std::ostream& out) {
+    engine::Console console(engine, consoleSettings(1.0f / static_cast<float>(o.fps)));
+    for (std::string line; !console.quitAsked() && std::getline(in, line);) {
+        const std::string answer = console.run(line);
+        if (!answer.empty()) out << answer << std::endl;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std::ostream& err) {
+    engine.require<engine::UiRegistry>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
+    engine.require<engine::UiInput>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
+    const auto* wallet = &engine.require<game::Wallet>();
+    bot::Autoplay player(engine, planOf(o), out, [wallet] { return wallet->balance(); });
+    const float dt = 1.0f / static_cast<float>(o.fps);
+    // Every try of every level and the menus between them, with room to spare: a run that
+    // outlasts it has hung.
+    const long long levels =
+        static_cast<long long>(planOf(o).families.size()) * (o.lastLevel - o.firstLevel + 1);
+    const double limit = static_cast<double>(levels) *
+                         (o.levelSeconds * o.levelTries + 2.0 * bot::AutoplayPlan{}.menuSeconds);
+    const auto began = std::chrono::steady_clock::now();
+    while (!player.finished() && player.simulatedSeconds() < limit) {
+        player.step(dt);
+        engine.frame(dt);
+    }
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    player.summary(real);
+    out << fmt::format("autoplay: peak memory {} MB\n", peakMegabytes());
+    if (player.succeeded()) return 0;
+    if (!player.finished()) err << "stomptown: autoplay ran out of time\n";
+    return 1;
+}
+
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+    return runHeadless(o, std::cin, out, err);
+}
+
+int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     GameSetup setup;
     const std::string scene = o.scene.empty() ? kHeadlessStartScene : o.scene;
     if (auto failed = setUpGame(engine, o, scene, setup, err)) return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     const std::uint32_t seed = setup.seed;
+    if (o.console) {
+        if (!loadStartScene(engine, *start, err)) return 1;
+        if (!startInputScript(engine, o, err)) return 2;
+        return runConsole(engine, o, in, out);
+    }
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
+
+    if (o.autoplay) {
+        if (!loadStartScene(engine, *start, err)) return 1;
+        return runAutoplay(engine, o, out, err);
+    }
 
     const long long frames = framesToRun(o);
     const float dt = 1.0f / static_cast<float>(o.fps);

@@ -1,5 +1,6 @@
 #include "app/window_runner.hpp"
 
+#include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "client/app.hpp"
@@ -16,6 +17,8 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
         err << client::kNoDisplayMessage << "\n";
         return 1;
     }
+    // The console's log page shows the start-up's lines too.
+    auto log = std::make_shared<client::LogHistory>();
     engine::Engine engine;
     GameSetup setup;
     if (auto failed =
@@ -34,6 +37,8 @@ int runWindow(const Options& o, std::ostream& out, std::ostream& err) {
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
     ao.renderScale = o.renderScale;
+    ao.console = consoleSettings(std::nullopt);
+    ao.log = log;
     // The first start picks the preset for the machine from its renderer and saves it;
     // --quality still decides for this run.
     ao.onRenderer = [&engine, quality = o.quality](const std::string& renderer) {

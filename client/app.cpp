@@ -9,6 +9,7 @@
 #endif
 
 #include "client/audio_output.hpp"
+#include "client/debug_console.hpp"
 #include "client/display.hpp"
 #include "client/event_feeder.hpp"
 #include "client/frame_pacer.hpp"
@@ -106,6 +107,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    DebugConsole console(engine_, options_.console, wo.glEs, options_.log);
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     FrameStats stats;
@@ -134,6 +136,11 @@ int App::run(std::ostream& out, std::ostream& err) {
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (isConsoleKey(e)) {
+                console.toggle(window->handle());
+                continue;
+            }
+            if (console.takes(e)) continue;
             switch (feeder.handle(e)) {
                 case WindowAction::Quit:
                     running = false;
@@ -190,6 +197,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 store && !store->allSaved())
                 calls += painter->paintNotice(store->unsavedNotice(), dw, dh);
         }
+        console.draw();
         if (overlay) {
             const int shown = stats.drawCalls();
             calls += painter->paintOverlay(
@@ -219,7 +227,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 FramePacer::chooseRate(settings ? settings->targetFrameRate() : -1, refreshRate));
             pacer.wait();
         }
-        if (finalFrame) running = false;
+        if (finalFrame || console.quitAsked()) running = false;
         if (const auto* platform = engine_.service<engine::Platform>();
             platform && platform->isQuitRequested()) {
             exitCode = platform->exitCode();

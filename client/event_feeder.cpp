@@ -41,6 +41,10 @@ void EventFeeder::openController(int deviceIndex) {
     engine::log().info("game pad: {}", SDL_GameControllerName(pad_));
 }
 
+bool isConsoleKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F1;
+}
+
 WindowAction EventFeeder::handle(const SDL_Event& e) {
     engine::Input& input = engine_->require<engine::Input>();
     engine::UiInput& ui = engine_->require<engine::UiInput>();
