@@ -107,7 +107,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     // Taken as text and checked below, so that the messages state the limits plainly.
-    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot;
+    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot, record,
+        replay;
     auto* sceneOpt =
         cli.add_option(
                "--scene", scene,
@@ -149,6 +150,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
                                     "Scripted input: lines of '<seconds> axis|button <name> "
                                     "<value>'")
                          ->type_name("FILE");
+    auto* recordOpt = cli.add_option("--record", record,
+                                     "Write every input the run takes, frame by frame, to a "
+                                     "journal that --replay plays back")
+                          ->type_name("FILE");
+    auto* replayOpt = cli.add_option("--replay", replay,
+                                     "Play a journal back, headless or in the window, to the same "
+                                     "state (its scene, seed, saved progress and input)")
+                          ->type_name("FILE");
+    recordOpt->excludes(replayOpt);
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                          "Save the last frame as a PNG and exit (after --frames, "
@@ -231,6 +241,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         if (!size)
             return refuse(fmt::format("--window needs a size like 1280x720, each side {} to {}",
                                       kMinWindowSide, kMaxWindowSide));
+        o.windowGiven = true;
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
@@ -242,6 +253,30 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         if (std::string why = screenshotProblem(screenshot); !why.empty())
             return refuse("cannot write the screenshot to '" + screenshot + "': " + why);
         o.screenshot = screenshot;
+    }
+
+    if (recordOpt->count() > 0) {
+        if (std::string why = screenshotProblem(record); !why.empty())
+            return refuse("cannot write the journal to '" + record + "': " + why);
+        o.record = record;
+    }
+    if (replayOpt->count() > 0) {
+        if (replay.empty()) return refuse("--replay needs a file");
+        // The journal says where the run starts and what it is given.
+        const std::pair<CLI::Option*, const char*> fixed[] = {
+            {sceneOpt, "--scene"},          {seedOpt, "--seed"},
+            {inputOpt, "--input"},          {fpsOpt, "--fps"},
+            {secondsOpt, "--seconds"},      {framesOpt, "--frames"},
+            {screenshotOpt, "--screenshot"}};
+        for (const auto& [opt, name] : fixed)
+            if (opt->count() > 0)
+                return refuse(std::string(name) +
+                              " cannot go with --replay: the journal gives the scene, the seed, "
+                              "the frames and the input");
+        if (o.ads) return refuse("--ads cannot go with --replay: the journal gives the ads");
+        if (o.quality)
+            return refuse("--quality cannot go with --replay: the journal gives the quality");
+        o.replay = replay;
     }
 
     o.sceneGiven = sceneOpt->count() > 0;

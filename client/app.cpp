@@ -108,6 +108,8 @@ int App::run(std::ostream& out, std::ostream& err) {
     }
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
+    const bool replaying = static_cast<bool>(options_.replayFrame);
+    feeder.setFeeding(!replaying);
     FrameStats stats;
     engine::DrawSnapshot snapshot;
     engine::UiSnapshot ui;
@@ -127,7 +129,8 @@ int App::run(std::ostream& out, std::ostream& err) {
         window->drawableSize(dw, dh);
         feeder.setSizes({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
-        engine_.require<engine::UiInput>().setScreenSize(dw, dh);
+        // A replay's screen is the recorded one: the layout and what is in view depend on it.
+        if (!replaying) engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
         quality.apply(engine_.service<engine::Platform>());
@@ -158,7 +161,14 @@ int App::run(std::ostream& out, std::ostream& err) {
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - lastTick).count();
         lastTick = now;
-        engine_.frame(automated ? 1.0f / 60.0f : static_cast<float>(real));
+        float seconds = automated ? 1.0f / 60.0f : static_cast<float>(real);
+        if (replaying) {
+            const std::optional<float> recorded = options_.replayFrame();
+            if (!recorded) break;
+            seconds = *recorded;
+        }
+        if (options_.onFrame) options_.onFrame(seconds);
+        engine_.frame(seconds);
         ++frame;
 
         // Both snapshots are taken here, once the frame's state is final: drawing reads only them.
