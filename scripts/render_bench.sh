@@ -12,7 +12,7 @@ for scene in sandbox FirstCity SecondCity; do
         for _ in 1 2 3; do
             # A folder of its own: a game already running on the default one refuses to start.
             data="$(mktemp -d)"
-            runs+=("$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$exe" \
+            runs+=("$(SDL_AUDIODRIVER=dummy scripts/virtual_display.sh 1280x720x24 "$exe" \
                 --scene "$scene" --quality "$quality" --frames 300 --data-dir "$data" \
                 2>/dev/null | tail -1)")
             rm -rf "$data"

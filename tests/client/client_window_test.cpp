@@ -70,9 +70,9 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     // thresholds below were measured with its shadows and full view distance.
     const Output run =
         shell(kEnv +
-              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene sandbox --quality 2 "
-              "--screenshot " +
+              VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                              " --scene sandbox --quality 2 "
+                              "--screenshot " +
               png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -137,8 +137,8 @@ TEST(ClientWindow, TheLowestQualitysSmallerViewFillsTheWindow) {
         SCOPED_TRACE(size);
         const auto png = dir.path() / (std::string(size) + ".png");
         const Output run = shell(kEnv +
-                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                                 " --scene sandbox --quality 0 --no-ui --window " +
+                                 VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                                                 " --scene sandbox --quality 0 --no-ui --window " +
                                  size + " --screenshot " + png.string() +
                                  " --frames 30 --data-dir " + (dir.path() / size).string());
         ASSERT_EQ(run.code, 0) << run.text;
@@ -191,8 +191,8 @@ TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
     const auto png = dir.path() / "portrait.png";
     const Output run =
         shell(kEnv +
-              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene portrait --quality 2 --screenshot " +
+              VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                              " --scene portrait --quality 2 --screenshot " +
               png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -226,8 +226,8 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
     game::test::TempDir dir("client-ui");
     const auto png = dir.path() / "ui.png";
     const Output run = shell(kEnv +
-                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE
-                             " --props 20 --ui --frames 2 --screenshot " +
+                             VIRTUAL_DISPLAY " 1280x720x24 " CLIENT_FIELD_EXE
+                                             " --props 20 --ui --frames 2 --screenshot " +
                              png.string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -263,7 +263,7 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
     auto probe = [&](const std::string& name, const std::string& extra) {
         const auto png = dir.path() / (name + ".png");
         const Output run =
-            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
+            shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " ADS_PROBE_EXE " --data-dir " +
                   (dir.path() / name).string() + " --screenshot " + png.string() + " " + extra);
         return std::pair{run, loadPng(png)};
     };
@@ -299,11 +299,10 @@ TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow
     game::test::TempDir dir("client-ads-keys");
     const auto png = dir.path() / "keys.png";
     // The card comes at frame 70 and can be closed from frame 130.
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
-              (dir.path() / "data").string() + " --screenshot " + png.string() +
-              " --frames 180 --keys 100:Return,110:Escape,150:Escape,160:Down,"
-              "170:Right");
+    const Output run = shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " ADS_PROBE_EXE " --data-dir " +
+                             (dir.path() / "data").string() + " --screenshot " + png.string() +
+                             " --frames 180 --keys 100:Return,110:Escape,150:Escape,160:Down,"
+                             "170:Right");
     ASSERT_EQ(run.code, 0) << run.text;
     EXPECT_NE(run.text.find("overlay: no"), std::string::npos) << run.text;
     EXPECT_NE(run.text.find("closes: 1"), std::string::npos) << run.text;
@@ -317,8 +316,8 @@ TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow
 Image sightPicture(const game::test::TempDir& dir, const std::string& sight, int frames = 2) {
     const auto png = dir.path() / (sight + std::to_string(frames) + ".png");
     const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE " --sight " +
-              sight + " --frames " + std::to_string(frames) + " --screenshot " + png.string());
+        shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " CLIENT_FIELD_EXE " --sight " + sight +
+              " --frames " + std::to_string(frames) + " --screenshot " + png.string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
@@ -392,8 +391,8 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
     // A small window at the lowest preset: the same clicks, at a fraction of the frame cost.
     const Output run = shell(kEnv +
-                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
-                                 " --window 640x360 --quality 0 --data-dir " +
+                                 VIRTUAL_DISPLAY " 1280x720x24 " MENU_WALK_EXE
+                                                 " --window 640x360 --quality 0 --data-dir " +
                                  (dir.path() / "data").string(),
                              dir.path() / "data");
     ASSERT_EQ(run.code, 0) << run.text;
@@ -417,11 +416,10 @@ Image menuShot(const game::test::TempDir& dir, const std::string& scene, int w, 
     const auto input = dir.path() / "close.txt";
     std::ofstream(input) << (scene == "1" ? "0.30 button Cancel 1\n0.40 button Cancel 0\n" : "");
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE " --scene " +
-              scene + " --window " + size + " --quality 0 --screenshot " + png.string() +
-              " --frames 60 --input " + input.string() + " --data-dir " +
-              (dir.path() / ("data-" + scene + size)).string());
+    const Output run = shell(kEnv + VIRTUAL_DISPLAY " 2560x1440x24 " STOMPTOWN_EXE " --scene " +
+                             scene + " --window " + size + " --quality 0 --screenshot " +
+                             png.string() + " --frames 60 --input " + input.string() +
+                             " --data-dir " + (dir.path() / ("data-" + scene + size)).string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
@@ -481,12 +479,12 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     LevelPictures p;
     for (const bool ui : {true, false}) {
         const auto png = dir.path() / (ui ? "level.png" : "world.png");
-        const Output run =
-            shell(kEnv +
-                  "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                  " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
-                  png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") +
-                  " --data-dir " + (dir.path() / (ui ? "data-ui" : "data-world")).string());
+        const Output run = shell(
+            kEnv +
+            VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                            " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
+            png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") + " --data-dir " +
+            (dir.path() / (ui ? "data-ui" : "data-world")).string());
         EXPECT_EQ(run.code, 0) << run.text;
         (ui ? p.ui : p.world) = loadPng(png);
     }
@@ -590,9 +588,9 @@ TEST(ClientWindow, AnOpenGlEsContextDrawsTheSamePictureAsTheCoreProfile) {
     for (int i = 0; i < 2; ++i) {
         const auto png = dir.path() / (std::string(flavours[i]) + ".png");
         const Output run =
-            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --gl " +
-                  flavours[i] + " --scene sandbox --quality 2 --window 640x360 --screenshot " +
-                  png.string() + " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
+            shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE " --gl " + flavours[i] +
+                  " --scene sandbox --quality 2 --window 640x360 --screenshot " + png.string() +
+                  " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
         ASSERT_EQ(run.code, 0) << flavours[i] << ": " << run.text;
         shots[i] = loadPng(png);
         ASSERT_EQ(shots[i].width, 640) << flavours[i] << ": " << run.text;
