@@ -149,6 +149,17 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--gl", ""}, "--gl"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
+        {{"--record", "a.journal", "--replay", "b.journal"}, "excludes"},
+        {{"--record", "/nonexistent-folder/a.journal"}, "cannot write the journal"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--headless", "--replay", "a.journal", "--scene", "4"},
+         "--scene cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--seed", "4"}, "--seed cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--input", "x.txt"},
+         "--input cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--frames", "9"}, "--frames cannot go with"},
+        {{"--headless", "--replay", "a.journal", "--ads", "off"}, "--ads cannot go with --replay"},
+        {{"--replay", "a.journal", "--quality", "1"}, "--quality cannot go with --replay"},
     };
     for (const BadCase& c : cases) {
         const std::string shown = ::testing::PrintToString(c.args);
