@@ -1,5 +1,5 @@
-// A run recorded in the window replays headless to the same state: the window's frames, screen
-// size and the machine's quality choice all go into the journal.
+// A run recorded in the window replays headless, and in a window, to the same state: the
+// window's frames, screen size and the machine's quality choice all go into the journal.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -18,7 +18,7 @@ std::string stateHashOf(const std::string& text) {
     return std::regex_search(text, m, line) ? m[2].str() : std::string();
 }
 
-TEST(JournalWindow, ARunRecordedInTheWindowReplaysHeadlessToTheSameHash) {
+TEST(JournalWindow, ARunRecordedInTheWindowReplaysHeadlessAndInAWindowToTheSameHash) {
     game::test::TempDir dir("journal-window");
     const std::string journal = (dir.path() / "window.journal").string();
     // A first start in this folder: the window picks the quality for its renderer and saves it.
@@ -36,6 +36,13 @@ TEST(JournalWindow, ARunRecordedInTheWindowReplaysHeadlessToTheSameHash) {
     EXPECT_EQ(replayed.code, 0) << replayed.text;
     EXPECT_EQ(stateHashOf(replayed.text), hash) << replayed.text;
     EXPECT_NE(replayed.text.find("done: 60 frames replayed"), std::string::npos) << replayed.text;
+
+    // Played back in a window of another size: the game still sees the recorded screen.
+    const auto shown =
+        shell("SDL_AUDIODRIVER=dummy " VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE " --replay " +
+              journal + " --window 800x600 2>&1");
+    EXPECT_EQ(shown.code, 0) << shown.text;
+    EXPECT_EQ(stateHashOf(shown.text), hash) << shown.text;
 }
 
 }  // namespace
