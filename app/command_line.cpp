@@ -264,10 +264,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         if (replay.empty()) return refuse("--replay needs a file");
         // The journal says where the run starts and what it is given.
         const std::pair<CLI::Option*, const char*> fixed[] = {
-            {sceneOpt, "--scene"},          {seedOpt, "--seed"},
-            {inputOpt, "--input"},          {fpsOpt, "--fps"},
-            {secondsOpt, "--seconds"},      {framesOpt, "--frames"},
-            {screenshotOpt, "--screenshot"}};
+            {sceneOpt, "--scene"}, {seedOpt, "--seed"},       {inputOpt, "--input"},
+            {fpsOpt, "--fps"},     {secondsOpt, "--seconds"}, {framesOpt, "--frames"}};
         for (const auto& [opt, name] : fixed)
             if (opt->count() > 0)
                 return refuse(std::string(name) +

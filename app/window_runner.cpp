@@ -62,6 +62,8 @@ int runWindow(const Options& given, std::ostream& out, std::ostream& err) {
         // The journal holds what the machine chose for the recording.
         ao.onRenderer = nullptr;
         ao.replayFrame = [&journal] { return journal.nextReplayFrame(); };
+        // A picture of the replay's last frame, taken as soon as it is reached.
+        if (o.screenshot) ao.frames = static_cast<long long>(journal.replayFrames());
         // The window the recording's screen was, unless one is asked for.
         if (!o.windowGiven)
             if (auto size = journal.recordedScreen()) {

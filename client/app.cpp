@@ -26,6 +26,7 @@
 #include "engine/render/draw_snapshot.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "engine/ui/ui_snapshot.hpp"
@@ -194,7 +195,15 @@ int App::run(std::ostream& out, std::ostream& err) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (options_.drawUi) {
-            calls += painter->paint(ui, dw, dh);
+            // A replay's UI is laid out for the recorded screen (the reference one when the
+            // recording had none): it is stretched over the window.
+            engine::Vec2 layout(0.0f);
+            if (replaying && registry)
+                layout = registry->hasScreenSize()
+                             ? engine::Vec2(static_cast<float>(registry->screenWidth()),
+                                            static_cast<float>(registry->screenHeight()))
+                             : engine::Canvas::kReferenceResolution;
+            calls += painter->paint(ui, dw, dh, layout);
             // Over every scene until a write succeeds again (the store retries by itself).
             if (const auto* store = engine_.service<engine::PrefsStore>();
                 store && !store->allSaved())
