@@ -18,7 +18,9 @@ namespace {
 // Strings (saved keys, scene and control names) longer than this are damage, not data.
 constexpr std::uint32_t kMaxText = 4096;
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+std::uint32_t journalChecksum(std::span<const std::uint8_t> bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
@@ -32,6 +34,8 @@ std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
     for (std::uint8_t b : bytes) c = table[(c ^ b) & 0xFFu] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 // ---------------------------------------------------------------- writing
 
@@ -147,7 +151,7 @@ std::vector<std::uint8_t> blockBytes(JournalBlock kind, const std::vector<std::u
     o.u32(static_cast<std::uint32_t>(kind));
     o.u32(static_cast<std::uint32_t>(payload.size()));
     o.bytes.insert(o.bytes.end(), payload.begin(), payload.end());
-    o.u32(crc32(o.bytes));
+    o.u32(journalChecksum(o.bytes));
     return o.bytes;
 }
 
@@ -450,7 +454,7 @@ Journal parseJournal(std::span<const std::uint8_t> bytes) {
         if (bytes.size() - at - 8 < static_cast<std::uint64_t>(length) + 4)
             throw JournalError(fmt::format("cut short: {} ends past the end of the file", where));
         const std::span<const std::uint8_t> covered = bytes.subspan(at, 8 + length);
-        if (crc32(covered) != u32At(bytes, at + 8 + length))
+        if (journalChecksum(covered) != u32At(bytes, at + 8 + length))
             throw JournalError(fmt::format("damaged: {} fails its checksum", where));
         In in(covered.subspan(8), where);
         switch (static_cast<JournalBlock>(kind)) {

@@ -62,6 +62,9 @@ Journal readJournal(const std::filesystem::path& file);
 // The same from bytes already read.
 Journal parseJournal(std::span<const std::uint8_t> bytes);
 
+// The CRC-32 (IEEE) a block carries over its kind, length and payload.
+std::uint32_t journalChecksum(std::span<const std::uint8_t> bytes);
+
 // The bytes of a whole journal (tests make damaged ones from them).
 std::vector<std::uint8_t> journalBytes(const Journal& journal);
 
