@@ -1,5 +1,7 @@
 #include "app/headless_runner.hpp"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cmath>
 
@@ -9,12 +11,79 @@
 #include "app/input_file.hpp"
 #include "app/journal_run.hpp"
 #include "app/scene_trail.hpp"
+#include "bot/autoplay.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_registry.hpp"
 #include "game/state/level_state.hpp"
+#include "game/state/wallet.hpp"
 
 namespace app {
+
+namespace {
+
+// The bot plays on a full-HD screen, the interface's own reference size.
+constexpr int kBotScreenWidth = 1920, kBotScreenHeight = 1080;
+
+bot::AutoplayPlan planOf(const Options& o) {
+    bot::AutoplayPlan plan;
+    if (!o.autoplayFamilies.empty()) {
+        plan.families.clear();
+        for (const std::string& f : o.autoplayFamilies)
+            plan.families.push_back(f == "gorilla" ? bot::Family::Gorilla
+                                    : f == "snake" ? bot::Family::Snake
+                                                   : bot::Family::Dinosaur);
+    }
+    plan.firstLevel = o.firstLevel;
+    plan.lastLevel = o.lastLevel;
+    plan.city = o.autoplayCity == "second" ? bot::City::Second : bot::City::First;
+    plan.levelSeconds = o.levelSeconds;
+    plan.tries = o.levelTries;
+    return plan;
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The bot's run, its input kept in the journal when one is recorded.
+int playAutoplay(engine::Engine& engine, const Options& o, RunJournal& journal, std::ostream& out,
+                 std::ostream& err) {
+    engine.require<engine::UiRegistry>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
+    engine.require<engine::UiInput>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
+    const auto* wallet = &engine.require<game::Wallet>();
+    bot::Autoplay player(engine, planOf(o), out, [wallet] { return wallet->balance(); });
+    const float dt = 1.0f / static_cast<float>(o.fps);
+    // Every try of every level and the menus between them, with room to spare: a run that
+    // outlasts it has hung.
+    const long long levels =
+        static_cast<long long>(planOf(o).families.size()) * (o.lastLevel - o.firstLevel + 1);
+    const double limit = static_cast<double>(levels) *
+                         (o.levelSeconds * o.levelTries + 2.0 * bot::AutoplayPlan{}.menuSeconds);
+    const auto began = std::chrono::steady_clock::now();
+    while (!player.finished() && player.simulatedSeconds() < limit) {
+        player.step(dt);
+        journal.noteFrame(dt);
+        engine.frame(dt);
+    }
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    player.summary(real);
+    out << fmt::format("autoplay: peak memory {} MB\n", peakMegabytes());
+    if (!player.finished()) err << "stomptown: autoplay ran out of time\n";
+    return journal.finish(engine, player.succeeded() ? 0 : 1, out, err);
+}
+
+}  // namespace
+
+int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std::ostream& err) {
+    RunJournal none;
+    return playAutoplay(engine, o, none, out, err);
+}
 
 int runHeadless(const Options& given, std::ostream& out, std::ostream& err) {
     // Before the engine: a replay's scratch folder goes once the store in it has closed.
@@ -28,6 +97,13 @@ int runHeadless(const Options& given, std::ostream& out, std::ostream& err) {
     const engine::SceneList::Entry* start = setup.startScene;
     const std::uint32_t seed = setup.seed;
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
+
+    if (o.autoplay) {
+        journal.beforeStartScene(engine);
+        if (!loadStartScene(engine, *start, err)) return 1;
+        if (auto failed = journal.afterStartScene(engine, o, setup, err)) return *failed;
+        return playAutoplay(engine, o, journal, out, err);
+    }
 
     const long long frames =
         journal.replaying() ? static_cast<long long>(journal.replayFrames()) : framesToRun(o);

@@ -5,10 +5,19 @@
 
 #include "app/command_line.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 // Returns the process exit code: 0 after a full run, 2 for an unknown scene, 1 when saved
 // progress cannot be kept.
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
+
+// The autoplay bot on a set-up engine whose start scene is built: 0 when it cleared every level
+// asked for, else 1 (the first level that failed is named).
+int runAutoplay(engine::Engine& engine, const Options& options, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace app

@@ -160,6 +160,20 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--replay", "a.journal", "--frames", "9"}, "--frames cannot go with"},
         {{"--headless", "--replay", "a.journal", "--ads", "off"}, "--ads cannot go with --replay"},
         {{"--replay", "a.journal", "--quality", "1"}, "--quality cannot go with --replay"},
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--headless", "--levels", "1-3"}, "go with --autoplay"},
+        {{"--headless", "--autoplay", "--levels", "0-3"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "5-2"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "1-11"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "1-"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--family", "dragon"}, "--family"},
+        {{"--headless", "--autoplay", "--city", "third"}, "--city"},
+        {{"--headless", "--autoplay", "--level-seconds", "0"}, "--level-seconds must be"},
+        {{"--headless", "--autoplay", "--tries", "0"}, "--tries"},
+        {{"--headless", "--autoplay", "--scene", "1"}, "takes no --scene"},
+        {{"--headless", "--autoplay", "--seconds", "5"}, "takes no --scene, --seconds"},
+        {{"--headless", "--autoplay", "--replay", "a.journal"},
+         "--autoplay cannot go with --replay"},
     };
     for (const BadCase& c : cases) {
         const std::string shown = ::testing::PrintToString(c.args);
@@ -175,6 +189,28 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
     EXPECT_NE(parse({"--help"}).message.find("each 64 to 16384"), std::string::npos)
         << "--window states its limits";
+}
+
+TEST(CommandLine, AutoplayTakesItsFamiliesLevelsAndCity) {
+    auto r = parse({"--headless", "--autoplay", "--family", "gorilla", "snake", "--levels", "4-7",
+                    "--city", "second", "--level-seconds", "90", "--tries", "2"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplayFamilies, (std::vector<std::string>{"gorilla", "snake"}));
+    EXPECT_EQ(r.options.firstLevel, 4);
+    EXPECT_EQ(r.options.lastLevel, 7);
+    EXPECT_EQ(r.options.autoplayCity, "second");
+    EXPECT_DOUBLE_EQ(r.options.levelSeconds, 90.0);
+    EXPECT_EQ(r.options.levelTries, 2);
+    // From the first screen, as a player starts.
+    EXPECT_EQ(r.options.scene, "StartScreens");
+
+    auto d = parse({"--headless", "--autoplay", "--levels", "6"});
+    ASSERT_FALSE(d.exitCode) << d.message;
+    EXPECT_TRUE(d.options.autoplayFamilies.empty()) << "all three";
+    EXPECT_EQ(d.options.firstLevel, 6);
+    EXPECT_EQ(d.options.lastLevel, 6);
+    EXPECT_EQ(d.options.autoplayCity, "first");
 }
 
 TEST(CommandLine, TheGlFlavourIsCoreUnlessEsIsAsked) {

@@ -147,5 +147,22 @@ TEST_F(JournalRun, AReplayKeepsToAFolderWithoutProgress) {
     EXPECT_EQ(stateHashOf(fresh.text), hash_);
 }
 
+TEST(JournalAutoplay, TheBotsRunReplaysWithoutTheBot) {
+    // The bot plays only through the input: its recorded calls alone bring the replay to the
+    // same state.
+    TempDir dir("journal-autoplay");
+    const auto journal = dir.path() / "bot.journal";
+    const auto played =
+        shell(kGame + " --headless --autoplay --levels 1-1 --seed 3 --data-dir " +
+                  (dir.path() / "data").string() + " --record " + journal.string() + " 2>&1",
+              dir.path() / "data");
+    ASSERT_EQ(played.code, 0) << played.text;
+    const std::string hash = stateHashOf(played.text);
+    ASSERT_FALSE(hash.empty()) << played.text;
+    const auto replayed = shell(kGame + " --headless --replay " + journal.string() + " 2>&1");
+    EXPECT_EQ(replayed.code, 0) << replayed.text;
+    EXPECT_EQ(stateHashOf(replayed.text), hash) << replayed.text;
+}
+
 }  // namespace
 }  // namespace app
