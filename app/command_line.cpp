@@ -114,6 +114,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     Options& o = r.options;
     CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
+    cli.add_flag("--console", o.console,
+                 "Headless: read debug console commands from standard input, one a line, each "
+                 "answered on one line (tree, get, set, call, key, timescale, scene, frames, "
+                 "hash, quit); frames run only when asked (in the window, F1 opens the console)");
     // Taken as text and checked below, so that the messages state the limits plainly.
     std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot, record,
         replay;
@@ -309,6 +313,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
             return refuse("--autoplay cannot go with --replay: the journal gives the input");
         o.replay = replay;
     }
+    if (o.console && o.autoplay) return refuse("--console and --autoplay do not go together");
+    if (o.console && (o.record || o.replay))
+        return refuse(
+            "--console cannot go with --record or --replay: its commands change the game "
+            "outside its input, which a journal holds");
+    if (o.console && !o.headless)
+        return refuse("--console needs --headless (in the window, F1 opens the console)");
+    if (o.console && (secondsOpt->count() > 0 || framesOpt->count() > 0))
+        return refuse(
+            "--console runs frames when told ('frames N'); leave out --seconds and "
+            "--frames");
     const bool autoplayOptions = familyOpt->count() + levelsOpt->count() + cityOpt->count() +
                                      levelSecondsOpt->count() + triesOpt->count() >
                                  0;

@@ -59,6 +59,9 @@ struct Options {
     bool noUi = false;
     // The terminal shows the debug lines too (they always go to the log file).
     bool verbose = false;
+    // Headless: commands from standard input, one a line, each answered on one line; frames
+    // run only when a command asks.
+    bool console = false;
     // The autoplay bot (headless): the families (all three when empty), the levels and the city
     // it plays, the simulated seconds a try of a level may take and the tries a level gets.
     bool autoplay = false;

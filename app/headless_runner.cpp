@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <iostream>
 
 #include <fmt/format.h>
 
+#include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "app/journal_run.hpp"
@@ -50,6 +52,17 @@ long peakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+// One answer per command line, flushed at once so that a program at the other end of a pipe
+// can wait for it.
+int runConsole(engine::Engine& engine, const Options& o, std::istream& in, std::ostream& out) {
+    engine::Console console(engine, consoleSettings(1.0f / static_cast<float>(o.fps)));
+    for (std::string line; !console.quitAsked() && std::getline(in, line);) {
+        const std::string answer = console.run(line);
+        if (!answer.empty()) out << answer << std::endl;
+    }
+    return 0;
+}
+
 // The bot's run, its input kept in the journal when one is recorded.
 int playAutoplay(engine::Engine& engine, const Options& o, RunJournal& journal, std::ostream& out,
                  std::ostream& err) {
@@ -85,7 +98,11 @@ int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std
     return playAutoplay(engine, o, none, out, err);
 }
 
-int runHeadless(const Options& given, std::ostream& out, std::ostream& err) {
+int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+    return runHeadless(o, std::cin, out, err);
+}
+
+int runHeadless(const Options& given, std::istream& in, std::ostream& out, std::ostream& err) {
     // Before the engine: a replay's scratch folder goes once the store in it has closed.
     RunJournal journal;
     Options o = given;
@@ -96,6 +113,11 @@ int runHeadless(const Options& given, std::ostream& out, std::ostream& err) {
     if (auto failed = setUpGame(engine, o, scene, setup, err)) return *failed;
     const engine::SceneList::Entry* start = setup.startScene;
     const std::uint32_t seed = setup.seed;
+    if (o.console) {
+        if (!loadStartScene(engine, *start, err)) return 1;
+        if (!startInputScript(engine, o, err)) return 2;
+        return runConsole(engine, o, in, out);
+    }
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
 
     if (o.autoplay) {

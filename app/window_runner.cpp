@@ -1,5 +1,6 @@
 #include "app/window_runner.hpp"
 
+#include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
 #include "app/journal_run.hpp"
@@ -21,6 +22,8 @@ int runWindow(const Options& given, std::ostream& out, std::ostream& err) {
     RunJournal journal;
     Options o = given;
     if (auto refused = journal.prepare(o, err)) return *refused;
+    // The console's log page shows the start-up's lines too.
+    auto log = std::make_shared<client::LogHistory>();
     engine::Engine engine;
     GameSetup setup;
     if (auto failed =
@@ -39,6 +42,8 @@ int runWindow(const Options& given, std::ostream& out, std::ostream& err) {
     ao.frames = o.frames;
     ao.drawUi = !o.noUi;
     ao.renderScale = o.renderScale;
+    ao.console = consoleSettings(std::nullopt);
+    ao.log = log;
     // The first start picks the preset for the machine from its renderer and saves it;
     // --quality still decides for this run.
     ao.onRenderer = [&engine, quality = o.quality](const std::string& renderer) {

@@ -9,6 +9,7 @@
 #endif
 
 #include "client/audio_output.hpp"
+#include "client/debug_console.hpp"
 #include "client/display.hpp"
 #include "client/event_feeder.hpp"
 #include "client/frame_pacer.hpp"
@@ -107,6 +108,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    DebugConsole console(engine_, options_.console, wo.glEs, options_.log);
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
     const bool replaying = static_cast<bool>(options_.replayFrame);
@@ -138,6 +140,11 @@ int App::run(std::ostream& out, std::ostream& err) {
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (isConsoleKey(e)) {
+                console.toggle(window->handle());
+                continue;
+            }
+            if (console.takes(e)) continue;
             switch (feeder.handle(e)) {
                 case WindowAction::Quit:
                     running = false;
@@ -209,6 +216,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 store && !store->allSaved())
                 calls += painter->paintNotice(store->unsavedNotice(), dw, dh);
         }
+        console.draw();
         if (overlay) {
             const int shown = stats.drawCalls();
             calls += painter->paintOverlay(
@@ -238,7 +246,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 FramePacer::chooseRate(settings ? settings->targetFrameRate() : -1, refreshRate));
             pacer.wait();
         }
-        if (finalFrame) running = false;
+        if (finalFrame || console.quitAsked()) running = false;
         if (const auto* platform = engine_.service<engine::Platform>();
             platform && platform->isQuitRequested()) {
             exitCode = platform->exitCode();

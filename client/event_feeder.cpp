@@ -58,6 +58,10 @@ WindowAction watcherAction(const SDL_Event& e) {
 
 }  // namespace
 
+bool isConsoleKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F1;
+}
+
 WindowAction EventFeeder::handle(const SDL_Event& e) {
     if (!feeding_) return watcherAction(e);
     engine::Input& input = engine_->require<engine::Input>();

@@ -20,6 +20,9 @@ enum class WindowAction { None, Quit, ToggleOverlay, SaveScreenshot, ReloadScene
 engine::Vec2 windowToUi(engine::Vec2 windowPoint, engine::Vec2 windowSize,
                         engine::Vec2 drawableSize);
 
+// F1 pressed: it opens and closes the debug console, whatever has the keyboard.
+bool isConsoleKey(const SDL_Event& event);
+
 class EventFeeder {
   public:
     explicit EventFeeder(engine::Engine& engine) : engine_(&engine) {}

@@ -68,6 +68,9 @@ class PrefsStore {
     // is logged as an error naming the key; the write that succeeds again is logged too.
     // allSaved() and unsavedReason() tell the screen whether anything is still waiting.
     void setInt(std::string_view key, int value);
+    // Removes the key, so that it reads as absent again; kept waiting like a write when the
+    // disk refuses it.
+    void deleteKey(std::string_view key);
 
     // False while some value in memory failed to reach the disk.
     bool allSaved() const { return unsaved_.empty(); }

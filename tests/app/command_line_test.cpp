@@ -39,6 +39,8 @@ TEST(CommandLine, AcceptsTheRunnerOptions) {
 
     auto d = parse({"--headless"});
     ASSERT_FALSE(d.exitCode);
+    EXPECT_FALSE(d.options.console);
+    EXPECT_TRUE(parse({"--headless", "--console"}).options.console);
     EXPECT_EQ(d.options.fps, 60);
     EXPECT_FALSE(d.options.seconds);
 }
@@ -147,6 +149,10 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--screenshot", ""}, "cannot write the screenshot"},
         {{"--gl", "gles"}, "--gl"},
         {{"--gl", ""}, "--gl"},
+        {{"--console"}, "--console needs --headless"},
+        {{"--headless", "--console", "--autoplay"}, "--console and --autoplay do not go together"},
+        {{"--headless", "--console", "--frames", "5"}, "leave out --seconds and --frames"},
+        {{"--headless", "--console", "--seconds", "5"}, "leave out --seconds and --frames"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
         {{"--record", "a.journal", "--replay", "b.journal"}, "excludes"},
@@ -174,6 +180,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--autoplay", "--seconds", "5"}, "takes no --scene, --seconds"},
         {{"--headless", "--autoplay", "--replay", "a.journal"},
          "--autoplay cannot go with --replay"},
+        {{"--headless", "--console", "--record", "a.journal"}, "--console cannot go with --record"},
+        {{"--headless", "--console", "--replay", "a.journal"}, "--console cannot go with --record"},
     };
     for (const BadCase& c : cases) {
         const std::string shown = ::testing::PrintToString(c.args);

@@ -442,6 +442,54 @@ TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
     }
 }
 
+// F1 opens the debug console over the main menu and F1 closes it again, in a large and in a
+// small window: its title bar shows and covers the menu's orange title, then the title is back
+// and no console is drawn. Its buttons take real clicks; a small window holds it too.
+TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
+    game::test::TempDir dir("client-console");
+    std::string said;
+    auto shot = [&](const std::string& name, int w, int h, const std::string& events) {
+        const auto png = dir.path() / (name + ".png");
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const Output run =
+            shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE + " --window " +
+                  size + " --data-dir " + (dir.path() / name).string() + " --screenshot " +
+                  png.string() + " --frames 30 " + events);
+        EXPECT_EQ(run.code, 0) << run.text;
+        said = run.text;
+        return loadPng(png);
+    };
+    // ImGui's dark style: the focused window's title bar.
+    auto titleBar = [](int r, int g, int b) {
+        return r >= 30 && r <= 55 && g >= 60 && g <= 90 && b >= 105 && b <= 140;
+    };
+    auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
+    // Opened in a large window, its Pause button clicked: the game's time stops through the
+    // console's command.
+    const Image open = shot("open", 1280, 720, "--keys 5:F1 --click 20:319,67");
+    EXPECT_NE(said.find("time scale: 0"), std::string::npos) << said;
+    const Image closed = shot("closed", 1280, 720, "--keys 5:F1,15:F1");
+    EXPECT_NE(said.find("time scale: 1"), std::string::npos) << said;
+    // In a small window a command typed into its line and sent by a quick Return tap.
+    const Image small =
+        shot("small", 640, 360, "--keys 5:F1 --click 12:300,334 --type '16:timescale 0.25'");
+    EXPECT_NE(said.find("time scale: 0.25"), std::string::npos) << said;
+    ASSERT_EQ(open.width, 1280);
+    ASSERT_EQ(closed.width, 1280);
+    ASSERT_EQ(small.width, 640);
+    for (const Image* img : {&open, &small}) {
+        SCOPED_TRACE(std::to_string(img->width) + " wide");
+        EXPECT_GT(img->count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), img->width * img->height / 400)
+            << "the console's title bar";
+    }
+    const int title = closed.count(0.0f, 0.05f, 0.4f, 0.2f, orange);
+    EXPECT_GT(title, 1280 * 720 / 2000) << "the menu's title once the console is closed";
+    EXPECT_LT(closed.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), 1280 * 720 / 8000)
+        << "no console once closed";
+    EXPECT_LT(open.count(0.0f, 0.05f, 0.4f, 0.2f, orange), title / 10)
+        << "the open console covers the menu";
+}
+
 TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
     game::test::TempDir dir("client-city-cards");
     const Image img = menuShot(dir, "2", 1280, 720);
