@@ -119,7 +119,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
                  "answered on one line (tree, get, set, call, key, timescale, scene, frames, "
                  "hash, quit); frames run only when asked (in the window, F1 opens the console)");
     // Taken as text and checked below, so that the messages state the limits plainly.
-    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot;
+    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot, record,
+        replay;
     auto* sceneOpt =
         cli.add_option(
                "--scene", scene,
@@ -161,6 +162,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
                                     "Scripted input: lines of '<seconds> axis|button <name> "
                                     "<value>'")
                          ->type_name("FILE");
+    auto* recordOpt = cli.add_option("--record", record,
+                                     "Write every input the run takes, frame by frame, to a "
+                                     "journal that --replay plays back")
+                          ->type_name("FILE");
+    auto* replayOpt = cli.add_option("--replay", replay,
+                                     "Play a journal back, headless or in the window, to the same "
+                                     "state (its scene, seed, saved progress and input)")
+                          ->type_name("FILE");
+    recordOpt->excludes(replayOpt);
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                          "Save the last frame as a PNG and exit (after --frames, "
@@ -266,6 +276,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         if (!size)
             return refuse(fmt::format("--window needs a size like 1280x720, each side {} to {}",
                                       kMinWindowSide, kMaxWindowSide));
+        o.windowGiven = true;
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
@@ -279,7 +290,34 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         o.screenshot = screenshot;
     }
 
+    if (recordOpt->count() > 0) {
+        if (std::string why = screenshotProblem(record); !why.empty())
+            return refuse("cannot write the journal to '" + record + "': " + why);
+        o.record = record;
+    }
+    if (replayOpt->count() > 0) {
+        if (replay.empty()) return refuse("--replay needs a file");
+        // The journal says where the run starts and what it is given.
+        const std::pair<CLI::Option*, const char*> fixed[] = {
+            {sceneOpt, "--scene"}, {seedOpt, "--seed"},       {inputOpt, "--input"},
+            {fpsOpt, "--fps"},     {secondsOpt, "--seconds"}, {framesOpt, "--frames"}};
+        for (const auto& [opt, name] : fixed)
+            if (opt->count() > 0)
+                return refuse(std::string(name) +
+                              " cannot go with --replay: the journal gives the scene, the seed, "
+                              "the frames and the input");
+        if (o.ads) return refuse("--ads cannot go with --replay: the journal gives the ads");
+        if (o.quality)
+            return refuse("--quality cannot go with --replay: the journal gives the quality");
+        if (o.autoplay)
+            return refuse("--autoplay cannot go with --replay: the journal gives the input");
+        o.replay = replay;
+    }
     if (o.console && o.autoplay) return refuse("--console and --autoplay do not go together");
+    if (o.console && (o.record || o.replay))
+        return refuse(
+            "--console cannot go with --record or --replay: its commands change the game "
+            "outside its input, which a journal holds");
     if (o.console && !o.headless)
         return refuse("--console needs --headless (in the window, F1 opens the console)");
     if (o.console && (secondsOpt->count() > 0 || framesOpt->count() > 0))

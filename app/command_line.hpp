@@ -37,10 +37,14 @@ struct Options {
     int fps = 60;
     // Scripted input (see input_file.hpp).
     std::optional<std::filesystem::path> inputScript;
+    // Journals (see journal_run.hpp): write every input the run takes, or play one back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     bool sceneGiven = false;
     // The window client.
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowGiven = false;
     bool fullscreen = false;
     // The OpenGL flavour: the desktop's core profile 3.3, or OpenGL ES 3.0 as on phones.
     bool glEs = false;

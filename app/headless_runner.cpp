@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "app/console_setup.hpp"
 #include "app/game_setup.hpp"
 #include "app/input_file.hpp"
+#include "app/journal_run.hpp"
 #include "app/scene_trail.hpp"
 #include "bot/autoplay.hpp"
 #include "engine/core/engine.hpp"
@@ -61,9 +63,9 @@ int runConsole(engine::Engine& engine, const Options& o, std::istream& in, std::
     return 0;
 }
 
-}  // namespace
-
-int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std::ostream& err) {
+// The bot's run, its input kept in the journal when one is recorded.
+int playAutoplay(engine::Engine& engine, const Options& o, RunJournal& journal, std::ostream& out,
+                 std::ostream& err) {
     engine.require<engine::UiRegistry>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
     engine.require<engine::UiInput>().setScreenSize(kBotScreenWidth, kBotScreenHeight);
     const auto* wallet = &engine.require<game::Wallet>();
@@ -78,22 +80,33 @@ int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std
     const auto began = std::chrono::steady_clock::now();
     while (!player.finished() && player.simulatedSeconds() < limit) {
         player.step(dt);
+        journal.noteFrame(dt);
         engine.frame(dt);
     }
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     player.summary(real);
     out << fmt::format("autoplay: peak memory {} MB\n", peakMegabytes());
-    if (player.succeeded()) return 0;
     if (!player.finished()) err << "stomptown: autoplay ran out of time\n";
-    return 1;
+    return journal.finish(engine, player.succeeded() ? 0 : 1, out, err);
+}
+
+}  // namespace
+
+int runAutoplay(engine::Engine& engine, const Options& o, std::ostream& out, std::ostream& err) {
+    RunJournal none;
+    return playAutoplay(engine, o, none, out, err);
 }
 
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     return runHeadless(o, std::cin, out, err);
 }
 
-int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+int runHeadless(const Options& given, std::istream& in, std::ostream& out, std::ostream& err) {
+    // Before the engine: a replay's scratch folder goes once the store in it has closed.
+    RunJournal journal;
+    Options o = given;
+    if (auto refused = journal.prepare(o, err)) return *refused;
     engine::Engine engine;
     GameSetup setup;
     const std::string scene = o.scene.empty() ? kHeadlessStartScene : o.scene;
@@ -108,43 +121,66 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     out << "saved progress: " << engine.require<engine::PrefsStore>().file().string() << "\n";
 
     if (o.autoplay) {
+        journal.beforeStartScene(engine);
         if (!loadStartScene(engine, *start, err)) return 1;
-        return runAutoplay(engine, o, out, err);
+        if (auto failed = journal.afterStartScene(engine, o, setup, err)) return *failed;
+        return playAutoplay(engine, o, journal, out, err);
     }
 
-    const long long frames = framesToRun(o);
+    const long long frames =
+        journal.replaying() ? static_cast<long long>(journal.replayFrames()) : framesToRun(o);
     const float dt = 1.0f / static_cast<float>(o.fps);
 
     const auto began = std::chrono::steady_clock::now();
+    journal.beforeStartScene(engine);
     if (!loadStartScene(engine, *start, err)) return 1;
     const double built =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     out << fmt::format("scene {} built in {:.1f} ms\n", engine.activeScene().name(),
                        built * 1000.0);
+    if (auto failed = journal.afterStartScene(engine, o, setup, err)) return *failed;
     if (!startInputScript(engine, o, err)) return 2;
     SceneTrail scenes(engine.activeScene().name());
+    double simulated = 0.0;
     for (long long f = 1; f <= frames; ++f) {
-        engine.frame(dt);
+        // A replay's frames take their recorded seconds; status lines come once a second.
+        const double before = simulated;
+        float seconds = dt;
+        if (journal.replaying()) {
+            const auto recorded = journal.nextReplayFrame();
+            if (!recorded) break;
+            seconds = *recorded;
+        }
+        journal.noteFrame(seconds);
+        engine.frame(seconds);
+        simulated += seconds;
         const std::string& now = engine.activeScene().name();
         scenes.note(now);
-        if (f % o.fps == 0) {
+        if (journal.replaying() ? std::floor(simulated) > std::floor(before) : f % o.fps == 0) {
             std::size_t objects = 0;
             for (engine::Scene* s : engine.loadedScenes()) objects += s->objects().size();
             out << fmt::format(
                 "[{:6.2f} s] frame {:>6}  scene {:<12} objects {:>5}  calls {:>3}  "
                 "sequences {:>3}  time scale {:.2f}\n",
-                static_cast<double>(f) / o.fps, engine.frameCount(), now, objects,
-                engine.delayedCalls().pending(), engine.sequences().waiting(), engine.timeScale());
+                journal.replaying() ? simulated : static_cast<double>(f) / o.fps,
+                engine.frameCount(), now, objects, engine.delayedCalls().pending(),
+                engine.sequences().waiting(), engine.timeScale());
         }
     }
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    out << fmt::format(
-        "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: {}\n",
-        frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes.text());
+    if (journal.replaying())
+        out << fmt::format(
+            "done: {} frames replayed, {:.2f} simulated s, in {:.3f} s real; seed {}; scenes: {}\n",
+            frames, simulated, real, seed, scenes.text());
+    else
+        out << fmt::format(
+            "done: {} frames, {:.2f} simulated s at {} fps, in {:.3f} s real; seed {}; scenes: "
+            "{}\n",
+            frames, static_cast<double>(frames) / o.fps, o.fps, real, seed, scenes.text());
     out << fmt::format("level score: {:g}\n",
                        static_cast<double>(engine.require<game::LevelState>().score()));
-    return 0;
+    return journal.finish(engine, 0, out, err);
 }
 
 }  // namespace app

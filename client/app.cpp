@@ -27,6 +27,7 @@
 #include "engine/render/draw_snapshot.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "engine/ui/ui_snapshot.hpp"
@@ -110,6 +111,8 @@ int App::run(std::ostream& out, std::ostream& err) {
     DebugConsole console(engine_, options_.console, wo.glEs, options_.log);
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
+    const bool replaying = static_cast<bool>(options_.replayFrame);
+    feeder.setFeeding(!replaying);
     FrameStats stats;
     engine::DrawSnapshot snapshot;
     engine::UiSnapshot ui;
@@ -129,7 +132,8 @@ int App::run(std::ostream& out, std::ostream& err) {
         window->drawableSize(dw, dh);
         feeder.setSizes({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
-        engine_.require<engine::UiInput>().setScreenSize(dw, dh);
+        // A replay's screen is the recorded one: the layout and what is in view depend on it.
+        if (!replaying) engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
         quality.apply(engine_.service<engine::Platform>());
@@ -165,7 +169,14 @@ int App::run(std::ostream& out, std::ostream& err) {
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - lastTick).count();
         lastTick = now;
-        engine_.frame(automated ? 1.0f / 60.0f : static_cast<float>(real));
+        float seconds = automated ? 1.0f / 60.0f : static_cast<float>(real);
+        if (replaying) {
+            const std::optional<float> recorded = options_.replayFrame();
+            if (!recorded) break;
+            seconds = *recorded;
+        }
+        if (options_.onFrame) options_.onFrame(seconds);
+        engine_.frame(seconds);
         ++frame;
 
         // Both snapshots are taken here, once the frame's state is final: drawing reads only them.
@@ -191,7 +202,15 @@ int App::run(std::ostream& out, std::ostream& err) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (options_.drawUi) {
-            calls += painter->paint(ui, dw, dh);
+            // A replay's UI is laid out for the recorded screen (the reference one when the
+            // recording had none): it is stretched over the window.
+            engine::Vec2 layout(0.0f);
+            if (replaying && registry)
+                layout = registry->hasScreenSize()
+                             ? engine::Vec2(static_cast<float>(registry->screenWidth()),
+                                            static_cast<float>(registry->screenHeight()))
+                             : engine::Canvas::kReferenceResolution;
+            calls += painter->paint(ui, dw, dh, layout);
             // Over every scene until a write succeeds again (the store retries by itself).
             if (const auto* store = engine_.service<engine::PrefsStore>();
                 store && !store->allSaved())

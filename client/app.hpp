@@ -40,6 +40,12 @@ struct AppOptions {
     std::shared_ptr<LogHistory> log;
     // Called once the window's OpenGL context is up, with its renderer string (GL_RENDERER).
     std::function<void(const std::string& renderer)> onRenderer;
+    // A recording: called with each frame's seconds just before the engine runs it.
+    std::function<void(float seconds)> onFrame;
+    // A replay: gives each frame's recorded input to the engine and returns its seconds, or
+    // nothing after the last frame (the loop ends). While set, the player's keys, pointer and
+    // window size do not reach the game (the window still closes, F3 and F12 still work).
+    std::function<std::optional<float>()> replayFrame;
 };
 
 class App {

@@ -35,6 +35,9 @@ class EventFeeder {
 
     WindowAction handle(const SDL_Event& event);
 
+    // While off (a replay), events only give their window actions: nothing reaches the game.
+    void setFeeding(bool on) { feeding_ = on; }
+
   private:
     int fingerPointer(SDL_FingerID finger);
     engine::Vec2 fingerPoint(float nx, float ny) const;
@@ -49,6 +52,7 @@ class EventFeeder {
     int nextPointer_ = 1;
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID padId_ = -1;
+    bool feeding_ = true;
 };
 
 }  // namespace client

@@ -96,7 +96,7 @@ UiPainter::~UiPainter() {
     glDeleteProgram(program_);
 }
 
-void UiPainter::begin(int width, int height) {
+void UiPainter::begin(int width, int height, engine::Vec2 layout) {
     calls_ = 0;
     vertices_.clear();
     picture_ = nullptr;
@@ -106,8 +106,11 @@ void UiPainter::begin(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    glUniform2f(screenAt_, static_cast<float>(std::max(width, 1)),
-                static_cast<float>(std::max(height, 1)));
+    // Points are placed on a screen of the layout's size, which the viewport stretches over
+    // the window's.
+    const bool laidOut = layout.x > 0.0f && layout.y > 0.0f;
+    glUniform2f(screenAt_, laidOut ? layout.x : static_cast<float>(std::max(width, 1)),
+                laidOut ? layout.y : static_cast<float>(std::max(height, 1)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glBindVertexArray(vao_);
@@ -281,7 +284,11 @@ void UiPainter::paintItem(const engine::UiSnapshot::Item& item) {
 }
 
 int UiPainter::paint(const engine::UiSnapshot& ui, int width, int height) {
-    begin(width, height);
+    return paint(ui, width, height, engine::Vec2(0.0f));
+}
+
+int UiPainter::paint(const engine::UiSnapshot& ui, int width, int height, engine::Vec2 layout) {
+    begin(width, height, layout);
     for (const engine::UiSnapshot::Item& item : ui.items) paintItem(item);
     return end();
 }

@@ -155,6 +155,17 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--console", "--seconds", "5"}, "leave out --seconds and --frames"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
+        {{"--record", "a.journal", "--replay", "b.journal"}, "excludes"},
+        {{"--record", "/nonexistent-folder/a.journal"}, "cannot write the journal"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--headless", "--replay", "a.journal", "--scene", "4"},
+         "--scene cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--seed", "4"}, "--seed cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--input", "x.txt"},
+         "--input cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--frames", "9"}, "--frames cannot go with"},
+        {{"--headless", "--replay", "a.journal", "--ads", "off"}, "--ads cannot go with --replay"},
+        {{"--replay", "a.journal", "--quality", "1"}, "--quality cannot go with --replay"},
         {{"--autoplay"}, "--autoplay needs --headless"},
         {{"--headless", "--levels", "1-3"}, "go with --autoplay"},
         {{"--headless", "--autoplay", "--levels", "0-3"}, "--levels needs A-B"},
@@ -167,6 +178,10 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--headless", "--autoplay", "--tries", "0"}, "--tries"},
         {{"--headless", "--autoplay", "--scene", "1"}, "takes no --scene"},
         {{"--headless", "--autoplay", "--seconds", "5"}, "takes no --scene, --seconds"},
+        {{"--headless", "--autoplay", "--replay", "a.journal"},
+         "--autoplay cannot go with --replay"},
+        {{"--headless", "--console", "--record", "a.journal"}, "--console cannot go with --record"},
+        {{"--headless", "--console", "--replay", "a.journal"}, "--console cannot go with --record"},
     };
     for (const BadCase& c : cases) {
         const std::string shown = ::testing::PrintToString(c.args);

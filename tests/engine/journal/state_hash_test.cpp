@@ -38,8 +38,8 @@ class ScratchDir {
 };
 
 // The same small world each time: a still crate, a ball with a body, two saved keys.
-struct World {
-    explicit World(const std::filesystem::path& folder) {
+struct HashedWorld {
+    explicit HashedWorld(const std::filesystem::path& folder) {
         engine.addService<PhysicsWorld>();
         engine.addService<PrefsStore>(PrefsStore::open(folder));
         Scene& scene = engine.activeScene();
@@ -69,28 +69,30 @@ TEST(StateHash, LineIsSixteenHexDigits) {
 TEST(StateHash, SameStateSameHashAndEachCoveredChangeShows) {
     struct Case {
         const char* what;
-        std::function<void(World&)> change;
+        std::function<void(HashedWorld&)> change;
     };
     const std::vector<Case> cases = {
-        {"position", [](World& w) { w.crate->transform().setPosition(Vec3(1.0f, 2.0f, 3.5f)); }},
+        {"position",
+         [](HashedWorld& w) { w.crate->transform().setPosition(Vec3(1.0f, 2.0f, 3.5f)); }},
         {"rotation",
-         [](World& w) { w.crate->transform().setRotation(Quat(Vec3(0.0f, 0.3f, 0.0f))); }},
-        {"scale", [](World& w) { w.crate->transform().setLocalScale(Vec3(2.0f)); }},
-        {"active flag", [](World& w) { w.crate->setActive(false); }},
-        {"velocity", [](World& w) { w.body->setVelocity(Vec3(0.0f, 0.0f, 1.0f)); }},
-        {"angular velocity", [](World& w) { w.body->setAngularVelocity(Vec3(0.0f, 1.0f, 0.0f)); }},
-        {"saved value", [](World& w) { w.store().setInt("Score", 41); }},
-        {"new saved key", [](World& w) { w.store().setInt("FreeMode", 0); }},
-        {"new object", [](World& w) { w.engine.activeScene().createObject("Extra"); }},
+         [](HashedWorld& w) { w.crate->transform().setRotation(Quat(Vec3(0.0f, 0.3f, 0.0f))); }},
+        {"scale", [](HashedWorld& w) { w.crate->transform().setLocalScale(Vec3(2.0f)); }},
+        {"active flag", [](HashedWorld& w) { w.crate->setActive(false); }},
+        {"velocity", [](HashedWorld& w) { w.body->setVelocity(Vec3(0.0f, 0.0f, 1.0f)); }},
+        {"angular velocity",
+         [](HashedWorld& w) { w.body->setAngularVelocity(Vec3(0.0f, 1.0f, 0.0f)); }},
+        {"saved value", [](HashedWorld& w) { w.store().setInt("Score", 41); }},
+        {"new saved key", [](HashedWorld& w) { w.store().setInt("FreeMode", 0); }},
+        {"new object", [](HashedWorld& w) { w.engine.activeScene().createObject("Extra"); }},
     };
     ScratchDir firstDir, secondDir;
-    World first(firstDir.path());
-    World second(secondDir.path());
+    HashedWorld first(firstDir.path());
+    HashedWorld second(secondDir.path());
     const std::uint64_t reference = stateHash(first.engine);
     ASSERT_EQ(stateHash(second.engine), reference) << "two identical worlds";
     for (const Case& c : cases) {
         ScratchDir dir;
-        World changed(dir.path());
+        HashedWorld changed(dir.path());
         c.change(changed);
         EXPECT_NE(stateHash(changed.engine), reference) << c.what;
     }
@@ -98,7 +100,7 @@ TEST(StateHash, SameStateSameHashAndEachCoveredChangeShows) {
 
 TEST(StateHash, SignOfZeroIsNotAChange) {
     ScratchDir firstDir, secondDir;
-    World plus(firstDir.path()), minus(secondDir.path());
+    HashedWorld plus(firstDir.path()), minus(secondDir.path());
     plus.crate->transform().setPosition(Vec3(0.0f, 2.0f, 3.0f));
     minus.crate->transform().setPosition(Vec3(-0.0f, 2.0f, 3.0f));
     EXPECT_EQ(stateHash(plus.engine), stateHash(minus.engine));
