@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     // click), the engine runs this many more frames of the same fixed step between drawn
     // ones: the same game time and clicks, at a fraction of the drawing. Not with --shots,
     // whose pictures keep their frames.
-    const int extraFrames = shots ? 0 : 3;
+    const int extraFrames = shots ? 0 : 7;
     const auto fastForward = [&] {
         for (int i = 0; i < extraFrames; ++i) engine.frame(1.0f / 60.0f);
         waited += extraFrames;
