@@ -13,6 +13,12 @@ namespace {
 
 // World-space vertices need no instance data: the attributes the instanced draws stream take
 // their constant values instead (no move, no tint).
+// Slabs lie flat: much wider and deeper than they are high (the terrain, a pavement, a lot).
+bool liesFlat(const engine::ChunkTriangles::Piece& p) {
+    const engine::Vec3 size = p.boundsMax - p.boundsMin;
+    return size.y * 8.0f < std::min(size.x, size.z);
+}
+
 void identityInstance(float opacity) {
     for (GLuint i = 0; i < 4; ++i)
         glVertexAttrib4f(kModelSlot + i, i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f,
@@ -108,20 +114,20 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
     return g;
 }
 
-void MergedDraws::drawRanges(const std::vector<GLsizei>& counts,
-                             const std::vector<const void*>& offsets, float opacity, int& calls) {
-    if (counts.empty()) return;
+void MergedDraws::drawRanges(const GLsizei* counts, const void* const* offsets,
+                             std::size_t ranges, float opacity, int& calls) {
+    if (ranges == 0) return;
     identityInstance(opacity);
     if (epoxy_is_desktop_gl()) {
-        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
-                            static_cast<GLsizei>(counts.size()));
+        glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets,
+                            static_cast<GLsizei>(ranges));
         ++calls;
         return;
     }
     // OpenGL ES 3.0 has no multi-draw: one call per range.
-    for (std::size_t i = 0; i < counts.size(); ++i)
+    for (std::size_t i = 0; i < ranges; ++i)
         glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, offsets[i]);
-    calls += static_cast<int>(counts.size());
+    calls += static_cast<int>(ranges);
 }
 
 int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
@@ -134,6 +140,9 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     };
     // Nearest first for a camera: what they hide fails the depth test before it is shaded.
     order_.clear();
+    groundCounts_.clear();
+    groundOffsets_.clear();
+    heldGround_.clear();
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         // Kept on the GPU while the engine keeps it, in view or not.
@@ -153,23 +162,26 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
         const engine::ChunkTriangles& t = *c.triangles;
         const std::uint32_t end = depthOnly ? t.casterCount : t.indexCount;
         if (end == 0) continue;
-        upload(c);
+        const GpuChunk& g = upload(c);
         counts_.clear();
         offsets_.clear();
         fadedCounts_.clear();
         fadedOffsets_.clear();
+        const std::size_t groundFirst = groundCounts_.size();
         // Only the members in view, in as few runs as they allow; the buildings in the way go
-        // into the runs drawn thinned out.
-        std::uint32_t wholeEnd = UINT32_MAX, fadedEnd = UINT32_MAX;
+        // into the runs drawn thinned out, the ground into those held back.
+        std::uint32_t wholeEnd = UINT32_MAX, fadedEnd = UINT32_MAX, groundEnd = UINT32_MAX;
         for (const engine::ChunkTriangles::Piece& p : t.pieces) {
             if (p.first >= end) break;
             if (!view.touchesBox(p.boundsMin, p.boundsMax)) continue;
             const bool faded =
                 fadeFor && fadeFor->subject && p.fades &&
                 blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject);
-            std::vector<GLsizei>& counts = faded ? fadedCounts_ : counts_;
-            std::vector<const void*>& offsets = faded ? fadedOffsets_ : offsets_;
-            std::uint32_t& runEnd = faded ? fadedEnd : wholeEnd;
+            const bool ground = fadeFor && !faded && (p.first >= t.casterCount || liesFlat(p));
+            std::vector<GLsizei>& counts = ground ? groundCounts_ : faded ? fadedCounts_ : counts_;
+            std::vector<const void*>& offsets =
+                ground ? groundOffsets_ : faded ? fadedOffsets_ : offsets_;
+            std::uint32_t& runEnd = ground ? groundEnd : faded ? fadedEnd : wholeEnd;
             if (runEnd == p.first) {
                 counts.back() += static_cast<GLsizei>(p.count);
             } else {
@@ -178,9 +190,23 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
             }
             runEnd = p.first + p.count;
         }
-        drawRanges(counts_, offsets_, 1.0f, calls);
-        drawRanges(fadedCounts_, fadedOffsets_, fadedOpacity, calls);
+        drawRanges(counts_.data(), offsets_.data(), counts_.size(), 1.0f, calls);
+        drawRanges(fadedCounts_.data(), fadedOffsets_.data(), fadedCounts_.size(), fadedOpacity,
+                   calls);
+        if (groundCounts_.size() > groundFirst)
+            heldGround_.push_back({g.vao, groundFirst, groundCounts_.size() - groundFirst});
     }
+    return calls;
+}
+
+int MergedDraws::drawHeldGround() {
+    int calls = 0;
+    for (const HeldGround& h : heldGround_) {
+        glBindVertexArray(h.vao);
+        drawRanges(groundCounts_.data() + h.first, groundOffsets_.data() + h.first, h.count, 1.0f,
+                   calls);
+    }
+    heldGround_.clear();
     return calls;
 }
 

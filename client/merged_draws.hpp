@@ -27,9 +27,14 @@ class MergedDraws {
 
     // The chunks that touch the view; only what casts a shadow for the sun's pass. With a
     // view to fade for, nearest first, and the buildings standing between its eye and its subject
-    // are drawn at `fadedOpacity`. Returns the draw calls made.
+    // are drawn at `fadedOpacity`; what lies flat (the terrain, pavements, lots) is held back for
+    // drawHeldGround. Returns the draw calls made.
     int drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
                    bool depthOnly, const engine::DrawSnapshot::View* fadeFor, float fadedOpacity);
+    // The ground the last drawChunks held back. Drawn after everything that stands on it, the
+    // ground's pixels under a building, a car or a street fail the depth test before they are
+    // shaded: drawn first, each of them was shaded twice.
+    int drawHeldGround();
     // Frees the chunks not drawn since the last call.
     void forgetUnused();
 
@@ -57,7 +62,7 @@ class MergedDraws {
     // The vertex layout of the buffer bound: kFloats a vertex, or kStreamFloats with opacity.
     static void layout(bool withOpacity);
     static void packedChunkLayout();
-    void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
+    void drawRanges(const GLsizei* counts, const void* const* offsets, std::size_t ranges,
                     float opacity, int& calls);
 
     std::unordered_map<const engine::ChunkSource*, GpuChunk> chunks_;
@@ -70,6 +75,14 @@ class MergedDraws {
     std::vector<std::pair<float, std::size_t>> order_;  // distance, chunk
     std::vector<GLsizei> counts_, fadedCounts_;
     std::vector<const void*> offsets_, fadedOffsets_;
+    // The ranges held back for drawHeldGround, and each chunk's share of them.
+    struct HeldGround {
+        GLuint vao;
+        std::size_t first, count;
+    };
+    std::vector<GLsizei> groundCounts_;
+    std::vector<const void*> groundOffsets_;
+    std::vector<HeldGround> heldGround_;
 };
 
 // Per-vertex attribute slots shared with the mesh program.

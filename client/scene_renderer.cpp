@@ -545,6 +545,9 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     bool blending = false;
     for (const Slice& s : slices_) {
         if (s.batch->color.a < 1.0f && !blending) {
+            // The ground goes after everything opaque that stands on it, before what is seen
+            // through.
+            calls += merged_.drawHeldGround();
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
@@ -556,6 +559,7 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
     }
+    if (!blending) calls += merged_.drawHeldGround();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
