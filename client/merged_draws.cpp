@@ -130,19 +130,20 @@ void MergedDraws::drawRanges(const GLsizei* counts, const void* const* offsets,
     calls += static_cast<int>(ranges);
 }
 
-int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
-                            const ViewVolume& view, bool depthOnly,
-                            const engine::DrawSnapshot::View* fadeFor, float fadedOpacity) {
-    int calls = 0;
+void MergedDraws::gather(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                         const ViewVolume& view, bool castersOnly,
+                         const engine::DrawSnapshot::View* fadeFor) {
     auto offset = [](std::uint32_t index) {
         return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(index) *
                                              sizeof(std::uint32_t));
     };
+    for (PartRanges& p : parts_) {
+        p.counts.clear();
+        p.offsets.clear();
+        p.shares.clear();
+    }
     // Nearest first for a camera: what they hide fails the depth test before it is shaded.
     order_.clear();
-    groundCounts_.clear();
-    groundOffsets_.clear();
-    heldGround_.clear();
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         // Kept on the GPU while the engine keeps it, in view or not.
@@ -160,54 +161,66 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (const auto& [away, i] : order_) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         const engine::ChunkTriangles& t = *c.triangles;
-        const std::uint32_t end = depthOnly ? t.casterCount : t.indexCount;
+        const std::uint32_t end = castersOnly ? t.casterCount : t.indexCount;
         if (end == 0) continue;
         const GpuChunk& g = upload(c);
-        counts_.clear();
-        offsets_.clear();
-        fadedCounts_.clear();
-        fadedOffsets_.clear();
-        const std::size_t groundFirst = groundCounts_.size();
-        // Only the members in view, in as few runs as they allow; the buildings in the way go
-        // into the runs drawn thinned out, the ground into those held back.
-        std::uint32_t wholeEnd = UINT32_MAX, fadedEnd = UINT32_MAX, groundEnd = UINT32_MAX;
+        std::array<std::size_t, kParts> firsts{};
+        for (int k = 0; k < kParts; ++k) firsts[k] = parts_[k].counts.size();
+        // Only the members in view, in as few runs as they allow.
+        std::array<std::uint32_t, kParts> runEnds;
+        runEnds.fill(UINT32_MAX);
         for (const engine::ChunkTriangles::Piece& p : t.pieces) {
             if (p.first >= end) break;
             if (!view.touchesBox(p.boundsMin, p.boundsMax)) continue;
-            const bool faded =
-                fadeFor && fadeFor->subject && p.fades &&
-                blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject);
-            const bool ground = fadeFor && !faded && (p.first >= t.casterCount || liesFlat(p));
-            std::vector<GLsizei>& counts = ground ? groundCounts_ : faded ? fadedCounts_ : counts_;
-            std::vector<const void*>& offsets =
-                ground ? groundOffsets_ : faded ? fadedOffsets_ : offsets_;
-            std::uint32_t& runEnd = ground ? groundEnd : faded ? fadedEnd : wholeEnd;
+            Part part = Part::Plain;
+            if (fadeFor) {
+                const engine::Surface surface = c.source->parts[p.part].surface;
+                if (fadeFor->subject && p.fades &&
+                    blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject))
+                    part = Part::InTheWay;
+                else if (surface == engine::Surface::Windows)
+                    part = Part::Buildings;
+                else if (surface != engine::Surface::Plain)
+                    part = Part::Other;
+                else if (p.first >= t.casterCount || liesFlat(p))
+                    part = Part::Ground;
+            }
+            PartRanges& ranges = parts_[static_cast<std::size_t>(part)];
+            std::uint32_t& runEnd = runEnds[static_cast<std::size_t>(part)];
             if (runEnd == p.first) {
-                counts.back() += static_cast<GLsizei>(p.count);
+                ranges.counts.back() += static_cast<GLsizei>(p.count);
             } else {
-                counts.push_back(static_cast<GLsizei>(p.count));
-                offsets.push_back(offset(p.first));
+                ranges.counts.push_back(static_cast<GLsizei>(p.count));
+                ranges.offsets.push_back(offset(p.first));
             }
             runEnd = p.first + p.count;
         }
-        drawRanges(counts_.data(), offsets_.data(), counts_.size(), 1.0f, calls);
-        drawRanges(fadedCounts_.data(), fadedOffsets_.data(), fadedCounts_.size(), fadedOpacity,
-                   calls);
-        if (groundCounts_.size() > groundFirst)
-            heldGround_.push_back({g.vao, groundFirst, groundCounts_.size() - groundFirst});
+        for (int k = 0; k < kParts; ++k)
+            if (parts_[k].counts.size() > firsts[k])
+                parts_[k].shares.push_back({g.vao, firsts[k], parts_[k].counts.size() - firsts[k]});
+    }
+}
+
+void MergedDraws::gatherChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                               const ViewVolume& view, const engine::DrawSnapshot::View& fadeFor) {
+    gather(chunks, view, false, &fadeFor);
+}
+
+int MergedDraws::drawPart(Part part, float opacity) {
+    int calls = 0;
+    const PartRanges& ranges = parts_[static_cast<std::size_t>(part)];
+    for (const PartRanges::Share& s : ranges.shares) {
+        glBindVertexArray(s.vao);
+        drawRanges(ranges.counts.data() + s.first, ranges.offsets.data() + s.first, s.count,
+                   opacity, calls);
     }
     return calls;
 }
 
-int MergedDraws::drawHeldGround() {
-    int calls = 0;
-    for (const HeldGround& h : heldGround_) {
-        glBindVertexArray(h.vao);
-        drawRanges(groundCounts_.data() + h.first, groundOffsets_.data() + h.first, h.count, 1.0f,
-                   calls);
-    }
-    heldGround_.clear();
-    return calls;
+int MergedDraws::drawShadowCasters(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                                   const ViewVolume& view) {
+    gather(chunks, view, true, nullptr);
+    return drawPart(Part::Plain);
 }
 
 void MergedDraws::forgetUnused() {

@@ -4,6 +4,7 @@
 // apart, thinned out) and
 // the small moving things (people, animals, limbs) merged each frame into one stream, so that
 // many models with few copies do not cost a draw each.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -25,16 +26,23 @@ class MergedDraws {
     MergedDraws(const MergedDraws&) = delete;
     MergedDraws& operator=(const MergedDraws&) = delete;
 
-    // The chunks that touch the view; only what casts a shadow for the sun's pass. With a
-    // view to fade for, nearest first, and the buildings standing between its eye and its subject
-    // are drawn at `fadedOpacity`; what lies flat (the terrain, pavements, lots) is held back for
-    // drawHeldGround. Returns the draw calls made.
-    int drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
-                   bool depthOnly, const engine::DrawSnapshot::View* fadeFor, float fadedOpacity);
-    // The ground the last drawChunks held back. Drawn after everything that stands on it, the
-    // ground's pixels under a building, a car or a street fail the depth test before they are
-    // shaded: drawn first, each of them was shaded twice.
-    int drawHeldGround();
+    // What a camera's pass draws of the chunks, in this order: buildings (the windowed surface)
+    // and plain things standing, then those of other surfaces and the buildings in the way
+    // (thinned out), then what lies flat (the terrain, pavements, lots) once everything standing
+    // on it is drawn, so that the ground's pixels under a building, a car or a street fail the
+    // depth test before they are shaded. Each is drawn by a program made for it.
+    enum class Part { Buildings, Plain, Other, InTheWay, Ground };
+    static constexpr int kParts = 5;
+
+    // Sorts the members of the chunks that touch the view into their parts, nearest chunk first;
+    // a building standing between the view's eye and its subject goes into InTheWay.
+    void gatherChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                      const ViewVolume& view, const engine::DrawSnapshot::View& fadeFor);
+    // Draws one part of what gatherChunks sorted, at `opacity`. Returns the draw calls made.
+    int drawPart(Part part, float opacity = 1.0f);
+    // For the sun's pass: what casts a shadow of the chunks that touch its view, in one go.
+    int drawShadowCasters(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                          const ViewVolume& view);
     // Frees the chunks not drawn since the last call.
     void forgetUnused();
 
@@ -64,6 +72,9 @@ class MergedDraws {
     static void packedChunkLayout();
     void drawRanges(const GLsizei* counts, const void* const* offsets, std::size_t ranges,
                     float opacity, int& calls);
+    // Members in view into parts_ (all into Plain when `fadeFor` is null: the sun's pass).
+    void gather(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
+                bool castersOnly, const engine::DrawSnapshot::View* fadeFor);
 
     std::unordered_map<const engine::ChunkSource*, GpuChunk> chunks_;
     GLuint streamVao_ = 0, streamBuffer_ = 0;
@@ -73,16 +84,17 @@ class MergedDraws {
                        std::pair<std::shared_ptr<const engine::Mesh>, std::vector<engine::Color>>>
         linear_;
     std::vector<std::pair<float, std::size_t>> order_;  // distance, chunk
-    std::vector<GLsizei> counts_, fadedCounts_;
-    std::vector<const void*> offsets_, fadedOffsets_;
-    // The ranges held back for drawHeldGround, and each chunk's share of them.
-    struct HeldGround {
-        GLuint vao;
-        std::size_t first, count;
+    // One part's runs of index lists, and each chunk's share of them.
+    struct PartRanges {
+        struct Share {
+            GLuint vao;
+            std::size_t first, count;
+        };
+        std::vector<GLsizei> counts;
+        std::vector<const void*> offsets;
+        std::vector<Share> shares;
     };
-    std::vector<GLsizei> groundCounts_;
-    std::vector<const void*> groundOffsets_;
-    std::vector<HeldGround> heldGround_;
+    std::array<PartRanges, kParts> parts_;
 };
 
 // Per-vertex attribute slots shared with the mesh program.
