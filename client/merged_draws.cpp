@@ -114,8 +114,8 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
     return g;
 }
 
-void MergedDraws::drawRanges(const GLsizei* counts, const void* const* offsets,
-                             std::size_t ranges, float opacity, int& calls) {
+void MergedDraws::drawRanges(const GLsizei* counts, const void* const* offsets, std::size_t ranges,
+                             float opacity, int& calls) {
     if (ranges == 0) return;
     identityInstance(opacity);
     if (epoxy_is_desktop_gl()) {

@@ -74,8 +74,7 @@ void MeshPrograms::setValues(GLuint program, const MeshViewValues& v) {
     auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
     glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, &v.viewProjection[0][0]);
     glUniformMatrix4fv(at("uSunViewProjection"), 1, GL_FALSE, &v.sunViewProjection[0][0]);
-    glUniform3f(at("uLightDirection"), v.lightDirection.x, v.lightDirection.y,
-                v.lightDirection.z);
+    glUniform3f(at("uLightDirection"), v.lightDirection.x, v.lightDirection.y, v.lightDirection.z);
     linearUniform(at("uLightColor"), v.lightColor);
     linearUniform(at("uSkyAmbient"), v.skyAmbient);
     linearUniform(at("uGroundAmbient"), v.groundAmbient);

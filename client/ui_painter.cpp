@@ -73,8 +73,8 @@ UiPainter::UiPainter(FontAtlas font) : font_(std::move(font)) {
     std::vector<std::uint8_t> pixels = font_.pixels();
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h + kSolidRows), 255);
     glyphV_ = static_cast<float>(h) / static_cast<float>(h + kSolidRows);
-    solidUv_ = {0.5f, (static_cast<float>(h) + 0.5f * kSolidRows) /
-                          static_cast<float>(h + kSolidRows)};
+    solidUv_ = {0.5f,
+                (static_cast<float>(h) + 0.5f * kSolidRows) / static_cast<float>(h + kSolidRows)};
     glGenTextures(1, &fontTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
@@ -121,7 +121,8 @@ void UiPainter::begin(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const auto w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+    const auto w = static_cast<float>(std::max(width, 1)),
+               h = static_cast<float>(std::max(height, 1));
     glUseProgram(pictureProgram_);
     glUniform2f(pictureScreenAt_, w, h);
     glUseProgram(coverageProgram_);
