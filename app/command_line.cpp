@@ -94,6 +94,14 @@ std::string screenshotProblem(const fs::path& file) {
     return {};
 }
 
+std::optional<std::pair<int, int>> levelRangeOf(const std::string& text) {
+    const auto dash = text.find('-');
+    auto first = wholeNumberIn(text.substr(0, dash), 1, 10);
+    auto last = dash == std::string::npos ? first : wholeNumberIn(text.substr(dash + 1), 1, 10);
+    if (!first || !last || *first > *last) return std::nullopt;
+    return std::pair{static_cast<int>(*first), static_cast<int>(*last)};
+}
+
 long long framesToRun(const Options& o) {
     if (o.frames) return *o.frames;
     const double seconds = o.seconds.value_or(10.0);
@@ -106,8 +114,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     Options& o = r.options;
     CLI::App cli{"Stomptown: steer a giant creature through a city and wreck it.", "stomptown"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
+    cli.add_flag("--console", o.console,
+                 "Headless: read debug console commands from standard input, one a line, each "
+                 "answered on one line (tree, get, set, call, key, timescale, scene, frames, "
+                 "hash, quit); frames run only when asked (in the window, F1 opens the console)");
     // Taken as text and checked below, so that the messages state the limits plainly.
-    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot;
+    std::string scene, seconds, frames, seed, fps, dataDir, input, window, screenshot, record,
+        replay;
     auto* sceneOpt =
         cli.add_option(
                "--scene", scene,
@@ -149,6 +162,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
                                     "Scripted input: lines of '<seconds> axis|button <name> "
                                     "<value>'")
                          ->type_name("FILE");
+    auto* recordOpt = cli.add_option("--record", record,
+                                     "Write every input the run takes, frame by frame, to a "
+                                     "journal that --replay plays back")
+                          ->type_name("FILE");
+    auto* replayOpt = cli.add_option("--replay", replay,
+                                     "Play a journal back, headless or in the window, to the same "
+                                     "state (its scene, seed, saved progress and input)")
+                          ->type_name("FILE");
+    recordOpt->excludes(replayOpt);
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                          "Save the last frame as a PNG and exit (after --frames, "
@@ -182,6 +204,29 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
     cli.add_flag("-v,--verbose", o.verbose,
                  "Show the game's working lines (debug) in the terminal too; they always go to "
                  "stomptown.log in the data folder");
+
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Headless: the bot plays the challenge levels from the first screen on, one "
+                 "line per level; exit 0 when it cleared them all");
+    auto* familyOpt = cli.add_option("--family", o.autoplayFamilies,
+                                     "Autoplay: the families it plays (default all three)")
+                          ->type_name("dinosaur|gorilla|snake")
+                          ->check(CLI::IsMember({"dinosaur", "gorilla", "snake"}));
+    std::string levels, levelSeconds;
+    auto* levelsOpt =
+        cli.add_option("--levels", levels, "Autoplay: the levels it plays, A-B (default 1-10)")
+            ->type_name("A-B");
+    auto* cityOpt =
+        cli.add_option("--city", o.autoplayCity, "Autoplay: the city it plays in (default first)")
+            ->type_name("first|second")
+            ->check(CLI::IsMember({"first", "second"}));
+    auto* levelSecondsOpt =
+        cli.add_option("--level-seconds", levelSeconds,
+                       "Autoplay: simulated seconds one try of a level may take (default 240)")
+            ->type_name("S");
+    auto* triesOpt = cli.add_option("--tries", o.levelTries,
+                                    "Autoplay: tries a level gets before the run stops (default 3)")
+                         ->check(CLI::Range(1, 100));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -231,6 +276,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         if (!size)
             return refuse(fmt::format("--window needs a size like 1280x720, each side {} to {}",
                                       kMinWindowSide, kMaxWindowSide));
+        o.windowGiven = true;
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
@@ -244,10 +290,68 @@ ParseResult parseCommandLine(const std::vector<std::string>& args,
         o.screenshot = screenshot;
     }
 
+    if (recordOpt->count() > 0) {
+        if (std::string why = screenshotProblem(record); !why.empty())
+            return refuse("cannot write the journal to '" + record + "': " + why);
+        o.record = record;
+    }
+    if (replayOpt->count() > 0) {
+        if (replay.empty()) return refuse("--replay needs a file");
+        // The journal says where the run starts and what it is given.
+        const std::pair<CLI::Option*, const char*> fixed[] = {
+            {sceneOpt, "--scene"}, {seedOpt, "--seed"},       {inputOpt, "--input"},
+            {fpsOpt, "--fps"},     {secondsOpt, "--seconds"}, {framesOpt, "--frames"}};
+        for (const auto& [opt, name] : fixed)
+            if (opt->count() > 0)
+                return refuse(std::string(name) +
+                              " cannot go with --replay: the journal gives the scene, the seed, "
+                              "the frames and the input");
+        if (o.ads) return refuse("--ads cannot go with --replay: the journal gives the ads");
+        if (o.quality)
+            return refuse("--quality cannot go with --replay: the journal gives the quality");
+        if (o.autoplay)
+            return refuse("--autoplay cannot go with --replay: the journal gives the input");
+        o.replay = replay;
+    }
+    if (o.console && o.autoplay) return refuse("--console and --autoplay do not go together");
+    if (o.console && (o.record || o.replay))
+        return refuse(
+            "--console cannot go with --record or --replay: its commands change the game "
+            "outside its input, which a journal holds");
+    if (o.console && !o.headless)
+        return refuse("--console needs --headless (in the window, F1 opens the console)");
+    if (o.console && (secondsOpt->count() > 0 || framesOpt->count() > 0))
+        return refuse(
+            "--console runs frames when told ('frames N'); leave out --seconds and "
+            "--frames");
+    const bool autoplayOptions = familyOpt->count() + levelsOpt->count() + cityOpt->count() +
+                                     levelSecondsOpt->count() + triesOpt->count() >
+                                 0;
+    if (autoplayOptions && !o.autoplay)
+        return refuse("--family, --levels, --city, --level-seconds and --tries go with --autoplay");
+    if (o.autoplay && !o.headless) return refuse("--autoplay needs --headless");
+    if (o.autoplay && (secondsOpt->count() > 0 || framesOpt->count() > 0 || inputOpt->count() > 0 ||
+                       sceneOpt->count() > 0))
+        return refuse(
+            "--autoplay plays from the first screen until the levels are played; it "
+            "takes no --scene, --seconds, --frames or --input");
+    if (levelsOpt->count() > 0) {
+        auto range = levelRangeOf(levels);
+        if (!range) return refuse("--levels needs A-B with 1 <= A <= B <= 10, e.g. 1-10 or 4-4");
+        o.firstLevel = range->first;
+        o.lastLevel = range->second;
+    }
+    if (levelSecondsOpt->count() > 0) {
+        auto s = numberIn(levelSeconds, 1.0, kMaxSeconds);
+        if (!s) return refuse(fmt::format("--level-seconds must be between 1 and {}", kMaxSeconds));
+        o.levelSeconds = *s;
+    }
+
     o.sceneGiven = sceneOpt->count() > 0;
     if (o.sceneGiven && scene.empty()) return refuse("--scene needs a number or a name");
     const std::string wanted =
-        o.sceneGiven ? scene : (o.headless ? kHeadlessStartScene : kWindowStartScene);
+        o.sceneGiven ? scene
+                     : (o.headless && !o.autoplay ? kHeadlessStartScene : kWindowStartScene);
     const auto* entry = findScene(scenes, wanted);
     if (!entry)
         return refuse(fmt::format("no scene '{}' in the build list (scenes: {})", wanted,

@@ -37,10 +37,14 @@ struct Options {
     int fps = 60;
     // Scripted input (see input_file.hpp).
     std::optional<std::filesystem::path> inputScript;
+    // Journals (see journal_run.hpp): write every input the run takes, or play one back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     bool sceneGiven = false;
     // The window client.
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowGiven = false;
     bool fullscreen = false;
     // The OpenGL flavour: the desktop's core profile 3.3, or OpenGL ES 3.0 as on phones.
     bool glEs = false;
@@ -55,6 +59,17 @@ struct Options {
     bool noUi = false;
     // The terminal shows the debug lines too (they always go to the log file).
     bool verbose = false;
+    // Headless: commands from standard input, one a line, each answered on one line; frames
+    // run only when a command asks.
+    bool console = false;
+    // The autoplay bot (headless): the families (all three when empty), the levels and the city
+    // it plays, the simulated seconds a try of a level may take and the tries a level gets.
+    bool autoplay = false;
+    std::vector<std::string> autoplayFamilies;
+    int firstLevel = 1, lastLevel = 10;
+    std::string autoplayCity = "first";
+    double levelSeconds = 240.0;
+    int levelTries = 3;
 };
 
 struct ParseResult {
@@ -71,6 +86,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const engine:
 // Frames a headless run lasts: --frames, else --seconds (10 unless given) at --fps, at least
 // one. Within kMaxFrames for any options that parsed.
 long long framesToRun(const Options& options);
+
+// "A-B" (or one level "A") as the first and last challenge level, each 1 to 10, A <= B.
+std::optional<std::pair<int, int>> levelRangeOf(const std::string& text);
 
 // "WxH" as a width and a height in pixels (each kMinWindowSide to kMaxWindowSide).
 std::optional<std::pair<int, int>> windowSizeOf(const std::string& text);

@@ -9,6 +9,7 @@
 #endif
 
 #include "client/audio_output.hpp"
+#include "client/debug_console.hpp"
 #include "client/display.hpp"
 #include "client/event_feeder.hpp"
 #include "client/frame_pacer.hpp"
@@ -26,6 +27,7 @@
 #include "engine/render/draw_snapshot.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_registry.hpp"
 #include "engine/ui/ui_snapshot.hpp"
@@ -106,8 +108,11 @@ int App::run(std::ostream& out, std::ostream& err) {
         err << "stomptown: " << e.what() << "\n";
         return 1;
     }
+    DebugConsole console(engine_, options_.console, wo.glEs, options_.log);
     AudioOutput audio(mixerOf(engine_));
     EventFeeder feeder(engine_);
+    const bool replaying = static_cast<bool>(options_.replayFrame);
+    feeder.setFeeding(!replaying);
     FrameStats stats;
     engine::DrawSnapshot snapshot;
     engine::UiSnapshot ui;
@@ -127,13 +132,19 @@ int App::run(std::ostream& out, std::ostream& err) {
         window->drawableSize(dw, dh);
         feeder.setSizes({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
-        engine_.require<engine::UiInput>().setScreenSize(dw, dh);
+        // A replay's screen is the recorded one: the layout and what is in view depend on it.
+        if (!replaying) engine_.require<engine::UiInput>().setScreenSize(dw, dh);
 
         if (options_.beforeFrame) options_.beforeFrame(frame);
         quality.apply(engine_.service<engine::Platform>());
         bool saveShot = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (isConsoleKey(e)) {
+                console.toggle(window->handle());
+                continue;
+            }
+            if (console.takes(e)) continue;
             switch (feeder.handle(e)) {
                 case WindowAction::Quit:
                     running = false;
@@ -158,7 +169,14 @@ int App::run(std::ostream& out, std::ostream& err) {
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - lastTick).count();
         lastTick = now;
-        engine_.frame(automated ? 1.0f / 60.0f : static_cast<float>(real));
+        float seconds = automated ? 1.0f / 60.0f : static_cast<float>(real);
+        if (replaying) {
+            const std::optional<float> recorded = options_.replayFrame();
+            if (!recorded) break;
+            seconds = *recorded;
+        }
+        if (options_.onFrame) options_.onFrame(seconds);
+        engine_.frame(seconds);
         ++frame;
 
         // Both snapshots are taken here, once the frame's state is final: drawing reads only them.
@@ -184,12 +202,21 @@ int App::run(std::ostream& out, std::ostream& err) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (options_.drawUi) {
-            calls += painter->paint(ui, dw, dh);
+            // A replay's UI is laid out for the recorded screen (the reference one when the
+            // recording had none): it is stretched over the window.
+            engine::Vec2 layout(0.0f);
+            if (replaying && registry)
+                layout = registry->hasScreenSize()
+                             ? engine::Vec2(static_cast<float>(registry->screenWidth()),
+                                            static_cast<float>(registry->screenHeight()))
+                             : engine::Canvas::kReferenceResolution;
+            calls += painter->paint(ui, dw, dh, layout);
             // Over every scene until a write succeeds again (the store retries by itself).
             if (const auto* store = engine_.service<engine::PrefsStore>();
                 store && !store->allSaved())
                 calls += painter->paintNotice(store->unsavedNotice(), dw, dh);
         }
+        console.draw();
         if (overlay) {
             const int shown = stats.drawCalls();
             calls += painter->paintOverlay(
@@ -219,7 +246,7 @@ int App::run(std::ostream& out, std::ostream& err) {
                 FramePacer::chooseRate(settings ? settings->targetFrameRate() : -1, refreshRate));
             pacer.wait();
         }
-        if (finalFrame) running = false;
+        if (finalFrame || console.quitAsked()) running = false;
         if (const auto* platform = engine_.service<engine::Platform>();
             platform && platform->isQuitRequested()) {
             exitCode = platform->exitCode();

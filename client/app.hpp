@@ -8,7 +8,9 @@
 #include <ostream>
 
 #include "client/font_atlas.hpp"
+#include "client/log_history.hpp"
 #include "client/window.hpp"
+#include "engine/console/console.hpp"
 #include "engine/core/engine.hpp"
 
 namespace client {
@@ -32,8 +34,18 @@ struct AppOptions {
     // Called before each frame's events are read, with the number of frames run so far
     // (automated walks push their clicks here).
     std::function<void(long long frame)> beforeFrame;
+    // What F1's debug console knows of the game (its saved keys).
+    engine::ConsoleSettings console;
+    // The log lines its Log page shows, kept since the run began (null: since the window opened).
+    std::shared_ptr<LogHistory> log;
     // Called once the window's OpenGL context is up, with its renderer string (GL_RENDERER).
     std::function<void(const std::string& renderer)> onRenderer;
+    // A recording: called with each frame's seconds just before the engine runs it.
+    std::function<void(float seconds)> onFrame;
+    // A replay: gives each frame's recorded input to the engine and returns its seconds, or
+    // nothing after the last frame (the loop ends). While set, the player's keys, pointer and
+    // window size do not reach the game (the window still closes, F3 and F12 still work).
+    std::function<std::optional<float>()> replayFrame;
 };
 
 class App {

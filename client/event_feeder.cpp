@@ -41,7 +41,29 @@ void EventFeeder::openController(int deviceIndex) {
     engine::log().info("game pad: {}", SDL_GameControllerName(pad_));
 }
 
+namespace {
+
+// What a replay still answers: closing the window, the overlay and screenshots. A scene rebuild
+// (F5) would change what the recording played, so it is left out.
+WindowAction watcherAction(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return WindowAction::Quit;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+        return WindowAction::Quit;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (e.key.keysym.scancode == SDL_SCANCODE_F3) return WindowAction::ToggleOverlay;
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12) return WindowAction::SaveScreenshot;
+    }
+    return WindowAction::None;
+}
+
+}  // namespace
+
+bool isConsoleKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F1;
+}
+
 WindowAction EventFeeder::handle(const SDL_Event& e) {
+    if (!feeding_) return watcherAction(e);
     engine::Input& input = engine_->require<engine::Input>();
     engine::UiInput& ui = engine_->require<engine::UiInput>();
     switch (e.type) {

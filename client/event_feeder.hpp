@@ -20,6 +20,9 @@ enum class WindowAction { None, Quit, ToggleOverlay, SaveScreenshot, ReloadScene
 engine::Vec2 windowToUi(engine::Vec2 windowPoint, engine::Vec2 windowSize,
                         engine::Vec2 drawableSize);
 
+// F1 pressed: it opens and closes the debug console, whatever has the keyboard.
+bool isConsoleKey(const SDL_Event& event);
+
 class EventFeeder {
   public:
     explicit EventFeeder(engine::Engine& engine) : engine_(&engine) {}
@@ -31,6 +34,9 @@ class EventFeeder {
     void setSizes(engine::Vec2 windowSize, engine::Vec2 drawableSize);
 
     WindowAction handle(const SDL_Event& event);
+
+    // While off (a replay), events only give their window actions: nothing reaches the game.
+    void setFeeding(bool on) { feeding_ = on; }
 
   private:
     int fingerPointer(SDL_FingerID finger);
@@ -46,6 +52,7 @@ class EventFeeder {
     int nextPointer_ = 1;
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID padId_ = -1;
+    bool feeding_ = true;
 };
 
 }  // namespace client

@@ -112,7 +112,7 @@ UiPainter::~UiPainter() {
     glDeleteProgram(pictureProgram_);
 }
 
-void UiPainter::begin(int width, int height) {
+void UiPainter::begin(int width, int height, engine::Vec2 layout) {
     calls_ = 0;
     vertices_.clear();
     picture_ = nullptr;
@@ -121,8 +121,11 @@ void UiPainter::begin(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const auto w = static_cast<float>(std::max(width, 1)),
-               h = static_cast<float>(std::max(height, 1));
+    // Points are placed on a screen of the layout's size, which the viewport stretches over
+    // the window's.
+    const bool laidOut = layout.x > 0.0f && layout.y > 0.0f;
+    const float w = laidOut ? layout.x : static_cast<float>(std::max(width, 1)),
+                h = laidOut ? layout.y : static_cast<float>(std::max(height, 1));
     glUseProgram(pictureProgram_);
     glUniform2f(pictureScreenAt_, w, h);
     glUseProgram(coverageProgram_);
@@ -312,7 +315,11 @@ void UiPainter::paintItem(const engine::UiSnapshot::Item& item) {
 }
 
 int UiPainter::paint(const engine::UiSnapshot& ui, int width, int height) {
-    begin(width, height);
+    return paint(ui, width, height, engine::Vec2(0.0f));
+}
+
+int UiPainter::paint(const engine::UiSnapshot& ui, int width, int height, engine::Vec2 layout) {
+    begin(width, height, layout);
     for (const engine::UiSnapshot::Item& item : ui.items) paintItem(item);
     return end();
 }

@@ -32,6 +32,9 @@ class UiPainter {
 
     // The UI of one frame for a screen of this size. Returns the draw calls.
     int paint(const engine::UiSnapshot& ui, int width, int height);
+    // The same for a UI laid out for a screen of `layout` size, scaled to fill this one (a
+    // replay's UI keeps the recorded screen whatever the window).
+    int paint(const engine::UiSnapshot& ui, int width, int height, engine::Vec2 layout);
     // Lines of text in the top-left corner on a dark plate (the F3 overlay).
     int paintOverlay(const std::vector<std::string>& lines, int width, int height);
     // One line at the bottom centre on a dark plate, over every scene (a lasting notice such
@@ -46,7 +49,7 @@ class UiPainter {
         std::uint8_t rgba[4];
     };
 
-    void begin(int width, int height);
+    void begin(int width, int height, engine::Vec2 layout = engine::Vec2(0.0f));
     int end();
     void flush();
     // Pictures and the rest (solid shapes, text) are drawn by programs of their own.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the package's pictures with the game itself: the icon scene at each icon size and a
-# screenshot of the first city. Needs a display: run it under xvfb-run.
+# screenshot of the first city. Needs a display: run it under scripts/virtual_display.sh.
 #   render_art.sh GAME OUT_DIR
 set -euo pipefail
 game=$1

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(command_line prefs_open scene_file)
+((${#targets[@]})) || targets=(command_line journal prefs_open scene_file)
 
 scripts/setup.sh fuzz
 findings=build/fuzz/findings

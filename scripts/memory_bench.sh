@@ -17,7 +17,7 @@ peak_kb() {
     data="$(mktemp -d)"
     report="$(mktemp)"
     SDL_AUDIODRIVER=dummy taskset -c "${STOMPTOWN_CORES:-0-2}" \
-        xvfb-run -a -s "-screen 0 1280x720x24" \
+        scripts/virtual_display.sh 1280x720x24 \
         /usr/bin/time -f "%M" -o "$report" "$exe" --scene "$1" --quality "$2" --frames 60 \
         --data-dir "$data" >/dev/null 2>&1
     cat "$report"

@@ -15,7 +15,7 @@ for scene in sandbox FirstCity SecondCity; do
             # A folder of its own: a game already running on the default one refuses to start.
             data="$(mktemp -d)"
             runs+=("$(SDL_AUDIODRIVER=dummy taskset -c "${STOMPTOWN_CORES:-0-2}" \
-                xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --scene "$scene" \
+                scripts/virtual_display.sh 1280x720x24 "$exe" --scene "$scene" \
                 --quality "$quality" --frames 600 --seed 1 --input scripts/input/start.txt \
                 --data-dir "$data" 2>/dev/null | tail -1)")
             rm -rf "$data"

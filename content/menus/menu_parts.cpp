@@ -1,5 +1,6 @@
 #include "content/menus/menu_parts.hpp"
 
+#include "content/menus/coin_sprite.hpp"
 #include "content/menus/menu_backdrop.hpp"
 #include "content/menus/showroom_models.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -108,6 +109,7 @@ void addMenuAssets(engine::AssetLibrary& assets) {
                                   engine::toneClip("click", 880.0f, 0.06f, 0.35f, 0.03f));
     assets.add<engine::AudioClip>("MenuBrowse",
                                   engine::toneClip("browse", 660.0f, 0.05f, 0.3f, 0.03f));
+    assets.add<engine::Sprite>("Coin", coinSprite());
 }
 
 }  // namespace content::menus

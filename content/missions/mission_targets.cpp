@@ -29,6 +29,9 @@ using engine::Vec3;
 
 constexpr Color kSignal{0.35f, 1.0f, 0.3f, 1};
 constexpr Vec3 kBusSize{2.6f, 3.2f, 10.0f};
+// The bus's solid block stands up to the foot of its roof beacon: a full-grown dinosaur's head
+// passes just over the roof itself.
+constexpr float kBusBlockHeight = 3.8f;
 constexpr Vec3 kBuildingSize{8.0f, 14.0f, 8.0f};
 
 // The model stretched to the box `size` standing on the parent's origin.
@@ -45,11 +48,11 @@ void fittedModel(engine::Scene& s, GameObject& parent, const std::string& name,
 // What buses and buildings share: the standing body, the wobble, the signal and the marker.
 template <class Target>
 Target& target(engine::Scene& s, GameObject& group, const Place& place, const std::string& name,
-               const Vec3& size, const models::MeshPtr& look) {
+               const Vec3& size, const models::MeshPtr& look, float blockHeight) {
     GameObject& o = s.createObject(distinctChildName(group, name), &group);
     o.transform().setPositionAndRotation(place.position, place.rotation);
     fittedModel(s, o, name + "Body", look, size);
-    o.addComponent<engine::MeshCollider>(models::boxShell(size));
+    o.addComponent<engine::MeshCollider>(models::boxShell({size.x, blockHeight, size.z}));
     o.addComponent<engine::Rigidbody>().setIsKinematic(true);
     auto& wobble = o.addComponent<engine::RotationTween>();
     wobble.axis = {0, 0, 1};
@@ -92,7 +95,7 @@ Place placeOf(const GameObject& marker) {
 
 game::MissionTargetBus& signalBus(engine::Scene& s, GameObject& group, const Place& place) {
     return target<game::MissionTargetBus>(s, group, place, "SignalBus", kBusSize,
-                                          models::bus({0.95f, 0.8f, 0.1f, 1}));
+                                          models::bus({0.95f, 0.8f, 0.1f, 1}), kBusBlockHeight);
 }
 
 game::MissionTargetBuilding& signalBuilding(engine::Scene& s, GameObject& group,
@@ -101,7 +104,7 @@ game::MissionTargetBuilding& signalBuilding(engine::Scene& s, GameObject& group,
     style.floors = 4;
     style.width = style.depth = kBuildingSize.x;
     return target<game::MissionTargetBuilding>(s, group, place, "SignalBuilding", kBuildingSize,
-                                               models::tower(style));
+                                               models::tower(style), kBuildingSize.y);
 }
 
 MissionTargets placeMissionTargets(engine::Scene& s, const std::array<GameObject*, kGroups>& groups,

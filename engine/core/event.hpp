@@ -33,6 +33,11 @@ class Event {
             Call{Handle<Component>(target), std::move(method), std::move(argument)});
     }
     void removeAllListeners() { entries_.clear(); }
+    // Removes the calls wired by name (to wire others: the debug console); listeners added in
+    // code stay.
+    void removeCalls() {
+        std::erase_if(entries_, [](const auto& e) { return std::holds_alternative<Call>(e); });
+    }
     std::size_t listenerCount() const { return entries_.size(); }
     // The calls wired by name, in order.
     std::vector<Call> calls() const {

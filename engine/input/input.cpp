@@ -229,23 +229,27 @@ bool Input::hasOnScreenControl(std::string_view name) const {
 
 void Input::setKey(Key key, bool down) {
     if (key >= Key::Count) return;
+    if (tap_) tap_->key(key, down);
     beforeChange();
     keys_[static_cast<std::size_t>(key)].set(down);
 }
 
 void Input::setPadButton(PadButton button, bool down) {
     if (button >= PadButton::Count) return;
+    if (tap_) tap_->padButton(button, down);
     beforeChange();
     padButtons_[static_cast<std::size_t>(button)].set(down);
 }
 
 void Input::setPadAxis(PadAxis axis, float value) {
     if (axis >= PadAxis::Count) return;
+    if (tap_) tap_->padAxis(axis, value);
     beforeChange();
     padAxesLive_[static_cast<std::size_t>(axis)] = std::isfinite(value) ? value : 0.0f;
 }
 
 void Input::releaseAll() {
+    if (tap_) tap_->releaseAll();
     beforeChange();
     for (auto& k : keys_) k.set(false);
     for (auto& b : padButtons_) b.set(false);
@@ -259,12 +263,17 @@ void Input::setPadDeadZone(float deadZone) {
 // ---------------------------------------------------------------- scripts
 
 void Input::playScript(InputScript script) {
+    if (tap_) tap_->playScript(script);
+    // A script handed over during a frame starts from the next one, as every change does.
+    beforeChange();
     pendingScript_ = script.steps();
     scriptPending_ = true;
     scriptStopPending_ = false;
 }
 
 void Input::stopScript() {
+    if (tap_) tap_->stopScript();
+    beforeChange();
     pendingScript_.clear();
     scriptPending_ = false;
     scriptStopPending_ = true;

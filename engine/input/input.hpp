@@ -33,6 +33,7 @@
 #include "engine/input/control_labels.hpp"
 #include "engine/input/input_bindings.hpp"
 #include "engine/input/input_script.hpp"
+#include "engine/input/input_tap.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/input/name_map.hpp"
 #include "engine/input/on_screen_controls.hpp"
@@ -70,7 +71,10 @@ class Input : public Service {
     // Whether the on-screen layer answers at all (from the next frame). A desktop window turns
     // it off when the player uses keys or a pad and on again at the first touch or click, so
     // the names follow whichever device was used last; on by default.
-    void setOnScreenLayerActive(bool active) { onScreenLayerWanted_ = active; }
+    void setOnScreenLayerActive(bool active) {
+        if (tap_) tap_->onScreenLayer(active);
+        onScreenLayerWanted_ = active;
+    }
     bool onScreenLayerActive() const { return onScreenLayerWanted_; }
     bool hasOnScreenControl(std::string_view name) const;
 
@@ -80,7 +84,10 @@ class Input : public Service {
     // pointer. Starts at the keyboard.
     InputDevice lastDevice();
     // A finger touched the screen (the window client calls it; shows from the next frame).
-    void noteTouch() { touchPending_ = true; }
+    void noteTouch() {
+        if (tap_) tap_->touch();
+        touchPending_ = true;
+    }
     // Whether any key, pad button or script-set button went down in this frame.
     bool anyButtonDown();
 
@@ -95,6 +102,10 @@ class Input : public Service {
     float padDeadZone() const { return deadZone_; }
 
     InputBindings& bindings() { return bindings_; }
+
+    // Who hears every raw change and script handed to this service (a journal), or null. The
+    // caller keeps it alive while it is set.
+    void setTap(InputTap* tap) { tap_ = tap; }
 
     // Runs a timeline from the next frame on, replacing any script and the names it set.
     void playScript(InputScript script);
@@ -162,6 +173,7 @@ class Input : public Service {
     bool onScreenLayerWanted_ = true;
     bool onScreenLayerActive_ = true;
     NameSet reported_;
+    InputTap* tap_ = nullptr;
 };
 
 }  // namespace engine

@@ -464,18 +464,35 @@ void NavigationService::syncIn(NavMeshAgent& a) {
 }
 
 void NavigationService::steer(NavMeshAgent& a) {
-    if (a.crowdIndex_ < 0 || !a.hasPath_ || a.stopped_) return;
-    dtCrowdAgent* ca = crowd_->getEditableAgent(a.crowdIndex_);
-    if (!ca->active || ca->state != DT_CROWDAGENT_STATE_WALKING ||
-        ca->targetState != DT_CROWDAGENT_TARGET_VALID)
-        return;
+    if (a.crowdIndex_ < 0) return;
+    dtCrowdAgent& ca = *crowd_->getEditableAgent(a.crowdIndex_);
     bool reachesEnd = false;
-    const float rem = cornerDistance(*ca, reachesEnd);
+    const float rem = cornerDistance(ca, reachesEnd);
+    brake(a, ca, rem, reachesEnd);
+    if (settings_.avoidance == Avoidance::None) return;
+    // Avoidance samples velocities against the neighbours and the walls near by, most of an
+    // agent's cost. With no neighbour (as found by its last move) the corridor already keeps
+    // it on the mesh, so it heads straight for its next corner; a newcomer is seen one move
+    // later, a small part of the time avoidance looks ahead. On the last stretch it stays on:
+    // there the spot may be crowded by those who arrived, and braking leaves little speed to
+    // get round them once they are seen.
+    const bool nearEnd = reachesEnd && rem < a.radius_ * kQueryRadii;
+    if (ca.nneis > 0 || nearEnd)
+        ca.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    else
+        ca.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+}
+
+void NavigationService::brake(NavMeshAgent& a, dtCrowdAgent& ca, float rem, bool reachesEnd) {
+    if (!a.hasPath_ || a.stopped_) return;
+    if (!ca.active || ca.state != DT_CROWDAGENT_STATE_WALKING ||
+        ca.targetState != DT_CROWDAGENT_TARGET_VALID)
+        return;
     // Only a path that truly ends at the destination's polygon counts; a partial one is
     // still being extended by the crowd.
-    const bool complete = reachesEnd && ca->corridor.getLastPoly() == ca->targetRef;
+    const bool complete = reachesEnd && ca.corridor.getLastPoly() == ca.targetRef;
     if (complete && rem <= std::max(a.stoppingDistance_, kArriveEpsilon)) {
-        arrive(a, *ca);
+        arrive(a, ca);
         return;
     }
     float cap = a.speed_;

@@ -109,7 +109,10 @@ class NavigationService : public Service, public std::enable_shared_from_this<Na
     // One crowd step of `h` seconds; agents with a longer update interval move on their turn.
     void step(float h);
     void syncIn(NavMeshAgent& agent);
+    // Before the agent's move: its speed cap near the end and whether it avoids others.
     void steer(NavMeshAgent& agent);
+    // Its speed cap from the walk left (`remaining`, along corners that may reach the end).
+    void brake(NavMeshAgent& agent, dtCrowdAgent& ca, float remaining, bool reachesEnd);
     void arrive(NavMeshAgent& agent, dtCrowdAgent& ca);
     void writeOut(NavMeshAgent& agent, float deltaTime);
 

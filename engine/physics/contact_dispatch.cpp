@@ -35,6 +35,21 @@ std::uint32_t hookBit(Phase phase, PairKind kind) {
                                   : kHookCollisionExit;
 }
 
+// Whether the two objects' boxes, as the broadphase last measured them, come within touching
+// distance. Bullet keeps a manifold while the broadphase pair lasts, and a point made as one
+// shape went into the other is never dropped when it passes right through (its distance only
+// grows more negative): the boxes tell that they parted.
+bool boxesMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    const btBroadphaseProxy* pa = a.getBroadphaseHandle();
+    const btBroadphaseProxy* pb = b.getBroadphaseHandle();
+    if (!pa || !pb) return true;
+    for (int i = 0; i < 3; ++i)
+        if (pa->m_aabbMin[i] > pb->m_aabbMax[i] + kTouchDistance ||
+            pb->m_aabbMin[i] > pa->m_aabbMax[i] + kTouchDistance)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 ContactTracker::Velocities WorldState::velocityOf(const PhysicsEntry& e) const {
@@ -64,7 +79,7 @@ void WorldState::collectAndDispatch() {
         const auto* eb = static_cast<const PhysicsEntry*>(m->getBody1()->getUserPointer());
         if (!ea || !eb || ea->dead || eb->dead) continue;
         const PairKind kind = classify(*ea, *eb);
-        if (kind == PairKind::None) continue;
+        if (kind == PairKind::None || !boxesMeet(*m->getBody0(), *m->getBody1())) continue;
         TouchPoint points[kMaxContactPoints];
         int count = 0;
         PhysicsEntry::Part a, b;

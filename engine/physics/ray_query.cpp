@@ -22,10 +22,14 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
         const auto* e = static_cast<const PhysicsEntry*>(o->getUserPointer());
         if (!e || e->dead) return false;
         if (e->trigger && !triggers) return false;
-        // A body's or a group's parts may sit on different layers; those are sorted out per part
-        // below.
-        return e->kind == EntryKind::Body || e->merged ||
-               (e->collider && onLayer(*e->collider, mask));
+        // A group's parts may sit on different layers; those are sorted out per part below.
+        if (e->merged) return true;
+        // So may a body's, but it has few: one with none on the mask is passed by without
+        // testing the ray against its shapes.
+        if (e->kind == EntryKind::Body)
+            return std::any_of(e->parts.begin(), e->parts.end(),
+                               [&](const Collider* c) { return c && onLayer(*c, mask); });
+        return e->collider && onLayer(*e->collider, mask);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {

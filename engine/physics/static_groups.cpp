@@ -39,6 +39,7 @@ PhysicsEntry& WorldState::groupAt(const Vec3& point) {
     auto g = std::make_unique<PhysicsEntry>();
     g->kind = EntryKind::Static;
     g->merged = true;
+    g->groupNumber = groups.size();
     g->compound = true;
     g->motion = Motion::Static;
     g->group = filterGroup(Motion::Static, false);
@@ -132,7 +133,10 @@ void WorldState::remapGroupContacts(const PhysicsEntry& g, int removed, int last
 
 void WorldState::refreshGroups() {
     if (dirtyGroups.empty()) return;
-    std::sort(dirtyGroups.begin(), dirtyGroups.end());
+    std::sort(dirtyGroups.begin(), dirtyGroups.end(),
+              [](const PhysicsEntry* a, const PhysicsEntry* b) {
+                  return a->groupNumber < b->groupNumber;
+              });
     dirtyGroups.erase(std::unique(dirtyGroups.begin(), dirtyGroups.end()), dirtyGroups.end());
     for (PhysicsEntry* g : dirtyGroups) {
         if (g->parts.empty()) {

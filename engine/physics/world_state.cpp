@@ -37,6 +37,9 @@ WorldState::WorldState() : dispatcher(&config), world(&dispatcher, &broadphase, 
     // Static entries sleep and are re-boxed only when they move; Bullet would re-box all of
     // them every step otherwise.
     world.setForceUpdateAllAabbs(false);
+    // A moving object's box reaches its own half size ahead along the motion: a walker then
+    // leaves it (and is looked up against the trees again) every few steps, not every step.
+    broadphase.setVelocityPrediction(1.0f);
 }
 
 WorldState::~WorldState() {

@@ -250,7 +250,7 @@ std::string reasonForScreen(int code) {
 struct PrefsStore::Db {
     std::unique_ptr<FolderLock> lock;
     DbHandle handle;
-    Stmt upsert, begin, commit, rollback;
+    Stmt upsert, remove, begin, commit, rollback;
 };
 
 PrefsStore PrefsStore::open(const fs::path& folder, std::chrono::milliseconds waitForOtherCopy) {
@@ -323,6 +323,7 @@ PrefsStore PrefsStore::open(const fs::path& folder, std::chrono::milliseconds wa
             run(h, "PRAGMA synchronous = FULL");
             sqlite3_busy_timeout(h, kBusyTimeoutMs);
             db->upsert = prepare(h, kUpsertSql);
+            db->remove = prepare(h, "DELETE FROM prefs WHERE key = ?1");
             db->begin = prepare(h, "BEGIN IMMEDIATE");
             db->commit = prepare(h, "COMMIT");
             db->rollback = prepare(h, "ROLLBACK");
@@ -392,6 +393,18 @@ void PrefsStore::setInt(std::string_view key, int value) {
         std::string(key), value, file_.string(), error, kRetrySeconds);
 }
 
+void PrefsStore::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
+    const bool wasSaved = unsavedReason_.empty();
+    std::string error;
+    if (writeUnsaved(error) || !wasSaved) return;
+    log().error("could not remove '{}' from {}: {}; trying again with each change and every {:g} s",
+                std::string(key), file_.string(), error, kRetrySeconds);
+}
+
 void PrefsStore::advance(float seconds) {
     if (unsaved_.empty()) {
         sinceRetry_ = 0.0f;
@@ -424,6 +437,7 @@ bool PrefsStore::writeUnsaved(std::string& error) {
     auto giveUp = [&] {
         if (!sqlite3_get_autocommit(h)) step(db_->rollback.get());
         sqlite3_clear_bindings(db_->upsert.get());
+        sqlite3_clear_bindings(db_->remove.get());
         unsavedReason_ = reasonForScreen(failedCode);
         return false;
     };
@@ -435,12 +449,21 @@ bool PrefsStore::writeUnsaved(std::string& error) {
     }
     if (!step(db_->begin.get())) return giveUp();
     sqlite3_stmt* upsert = db_->upsert.get();
+    sqlite3_stmt* remove = db_->remove.get();
     for (const std::string& key : unsaved_) {
-        bindEntry(upsert, key, values_.find(key)->second);
-        if (!step(upsert)) return giveUp();
+        // A key waiting without a value was removed.
+        if (auto v = values_.find(key); v != values_.end()) {
+            bindEntry(upsert, key, v->second);
+            if (!step(upsert)) return giveUp();
+        } else {
+            sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_TRANSIENT);
+            if (!step(remove)) return giveUp();
+        }
     }
     if (!step(db_->commit.get())) return giveUp();
     sqlite3_clear_bindings(upsert);
+    sqlite3_clear_bindings(remove);
     if (!unsavedReason_.empty())
         log().info("saved progress {}: written again ({} change(s) that had waited)",
                    file_.string(), unsaved_.size());

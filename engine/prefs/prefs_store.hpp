@@ -55,6 +55,8 @@ class PrefsStore {
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     bool hasKey(std::string_view key) const;
+    // Every key and its value, in key order.
+    const std::map<std::string, int, std::less<>>& values() const { return values_; }
 
     // Stores the value in memory and commits it to disk before returning. Setting the value a
     // key already holds does not touch the disk.
@@ -66,6 +68,9 @@ class PrefsStore {
     // is logged as an error naming the key; the write that succeeds again is logged too.
     // allSaved() and unsavedReason() tell the screen whether anything is still waiting.
     void setInt(std::string_view key, int value);
+    // Removes the key, so that it reads as absent again; kept waiting like a write when the
+    // disk refuses it.
+    void deleteKey(std::string_view key);
 
     // False while some value in memory failed to reach the disk.
     bool allSaved() const { return unsaved_.empty(); }

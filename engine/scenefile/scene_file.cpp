@@ -92,6 +92,12 @@ ReadContext contextFor(Engine& engine, Scene* scene, bool prefab, const std::str
 
 }  // namespace
 
+ReadContext liveReadContext(Engine& engine, Scene& scene) {
+    ReadContext ctx = contextFor(engine, &scene, false, "console", {});
+    ctx.live = true;
+    return ctx;
+}
+
 GameObject* LoadedNodes::find(std::string_view path) const {
     auto it = byPath_.find(path);
     return it == byPath_.end() ? nullptr : it->second;

@@ -52,6 +52,8 @@ struct Resolver {
             t.node = it->second;
         } else if (GameObject* live = ctx.scene ? findLive(*ctx.scene, ref.path) : nullptr) {
             t.live = Handle<GameObject>(*live);
+        } else if (ctx.live) {
+            fail(line, "no object '" + ref.path + "' in the scene");
         } else {
             fail(line, "no node '" + ref.path + "' in this file" +
                            (ctx.scene ? " and no such object in the scene" : ""));
@@ -283,6 +285,53 @@ void resolveFields(const ReadContext& ctx, ParsedDocument& doc) {
             if (tables.size() > 1) keepLast(comps[k]);
         }
     }
+}
+
+Component& resolveLiveComponent(const ReadContext& ctx, const ReferenceText& ref,
+                                const std::function<bool(const TypeRegistry::Type&)>& fits,
+                                const std::string& wanted) {
+    ScenePlan none;
+    const std::map<std::string, int, std::less<>> noRenames;
+    Resolver r{ctx, none, {}, nullptr, &noRenames};
+    PlanTarget t = r.object(ref, 0);
+    r.pick(t, ref, 0, fits, wanted);
+    return *t.liveComponent.get();
+}
+
+FieldValue resolveLiveValue(const ReadContext& ctx, const FieldBinding& f, const toml::node& n) {
+    ScenePlan none;
+    const std::map<std::string, int, std::less<>> noRenames;
+    Resolver r{ctx, none, {}, nullptr, &noRenames};
+    if (f.kind == FieldKind::Event) r.fail(0, f.name + " is an event: its calls are set in files");
+    std::vector<PlanItem> items;
+    if (f.list) {
+        const toml::array* list = n.as_array();
+        if (!list) r.fail(0, f.name + ": expected a list, not " + describe(n));
+        for (const toml::node& item : *list) items.push_back(r.scalar(f, item));
+    } else {
+        items.push_back(r.scalar(f, n));
+    }
+    FieldValue out;
+    const bool component = f.kind == FieldKind::Component;
+    for (const PlanItem& item : items) {
+        if (const FieldScalar* v = std::get_if<FieldScalar>(&item)) {
+            out.push_back(*v);
+            continue;
+        }
+        const PlanTarget& t = std::get<PlanTarget>(item);
+        if (component)
+            out.push_back(ComponentRef{t.liveComponent});
+        else
+            out.push_back(ObjectRef{t.live});
+    }
+    return out;
+}
+
+PlanCall resolveLiveCall(const ReadContext& ctx, const std::string& text) {
+    ScenePlan none;
+    const std::map<std::string, int, std::less<>> noRenames;
+    Resolver r{ctx, none, {}, nullptr, &noRenames};
+    return r.call(toml::value<std::string>(text), "call");
 }
 
 ScenePlan readScenePlan(const ReadContext& ctx, std::string_view text) {

@@ -162,6 +162,33 @@ struct Writer {
         return quote(reference(*target) + "." + c.method + "(" + arg + ")");
     }
 
+    // The field's value as the file form writes it; what cannot be written is named in `skipped`.
+    std::string fieldText(const Component& c, const FieldBinding& f, std::string& skipped) const {
+        std::string text;
+        if (f.kind == FieldKind::Event) {
+            text = "[";
+            const Event& event = f.event(const_cast<Component&>(c));
+            const auto calls = event.calls();
+            for (const Event::Call& ec : calls) {
+                const std::string one = call(ec, skipped);
+                if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;
+            }
+            text += "]";
+            if (const std::size_t code = event.listenerCount() - calls.size())
+                skipped += (skipped.empty() ? "" : "; ") + std::to_string(code) +
+                           " listener(s) wired in code";
+            return text;
+        }
+        const FieldValue v = f.get(c);
+        if (!f.list) return scalar(f, v.at(0), skipped);
+        text = '[';
+        for (const FieldScalar& item : v) {
+            const std::string one = scalar(f, item, skipped);
+            if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;
+        }
+        return text + "]";
+    }
+
     void component(const Component& c) {
         const TypeRegistry::Type* type = types.find(typeid(c));
         if (!type) {
@@ -171,32 +198,7 @@ struct Writer {
         out << "\n[[node.component]]\ntype = " << quote(type->name) << "\n";
         for (const FieldBinding& f : type->table->fields()) {
             std::string skipped;
-            std::string text;
-            if (f.kind == FieldKind::Event) {
-                text = "[";
-                const Event& event = f.event(const_cast<Component&>(c));
-                const auto calls = event.calls();
-                for (const Event::Call& ec : calls) {
-                    const std::string one = call(ec, skipped);
-                    if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;
-                }
-                text += "]";
-                if (const std::size_t code = event.listenerCount() - calls.size())
-                    skipped += (skipped.empty() ? "" : "; ") + std::to_string(code) +
-                               " listener(s) wired in code";
-            } else {
-                const FieldValue v = f.get(c);
-                if (f.list) {
-                    text = '[';
-                    for (const FieldScalar& item : v) {
-                        const std::string one = scalar(f, item, skipped);
-                        if (!one.empty()) text += (text.size() > 1 ? ", " : "") + one;
-                    }
-                    text += "]";
-                } else {
-                    text = scalar(f, v.at(0), skipped);
-                }
-            }
+            const std::string text = fieldText(c, f, skipped);
             if (!skipped.empty()) out << "# " << f.name << ": " << skipped << "\n";
             if (!text.empty()) out << f.name << " = " << text << "\n";
         }
@@ -269,6 +271,17 @@ std::string writeScene(const Scene& scene) {
     }
     for (const GameObject* r : scene.rootObjects()) w.node(*r);
     return w.out.str();
+}
+
+std::string writeFieldValue(const Component& component, const FieldBinding& field) {
+    Writer w{nullptr,
+             TypeRegistry::of(component.engine()),
+             component.engine().service<AssetLibrary>(),
+             {}};
+    std::string skipped;
+    std::string text = w.fieldText(component, field, skipped);
+    if (!skipped.empty()) text += (text.empty() ? "# " : "  # ") + skipped;
+    return text;
 }
 
 std::string writeSubtree(const GameObject& root) {

@@ -13,5 +13,8 @@ namespace engine {
 std::string writeScene(const Scene& scene);
 // One object and its children; paths start at the object's name.
 std::string writeSubtree(const GameObject& root);
+// One field of a component in the same form ("2.5", "[1.0, 0.0]", "\"@Canvas/Panel#Image\"");
+// what cannot be written follows as a "# ..." comment.
+std::string writeFieldValue(const Component& component, const FieldBinding& field);
 
 }  // namespace engine

@@ -25,6 +25,7 @@ GameObject* receiverFrom(GameObject* hit) {
 UiInput::UiInput(Engine& engine) : registry_(&engine.require<UiRegistry>()) {}
 
 void UiInput::setScreenSize(int width, int height) {
+    if (tap_) tap_->screenSize(width, height);
     registry_->setScreenSize(width, height);
 }
 
@@ -49,6 +50,7 @@ GameObject* UiInput::pressedBy(int pointerId) const {
 }
 
 void UiInput::pointerDown(int pointerId, float x, float y) {
+    if (tap_) tap_->pointerDown(pointerId, x, y);
     if (auto old = presses_.find(pointerId); old != presses_.end()) {
         Press p = std::move(old->second);
         presses_.erase(old);
@@ -73,6 +75,7 @@ void UiInput::pointerDown(int pointerId, float x, float y) {
 }
 
 void UiInput::pointerMove(int pointerId, float x, float y) {
+    if (tap_) tap_->pointerMove(pointerId, x, y);
     auto it = presses_.find(pointerId);
     if (it == presses_.end()) return;
     it->second.event.position = {x, y};
@@ -83,6 +86,7 @@ void UiInput::pointerMove(int pointerId, float x, float y) {
 }
 
 void UiInput::pointerUp(int pointerId, float x, float y) {
+    if (tap_) tap_->pointerUp(pointerId, x, y);
     auto it = presses_.find(pointerId);
     if (it == presses_.end()) return;
     Press p = std::move(it->second);
@@ -92,6 +96,7 @@ void UiInput::pointerUp(int pointerId, float x, float y) {
 }
 
 void UiInput::cancelAll() {
+    if (tap_) tap_->cancelPointers();
     auto presses = std::move(presses_);
     presses_.clear();
     for (auto& [id, p] : presses) release(p, false);

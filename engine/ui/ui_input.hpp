@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/input/input_tap.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_layout.hpp"
 
@@ -21,6 +22,10 @@ class UiInput {
 
     // The window's size, passed on to every canvas.
     void setScreenSize(int width, int height);
+
+    // Who hears every pointer and size handed to this layer (a journal), or null. The caller
+    // keeps it alive while it is set.
+    void setTap(InputTap* tap) { tap_ = tap; }
 
     // A second down for an id that is still held first releases the old press (without a
     // click): a lost up must not leave a button held.
@@ -56,6 +61,7 @@ class UiInput {
     UiRegistry* registry_;
     std::map<int, Press> presses_;
     mutable std::vector<UiNode> scratch_;
+    InputTap* tap_ = nullptr;
 };
 
 }  // namespace engine

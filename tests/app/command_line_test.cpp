@@ -39,6 +39,8 @@ TEST(CommandLine, AcceptsTheRunnerOptions) {
 
     auto d = parse({"--headless"});
     ASSERT_FALSE(d.exitCode);
+    EXPECT_FALSE(d.options.console);
+    EXPECT_TRUE(parse({"--headless", "--console"}).options.console);
     EXPECT_EQ(d.options.fps, 60);
     EXPECT_FALSE(d.options.seconds);
 }
@@ -147,8 +149,39 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
         {{"--screenshot", ""}, "cannot write the screenshot"},
         {{"--gl", "gles"}, "--gl"},
         {{"--gl", ""}, "--gl"},
+        {{"--console"}, "--console needs --headless"},
+        {{"--headless", "--console", "--autoplay"}, "--console and --autoplay do not go together"},
+        {{"--headless", "--console", "--frames", "5"}, "leave out --seconds and --frames"},
+        {{"--headless", "--console", "--seconds", "5"}, "leave out --seconds and --frames"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
+        {{"--record", "a.journal", "--replay", "b.journal"}, "excludes"},
+        {{"--record", "/nonexistent-folder/a.journal"}, "cannot write the journal"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--headless", "--replay", "a.journal", "--scene", "4"},
+         "--scene cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--seed", "4"}, "--seed cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--input", "x.txt"},
+         "--input cannot go with --replay"},
+        {{"--headless", "--replay", "a.journal", "--frames", "9"}, "--frames cannot go with"},
+        {{"--headless", "--replay", "a.journal", "--ads", "off"}, "--ads cannot go with --replay"},
+        {{"--replay", "a.journal", "--quality", "1"}, "--quality cannot go with --replay"},
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--headless", "--levels", "1-3"}, "go with --autoplay"},
+        {{"--headless", "--autoplay", "--levels", "0-3"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "5-2"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "1-11"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--levels", "1-"}, "--levels needs A-B"},
+        {{"--headless", "--autoplay", "--family", "dragon"}, "--family"},
+        {{"--headless", "--autoplay", "--city", "third"}, "--city"},
+        {{"--headless", "--autoplay", "--level-seconds", "0"}, "--level-seconds must be"},
+        {{"--headless", "--autoplay", "--tries", "0"}, "--tries"},
+        {{"--headless", "--autoplay", "--scene", "1"}, "takes no --scene"},
+        {{"--headless", "--autoplay", "--seconds", "5"}, "takes no --scene, --seconds"},
+        {{"--headless", "--autoplay", "--replay", "a.journal"},
+         "--autoplay cannot go with --replay"},
+        {{"--headless", "--console", "--record", "a.journal"}, "--console cannot go with --record"},
+        {{"--headless", "--console", "--replay", "a.journal"}, "--console cannot go with --record"},
     };
     for (const BadCase& c : cases) {
         const std::string shown = ::testing::PrintToString(c.args);
@@ -164,6 +197,28 @@ TEST(CommandLine, BadArgumentsSayWhatIsAllowedAndExitTwo) {
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
     EXPECT_NE(parse({"--help"}).message.find("each 64 to 16384"), std::string::npos)
         << "--window states its limits";
+}
+
+TEST(CommandLine, AutoplayTakesItsFamiliesLevelsAndCity) {
+    auto r = parse({"--headless", "--autoplay", "--family", "gorilla", "snake", "--levels", "4-7",
+                    "--city", "second", "--level-seconds", "90", "--tries", "2"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplayFamilies, (std::vector<std::string>{"gorilla", "snake"}));
+    EXPECT_EQ(r.options.firstLevel, 4);
+    EXPECT_EQ(r.options.lastLevel, 7);
+    EXPECT_EQ(r.options.autoplayCity, "second");
+    EXPECT_DOUBLE_EQ(r.options.levelSeconds, 90.0);
+    EXPECT_EQ(r.options.levelTries, 2);
+    // From the first screen, as a player starts.
+    EXPECT_EQ(r.options.scene, "StartScreens");
+
+    auto d = parse({"--headless", "--autoplay", "--levels", "6"});
+    ASSERT_FALSE(d.exitCode) << d.message;
+    EXPECT_TRUE(d.options.autoplayFamilies.empty()) << "all three";
+    EXPECT_EQ(d.options.firstLevel, 6);
+    EXPECT_EQ(d.options.lastLevel, 6);
+    EXPECT_EQ(d.options.autoplayCity, "first");
 }
 
 TEST(CommandLine, TheGlFlavourIsCoreUnlessEsIsAsked) {

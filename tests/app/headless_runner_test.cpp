@@ -29,6 +29,40 @@ RunResult run(Options o) {
     return {code, out.str(), err.str()};
 }
 
+RunResult runConsole(const std::filesystem::path& data, const std::string& commands) {
+    Options o;
+    o.headless = true;
+    o.console = true;
+    o.seed = 2;
+    o.scene = "MainMenu_ZR";
+    o.dataDir = data;
+    std::istringstream in(commands);
+    std::ostringstream out, err;
+    const int code = runHeadless(o, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// Every command line gets one answer line and nothing else is printed; `quit` ends the run
+// before the lines after it; a key set in one run is there in the next.
+TEST(HeadlessRunner, TheConsoleAnswersEachCommandOnOneLine) {
+    game::test::TempDir dir("console");
+    const RunResult first = runConsole(dir.path(),
+                                       "key set Score 777\n"
+                                       "\n"
+                                       "get @MainMenu#MainScript_ZR.nothing\n"
+                                       "frames 30\n"
+                                       "quit\n"
+                                       "key set Score 1\n");
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out,
+              "ok: Score = 777\n"
+              "error: MainScript_ZR has no field 'nothing'\n"
+              "ok: frame 30, scene MainMenu_ZR, time scale 1\n"
+              "bye\n");
+    const RunResult second = runConsole(dir.path(), "key get Score");
+    EXPECT_EQ(second.out, "Score = 777\n") << second.err;
+}
+
 TEST(HeadlessRunner, RunsTheDemoThroughItsScenes) {
     game::test::TempDir dir("runner");
     Options o;

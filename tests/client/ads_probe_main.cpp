@@ -30,47 +30,9 @@
 #include "game/screens/ads/house_network.hpp"
 #include "game/screens/hud/level_screen.hpp"
 #include "game/state/saved_keys.hpp"
+#include "probe_events.hpp"
 
 namespace {
-
-void pushClick(float x, float y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.which = 0;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<int>(x);
-        e.button.y = static_cast<int>(y);
-        SDL_PushEvent(&e);
-    }
-}
-
-void pushKeyTap(SDL_Scancode code) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = code;
-        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        SDL_PushEvent(&e);
-    }
-}
-
-// "150:Escape,160:Down" as frame and key; an unknown name is SDL_SCANCODE_UNKNOWN.
-std::multimap<long long, SDL_Scancode> parseKeys(const std::string& list) {
-    std::multimap<long long, SDL_Scancode> out;
-    for (std::size_t at = 0; at < list.size();) {
-        std::size_t end = list.find(',', at);
-        if (end == std::string::npos) end = list.size();
-        const std::string item = list.substr(at, end - at);
-        const std::size_t colon = item.find(':');
-        if (colon != std::string::npos)
-            out.emplace(std::atoll(item.substr(0, colon).c_str()),
-                        SDL_GetScancodeFromName(item.substr(colon + 1).c_str()));
-        at = end + 1;
-    }
-    return out;
-}
 
 std::string highlighted(engine::Engine& e) {
     for (engine::Scene* s : e.loadedScenes())
@@ -101,7 +63,7 @@ int main(int argc, char** argv) {
         else if (a == "--video")
             video = true;
         else if (a == "--keys")
-            keys = parseKeys(next());
+            keys = probe::parseKeys(next());
         else {
             std::cerr << "ads_probe: unknown argument " << a << "\n";
             return 2;
@@ -130,12 +92,12 @@ int main(int argc, char** argv) {
             }
         }
         const auto [from, to] = keys.equal_range(frame);
-        for (auto it = from; it != to; ++it) pushKeyTap(it->second);
+        for (auto it = from; it != to; ++it) probe::pushKeyTap(it->second);
         if (frame == clickFrame)
             if (engine::GameObject* close = e.find("HouseAdClose")) {
                 const engine::Vec2 c =
                     close->getComponent<engine::RectTransform>()->screenRect().center();
-                pushClick(c.x, c.y);
+                probe::pushClick(c.x, c.y);
             }
     };
     const int code = client::App(e, o).run(std::cout, std::cerr);

@@ -28,7 +28,7 @@ TEST(ClientStart, NoLibraryNoiseOrDiagnosticsOnTheTerminal) {
     const auto config = dir.path() / "asound.conf";
     std::ofstream(config) << kMissingCard;
     const std::string cmd = "env -u AUDIODEV ALSA_CONFIG_PATH=" + config.string() +
-                            " SDL_AUDIODRIVER=alsa xvfb-run -a -s \"-screen 0 640x480x24\" " +
+                            " SDL_AUDIODRIVER=alsa " VIRTUAL_DISPLAY " 640x480x24 " +
                             std::string(STOMPTOWN_EXE) + " --frames 3 --data-dir " +
                             (dir.path() / "data").string();
     const auto [code, text] = game::test::shell(cmd);

@@ -70,9 +70,9 @@ TEST(ClientWindow, TheSandboxShowsSkyCreatureEnergyBarAndLabels) {
     // thresholds below were measured with its shadows and full view distance.
     const Output run =
         shell(kEnv +
-              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene sandbox --quality 2 "
-              "--screenshot " +
+              VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                              " --scene sandbox --quality 2 "
+                              "--screenshot " +
               png.string() + " --frames 30 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -137,8 +137,8 @@ TEST(ClientWindow, TheLowestQualitysSmallerViewFillsTheWindow) {
         SCOPED_TRACE(size);
         const auto png = dir.path() / (std::string(size) + ".png");
         const Output run = shell(kEnv +
-                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                                 " --scene sandbox --quality 0 --no-ui --window " +
+                                 VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                                                 " --scene sandbox --quality 0 --no-ui --window " +
                                  size + " --screenshot " + png.string() +
                                  " --frames 30 --data-dir " + (dir.path() / size).string());
         ASSERT_EQ(run.code, 0) << run.text;
@@ -191,8 +191,8 @@ TEST(ClientWindow, EachCreatureReachesWellBeyondItsBodysCapsule) {
     const auto png = dir.path() / "portrait.png";
     const Output run =
         shell(kEnv +
-              "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-              " --scene portrait --quality 2 --screenshot " +
+              VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                              " --scene portrait --quality 2 --screenshot " +
               png.string() + " --frames 20 --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -226,8 +226,8 @@ TEST(ClientWindow, PicturesFillsGreyedButtonsAndSlidersArePainted) {
     game::test::TempDir dir("client-ui");
     const auto png = dir.path() / "ui.png";
     const Output run = shell(kEnv +
-                             "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE
-                             " --props 20 --ui --frames 2 --screenshot " +
+                             VIRTUAL_DISPLAY " 1280x720x24 " CLIENT_FIELD_EXE
+                                             " --props 20 --ui --frames 2 --screenshot " +
                              png.string());
     ASSERT_EQ(run.code, 0) << run.text;
     const Image img = loadPng(png);
@@ -263,7 +263,7 @@ TEST(ClientWindow, AHouseInterstitialCoversTheCompletionDialogAndAClickClosesIt)
     auto probe = [&](const std::string& name, const std::string& extra) {
         const auto png = dir.path() / (name + ".png");
         const Output run =
-            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
+            shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " ADS_PROBE_EXE " --data-dir " +
                   (dir.path() / name).string() + " --screenshot " + png.string() + " " + extra);
         return std::pair{run, loadPng(png)};
     };
@@ -299,11 +299,10 @@ TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow
     game::test::TempDir dir("client-ads-keys");
     const auto png = dir.path() / "keys.png";
     // The card comes at frame 70 and can be closed from frame 130.
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " ADS_PROBE_EXE " --data-dir " +
-              (dir.path() / "data").string() + " --screenshot " + png.string() +
-              " --frames 180 --keys 100:Return,110:Escape,150:Escape,160:Down,"
-              "170:Right");
+    const Output run = shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " ADS_PROBE_EXE " --data-dir " +
+                             (dir.path() / "data").string() + " --screenshot " + png.string() +
+                             " --frames 180 --keys 100:Return,110:Escape,150:Escape,160:Down,"
+                             "170:Right");
     ASSERT_EQ(run.code, 0) << run.text;
     EXPECT_NE(run.text.find("overlay: no"), std::string::npos) << run.text;
     EXPECT_NE(run.text.find("closes: 1"), std::string::npos) << run.text;
@@ -317,8 +316,8 @@ TEST(ClientWindow, TheHouseCardAndTheCompletionDialogAnswerKeysTappedInTheWindow
 Image sightPicture(const game::test::TempDir& dir, const std::string& sight, int frames = 2) {
     const auto png = dir.path() / (sight + std::to_string(frames) + ".png");
     const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " CLIENT_FIELD_EXE " --sight " +
-              sight + " --frames " + std::to_string(frames) + " --screenshot " + png.string());
+        shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " CLIENT_FIELD_EXE " --sight " + sight +
+              " --frames " + std::to_string(frames) + " --screenshot " + png.string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
@@ -392,8 +391,8 @@ TEST(ClientWindow, AFirstRunWalksFromTheMainMenuToAStartedLevelByClicks) {
     game::test::TempDir dir("client-walk");
     // A small window at the lowest preset: the same clicks, at a fraction of the frame cost.
     const Output run = shell(kEnv +
-                                 "xvfb-run -a -s \"-screen 0 1280x720x24\" " MENU_WALK_EXE
-                                 " --window 640x360 --quality 0 --data-dir " +
+                                 VIRTUAL_DISPLAY " 1280x720x24 " MENU_WALK_EXE
+                                                 " --window 640x360 --quality 0 --data-dir " +
                                  (dir.path() / "data").string(),
                              dir.path() / "data");
     ASSERT_EQ(run.code, 0) << run.text;
@@ -417,11 +416,10 @@ Image menuShot(const game::test::TempDir& dir, const std::string& scene, int w, 
     const auto input = dir.path() / "close.txt";
     std::ofstream(input) << (scene == "1" ? "0.30 button Cancel 1\n0.40 button Cancel 0\n" : "");
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const Output run =
-        shell(kEnv + "xvfb-run -a -s \"-screen 0 2560x1440x24\" " STOMPTOWN_EXE " --scene " +
-              scene + " --window " + size + " --quality 0 --screenshot " + png.string() +
-              " --frames 60 --input " + input.string() + " --data-dir " +
-              (dir.path() / ("data-" + scene + size)).string());
+    const Output run = shell(kEnv + VIRTUAL_DISPLAY " 2560x1440x24 " STOMPTOWN_EXE " --scene " +
+                             scene + " --window " + size + " --quality 0 --screenshot " +
+                             png.string() + " --frames 60 --input " + input.string() +
+                             " --data-dir " + (dir.path() / ("data-" + scene + size)).string());
     EXPECT_EQ(run.code, 0) << run.text;
     return loadPng(png);
 }
@@ -442,6 +440,54 @@ TEST(ClientWindow, TheMainMenuTitleAndFooterShowInAShortAndInALargeWindow) {
         EXPECT_GT(img.count(0.0f, 0.9f, 0.25f, 1.0f, light), px / 20000)
             << size.w << "x" << size.h << ": the footer links";
     }
+}
+
+// F1 opens the debug console over the main menu and F1 closes it again, in a large and in a
+// small window: its title bar shows and covers the menu's orange title, then the title is back
+// and no console is drawn. Its buttons take real clicks; a small window holds it too.
+TEST(ClientWindow, F1OpensTheDebugConsoleAndF1ClosesIt) {
+    game::test::TempDir dir("client-console");
+    std::string said;
+    auto shot = [&](const std::string& name, int w, int h, const std::string& events) {
+        const auto png = dir.path() / (name + ".png");
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const Output run =
+            shell(kEnv + VIRTUAL_DISPLAY " " + size + "x24 " + CONSOLE_PROBE_EXE + " --window " +
+                  size + " --data-dir " + (dir.path() / name).string() + " --screenshot " +
+                  png.string() + " --frames 30 " + events);
+        EXPECT_EQ(run.code, 0) << run.text;
+        said = run.text;
+        return loadPng(png);
+    };
+    // ImGui's dark style: the focused window's title bar.
+    auto titleBar = [](int r, int g, int b) {
+        return r >= 30 && r <= 55 && g >= 60 && g <= 90 && b >= 105 && b <= 140;
+    };
+    auto orange = [](int r, int g, int b) { return r > 200 && g > 100 && g < 170 && b < 80; };
+    // Opened in a large window, its Pause button clicked: the game's time stops through the
+    // console's command.
+    const Image open = shot("open", 1280, 720, "--keys 5:F1 --click 20:319,67");
+    EXPECT_NE(said.find("time scale: 0"), std::string::npos) << said;
+    const Image closed = shot("closed", 1280, 720, "--keys 5:F1,15:F1");
+    EXPECT_NE(said.find("time scale: 1"), std::string::npos) << said;
+    // In a small window a command typed into its line and sent by a quick Return tap.
+    const Image small =
+        shot("small", 640, 360, "--keys 5:F1 --click 12:300,334 --type '16:timescale 0.25'");
+    EXPECT_NE(said.find("time scale: 0.25"), std::string::npos) << said;
+    ASSERT_EQ(open.width, 1280);
+    ASSERT_EQ(closed.width, 1280);
+    ASSERT_EQ(small.width, 640);
+    for (const Image* img : {&open, &small}) {
+        SCOPED_TRACE(std::to_string(img->width) + " wide");
+        EXPECT_GT(img->count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), img->width * img->height / 400)
+            << "the console's title bar";
+    }
+    const int title = closed.count(0.0f, 0.05f, 0.4f, 0.2f, orange);
+    EXPECT_GT(title, 1280 * 720 / 2000) << "the menu's title once the console is closed";
+    EXPECT_LT(closed.count(0.0f, 0.0f, 0.5f, 0.06f, titleBar), 1280 * 720 / 8000)
+        << "no console once closed";
+    EXPECT_LT(open.count(0.0f, 0.05f, 0.4f, 0.2f, orange), title / 10)
+        << "the open console covers the menu";
 }
 
 TEST(ClientWindow, TheCityCardsShowTheCitiesThemselves) {
@@ -481,12 +527,12 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     LevelPictures p;
     for (const bool ui : {true, false}) {
         const auto png = dir.path() / (ui ? "level.png" : "world.png");
-        const Output run =
-            shell(kEnv +
-                  "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE
-                  " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
-                  png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") +
-                  " --data-dir " + (dir.path() / (ui ? "data-ui" : "data-world")).string());
+        const Output run = shell(
+            kEnv +
+            VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
+                            " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
+            png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") + " --data-dir " +
+            (dir.path() / (ui ? "data-ui" : "data-world")).string());
         EXPECT_EQ(run.code, 0) << run.text;
         (ui ? p.ui : p.world) = loadPng(png);
     }
@@ -590,9 +636,9 @@ TEST(ClientWindow, AnOpenGlEsContextDrawsTheSamePictureAsTheCoreProfile) {
     for (int i = 0; i < 2; ++i) {
         const auto png = dir.path() / (std::string(flavours[i]) + ".png");
         const Output run =
-            shell(kEnv + "xvfb-run -a -s \"-screen 0 1280x720x24\" " STOMPTOWN_EXE " --gl " +
-                  flavours[i] + " --scene sandbox --quality 2 --window 640x360 --screenshot " +
-                  png.string() + " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
+            shell(kEnv + VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE " --gl " + flavours[i] +
+                  " --scene sandbox --quality 2 --window 640x360 --screenshot " + png.string() +
+                  " --frames 20 --data-dir " + (dir.path() / flavours[i]).string());
         ASSERT_EQ(run.code, 0) << flavours[i] << ": " << run.text;
         shots[i] = loadPng(png);
         ASSERT_EQ(shots[i].width, 640) << flavours[i] << ": " << run.text;

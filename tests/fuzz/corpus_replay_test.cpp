@@ -42,6 +42,13 @@ TEST(FuzzCorpus, SavedProgressInputsPassTheirChecks) {
         EXPECT_EQ(fuzz::checkPrefsOpen(bytesOf(bytes), bytes.size(), scratch.path()), "") << name;
 }
 
+TEST(FuzzCorpus, JournalInputsPassTheirChecks) {
+    const auto inputs = corpus("journal");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fuzz::checkJournal(bytesOf(bytes), bytes.size()), "") << name;
+}
+
 TEST(FuzzCorpus, SceneFileInputsPassTheirChecks) {
     const auto inputs = corpus("scene_file");
     EXPECT_FALSE(inputs.empty());

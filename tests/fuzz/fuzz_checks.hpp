@@ -23,4 +23,9 @@ std::string checkPrefsOpen(const std::uint8_t* data, std::size_t size,
 // text read as a prefab is instantiated or refused the same way. Returns what went wrong, or "".
 std::string checkSceneFile(const std::uint8_t* data, std::size_t size);
 
+// The input is a journal given to --replay. Reading it must not crash: it is refused with one
+// line, or what it gives writes back to a journal that reads the same. Returns what went
+// wrong, or "".
+std::string checkJournal(const std::uint8_t* data, std::size_t size);
+
 }  // namespace fuzz

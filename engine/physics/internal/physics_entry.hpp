@@ -57,6 +57,9 @@ struct PhysicsEntry {
     bool merged = false;
     // Some parts sit on child objects, which may move on the body.
     bool remoteParts = false;
+    // A static group: the order groups were made in, by which changed groups are visited (an
+    // order by address would differ from run to run, and with it Bullet's object order).
+    std::size_t groupNumber = 0;
 
     // `plain` for Static and Attached entries, `rigid` for a Body; `object` is the one in use.
     btCollisionObject* object = nullptr;

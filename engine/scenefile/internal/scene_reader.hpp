@@ -9,6 +9,7 @@
 
 #include "engine/core/asset_library.hpp"
 #include "engine/scenefile/internal/scene_plan.hpp"
+#include "engine/scenefile/internal/scene_values.hpp"
 #include "engine/scenefile/internal/toml.hpp"
 #include "engine/scenefile/scene_file_error.hpp"
 
@@ -22,6 +23,8 @@ struct ReadContext {
     // Where references may also find objects that are already there (null for prefabs).
     Scene* scene = nullptr;
     bool prefab = false;
+    // Against live objects alone (no file being read).
+    bool live = false;
     std::string file;
     // Loads a prefab file named in a field (relative to the content folder).
     std::function<Prefab(const std::string& path, int line)> prefabFile;
@@ -72,5 +75,22 @@ struct ParsedDocument {
 ParsedDocument parseSceneText(const ReadContext& context, std::string_view text);
 // The second step: every field, reference and event checked and resolved into the plan.
 void resolveFields(const ReadContext& context, ParsedDocument& document);
+
+}  // namespace engine
+
+namespace engine {
+
+// The same checks against live objects only (the debug console): the context's scene holds
+// them, and nothing is made. Each throws SceneFileError.
+ReadContext liveReadContext(Engine& engine, Scene& scene);
+// The component a reference names: its '#Type', else the first whose registered type `fits`.
+Component& resolveLiveComponent(const ReadContext& context, const ReferenceText& reference,
+                                const std::function<bool(const TypeRegistry::Type&)>& fits,
+                                const std::string& wanted);
+// One value for a field, read and checked as a scene file's would be.
+FieldValue resolveLiveValue(const ReadContext& context, const FieldBinding& field,
+                            const toml::node& value);
+// "@Path#Type.Method(argument)" on a live object.
+PlanCall resolveLiveCall(const ReadContext& context, const std::string& text);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/ui/image.hpp"
 #include "game/screens/common/menu_support.hpp"
 #include "game/state/prefs_access.hpp"
 #include "game/state/saved_keys.hpp"
@@ -28,6 +29,8 @@ int DailyRewardPanel::todayStamp() const {
 }
 
 void DailyRewardPanel::awake() {
+    if (auto* image = claimbtn ? claimbtn->getComponent<engine::Image>() : nullptr)
+        claimableColor_ = image->color;
     checkreward();
 }
 
@@ -81,6 +84,12 @@ void DailyRewardPanel::refreshIcons() {
     for (std::size_t i = 0; i < DayWiseData.receivedIcon.size(); ++i)
         setActive(DayWiseData.receivedIcon[i], static_cast<int>(i) < marked);
     markNextClaim(RewardDayNo);
+    showClaimable(DailyRewardAvailable);
+}
+
+void DailyRewardPanel::showClaimable(bool available) {
+    auto* image = claimbtn ? claimbtn->getComponent<engine::Image>() : nullptr;
+    if (image && claimableColor_) image->color = available ? *claimableColor_ : claimedColor;
 }
 
 void DailyRewardPanel::markNextClaim(int claimsSoFar) {
@@ -113,6 +122,7 @@ void DailyRewardPanel::ClaimReward() {
     if (static_cast<std::size_t>(day) < DayWiseData.receivedIcon.size())
         setActive(DayWiseData.receivedIcon[static_cast<std::size_t>(day)], true);
     markNextClaim(RewardDayNo + 1);
+    showClaimable(false);
     engine::log().debug("daily reward: day {} paid {} coins", day + 1, coins);
 }
 
@@ -135,7 +145,8 @@ const engine::CallTable& DailyRewardPanel::callTable() const {
          {"nextClaimMark", [](const C& c) { return c.DayWiseData.nextClaimMark; },
           [](C& c, const std::vector<Handle<GameObject>>& v) { c.DayWiseData.nextClaimMark = v; }},
          {"BackButton", &C::BackButton},
-         {"claimbtn", &C::claimbtn}});
+         {"claimbtn", &C::claimbtn},
+         {"claimedColor", &C::claimedColor}});
     return table;
 }
 

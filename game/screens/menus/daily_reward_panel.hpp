@@ -7,9 +7,11 @@
 // as a bare day of the year (1 to 366) read as older than any date, so they need no migration.
 // The ladder repeats after the seventh day.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/color.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/platform/calendar.hpp"
@@ -41,6 +43,9 @@ class DailyRewardPanel : public engine::Behaviour {
     DailyRewardData DayWiseData;
     Handle<GameObject> BackButton;
     Handle<GameObject> claimbtn;
+    // The claim button's colour once today's reward is taken: it still answers (with the
+    // message), but no longer looks like money waiting.
+    engine::Color claimedColor{0.33f, 0.36f, 0.42f, 1.0f};
 
     void awake() override;
     void start() override;
@@ -65,6 +70,10 @@ class DailyRewardPanel : public engine::Behaviour {
     static int lastClaim(engine::PrefsStore& store, int today);
     void refreshIcons();
     void markNextClaim(int claimsSoFar);
+    void showClaimable(bool available);
+
+    // The claim button's colour from its scene, taken when the panel wakes.
+    std::optional<engine::Color> claimableColor_;
 };
 
 }  // namespace game

@@ -172,6 +172,29 @@ TEST_F(InputService, ScriptsPlayByFrameAndTimeAheadOfOtherSources) {
     EXPECT_FLOAT_EQ(input.getAxis("Vertical"), -1.0f);
 }
 
+// Hands a script over in its update of frame 1 and writes what each late update read.
+class ScriptStarter : public Behaviour {
+  public:
+    explicit ScriptStarter(Input& input) : input_(input) {}
+    std::vector<float> vertical;
+    void update() override {
+        if (engine().frameCount() == 1)
+            input_.playScript(InputScript().atFrame(0, InputControl::ofAxis("Vertical"), 1.0f));
+    }
+    void lateUpdate() override { vertical.push_back(input_.getAxis("Vertical")); }
+
+  private:
+    Input& input_;
+};
+
+TEST_F(InputService, AScriptHandedOverDuringAFrameStartsInTheNext) {
+    // As every other change does: what a frame reads is fixed before its hooks run, so a
+    // replay that hands the same script over between frames sees it in the same frame.
+    auto& starter = engine.activeScene().createObject("s").addComponent<ScriptStarter>(input);
+    for (int i = 0; i < 3; ++i) engine.frame(kFrame);
+    EXPECT_EQ(starter.vertical, (std::vector<float>{0.0f, 0.0f, 1.0f}));
+}
+
 TEST_F(InputService, UnknownNamesAnswerNothingAndAreLoggedOnce) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,8 @@
 // Contact and trigger events: enter once, stay, exit; who hears them; their order.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "physics_fixture.hpp"
 
@@ -66,6 +69,81 @@ TEST_F(PhysicsTest, KinematicBodyEnteringStaticTriggerIsReported) {
     EXPECT_GT(journal.stays["zone:trigger-stay:walker"], 5);
     // Walking through the bench is not a collision: neither side is a dynamic body.
     EXPECT_EQ(journal.count("walker:enter:bench"), 0);
+}
+
+// Where a zone's visitor stood when it came in and when it left.
+struct ZoneWatch : Behaviour {
+    void onTriggerEnter(Collider& other) override {
+        entered.push_back(other.transform().position().x);
+    }
+    void onTriggerExit(Collider& other) override { left.push_back(other.transform().position().x); }
+    std::vector<float> entered, left;
+};
+
+TEST_F(PhysicsTest, AWalkerIsReportedWhereItOverlapsAtAnyPaceEitherWay) {
+    // Moving boxes reach ahead of a body in the broadphase; the events must still come on the
+    // step the shapes meet and part, whatever the pace, the way or a turn short of the zone.
+    struct Case {
+        const char* what;
+        float from, to, step;
+        float turnAt;  // walks back to `from` from here; NaN: no turn
+    };
+    const float none = std::nanf("");
+    const Case cases[] = {
+        {"creeping", 0.0f, 10.0f, 0.02f, none},
+        {"walking", 0.0f, 10.0f, 0.06f, none},
+        {"running", 0.0f, 10.0f, 0.3f, none},
+        {"walking the other way", 10.0f, 0.0f, 0.06f, none},
+        {"turning back just short", 0.0f, 0.0f, 0.06f, 3.3f},
+    };
+    // The zone spans x 4..6; the walker's radius is 0.5, so they overlap for x in 3.5..6.5.
+    constexpr float kNear = 3.5f, kFar = 6.5f;
+    std::vector<ZoneWatch*> zones;
+    std::vector<GameObject*> walkers;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const float lane = 10.0f * static_cast<float>(i);
+        GameObject& zone = box("zone", Vec3(5.0f, 0.0f, lane), Vec3(2.0f));
+        zone.getComponent<BoxCollider>()->setIsTrigger(true);
+        zones.push_back(&zone.addComponent<ZoneWatch>());
+        GameObject& walker = object("walker", Vec3(cases[i].from, 0.0f, lane));
+        walker.addComponent<SphereCollider>(0.5f);
+        walker.addComponent<Rigidbody>().setIsKinematic(true);
+        walkers.push_back(&walker);
+    }
+    std::vector<bool> turned(std::size(cases), false);
+    for (int frame = 0; frame < 1200; ++frame) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            Transform& t = walkers[i]->transform();
+            const float x = t.position().x;
+            if (!std::isnan(c.turnAt) && x >= c.turnAt) turned[i] = true;
+            const float target = std::isnan(c.turnAt) ? c.to : (turned[i] ? c.from : c.turnAt);
+            const float d = std::clamp(target - x, -c.step, c.step);
+            t.setPosition(Vec3(x + d, 0.0f, t.position().z));
+        }
+        frames(1);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const ZoneWatch& z = *zones[i];
+        if (!std::isnan(c.turnAt)) {
+            EXPECT_TRUE(z.entered.empty());
+            EXPECT_TRUE(z.left.empty());
+            continue;
+        }
+        ASSERT_EQ(z.entered.size(), 1u);
+        ASSERT_EQ(z.left.size(), 1u);
+        const bool forward = c.to > c.from;
+        const float in = forward ? kNear : kFar, out = forward ? kFar : kNear;
+        const float ahead = forward ? 1.0f : -1.0f;
+        // In on the first step it touches (within the touching distance); out once clear by
+        // at most a step and the few centimetres of margin round the shapes' boxes.
+        EXPECT_GE((z.entered[0] - in) * ahead, -0.011f);
+        EXPECT_LT((z.entered[0] - in) * ahead, c.step);
+        EXPECT_GE((z.left[0] - out) * ahead, 0.0f);
+        EXPECT_LT((z.left[0] - out) * ahead, c.step + 0.06f);
+    }
 }
 
 TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToTheBody) {

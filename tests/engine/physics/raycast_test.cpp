@@ -43,6 +43,9 @@ TEST_F(PhysicsTest, RayHitsOnlyMaskedLayersAndTriggersWhenAsked) {
         {5, kAllLayers, QueryTriggers::Ignore, far, "scaled", 8.5f},
         {10, kAllLayers, QueryTriggers::Ignore, far, "part", 7.5f},
         {10, ~layerBit(11), QueryTriggers::Ignore, far, "body", 9.5f},
+        // Only the body's second part is on the mask; then neither is.
+        {10, layerBit(11), QueryTriggers::Ignore, far, "part", 7.5f},
+        {10, layerBit(8), QueryTriggers::Ignore, far, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

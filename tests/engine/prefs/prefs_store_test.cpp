@@ -49,6 +49,32 @@ TEST_F(PrefsStoreTest, AbsentKeysReadTheDefaultUntilWritten) {
     EXPECT_TRUE(store.allSaved());
 }
 
+// A removed key reads as absent again, on disk too; a removal the disk refuses waits like a
+// write and is made once the disk takes writes again.
+TEST_F(PrefsStoreTest, ARemovedKeyStaysRemovedAfterReopening) {
+    for (const bool fullDiskFirst : {false, true}) {
+        SCOPED_TRACE(fullDiskFirst ? "the disk refuses the removal at first" : "plain removal");
+        const fs::path folder = root_ / (fullDiskFirst ? "full" : "plain");
+        {
+            PrefsStore store = PrefsStore::open(folder);
+            store.setInt("coins", 40);
+            store.setInt("level", 2);
+            store.simulateFullDisk(fullDiskFirst);
+            store.deleteKey("coins");
+            store.deleteKey("never.there");
+            EXPECT_FALSE(store.hasKey("coins"));
+            EXPECT_EQ(store.getInt("coins", 9), 9);
+            EXPECT_EQ(store.allSaved(), !fullDiskFirst);
+            store.simulateFullDisk(false);
+            store.advance(PrefsStore::kRetrySeconds);
+            EXPECT_TRUE(store.allSaved());
+        }
+        PrefsStore again = PrefsStore::open(folder);
+        EXPECT_FALSE(again.hasKey("coins"));
+        EXPECT_EQ(again.getInt("level"), 2);
+    }
+}
+
 TEST_F(PrefsStoreTest, ValuesSurviveOverwritingMovingAndReopening) {
     const std::vector<std::pair<std::string, int>> values = {
         {"level.1.stars", 3},

@@ -1,6 +1,7 @@
 // The daily reward through the main menu with a calendar the test moves: the ladder, a year's
 // end, a clock set back, a year's gap, the eighth claim and old saved days.
 #include "engine/core/log.hpp"
+#include "engine/ui/image.hpp"
 #include "game/screens/menus/daily_reward_panel.hpp"
 #include "game/state/saved_keys.hpp"
 #include "menu_fixture.hpp"
@@ -72,6 +73,23 @@ TEST_F(DailyReward, TheDayTheNextClaimPaysIsMarked) {
         EXPECT_EQ(marked(), std::vector<int>{c.after}) << "the claim moves the mark on";
         day = engine::addDays(day, 1);
     }
+}
+
+TEST_F(DailyReward, TheClaimButtonLooksSpentOnceTodaysRewardIsTakenAndStillAnswers) {
+    const auto colour = [&] { return find("ClaimButton")->getComponent<engine::Image>()->color; };
+    ASSERT_TRUE(visit({2026, 3, 1}));
+    const engine::Color waiting = colour();
+    claim();
+    EXPECT_NE(colour(), waiting);
+    // Opened again the same day: spent, and a press shows the message and pays nothing.
+    visit({2026, 3, 1});
+    tap("RewardButton");
+    EXPECT_NE(colour(), waiting);
+    EXPECT_EQ(claim(), 0);
+    EXPECT_TRUE(shown("RewardMessage"));
+    // The next day's reward waits again.
+    ASSERT_TRUE(visit({2026, 3, 2}));
+    EXPECT_EQ(colour(), waiting);
 }
 
 TEST_F(DailyReward, AcrossTheYearsEnd) {
