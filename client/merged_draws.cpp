@@ -13,12 +13,6 @@ namespace {
 
 // World-space vertices need no instance data: the attributes the instanced draws stream take
 // their constant values instead (no move, no tint).
-// Slabs lie flat: much wider and deeper than they are high (the terrain, a pavement, a lot).
-bool liesFlat(const engine::ChunkTriangles::Piece& p) {
-    const engine::Vec3 size = p.boundsMax - p.boundsMin;
-    return size.y * 8.0f < std::min(size.x, size.z);
-}
-
 void identityInstance(float opacity) {
     for (GLuint i = 0; i < 4; ++i)
         glVertexAttrib4f(kModelSlot + i, i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f,
@@ -28,6 +22,18 @@ void identityInstance(float opacity) {
 }
 
 }  // namespace
+
+MergedDraws::Part chunkPartOf(const engine::ChunkTriangles::Piece& piece, engine::Surface surface,
+                              bool inTheWay, bool flat) {
+    using Part = MergedDraws::Part;
+    if (inTheWay) return Part::InTheWay;
+    if (surface == engine::Surface::Windows) return Part::Buildings;
+    if (surface != engine::Surface::Plain) return Part::Other;
+    // Slabs lie flat: much wider and deeper than they are high (the terrain, a pavement, a lot).
+    const engine::Vec3 size = piece.boundsMax - piece.boundsMin;
+    if (flat || size.y * 8.0f < std::min(size.x, size.z)) return Part::Ground;
+    return Part::Plain;
+}
 
 MergedDraws::MergedDraws() {
     glGenVertexArrays(1, &streamVao_);
@@ -172,19 +178,13 @@ void MergedDraws::gather(const std::vector<engine::StaticChunks::Chunk>& chunks,
         for (const engine::ChunkTriangles::Piece& p : t.pieces) {
             if (p.first >= end) break;
             if (!view.touchesBox(p.boundsMin, p.boundsMax)) continue;
-            Part part = Part::Plain;
-            if (fadeFor) {
-                const engine::Surface surface = c.source->parts[p.part].surface;
-                if (fadeFor->subject && p.fades &&
-                    blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject))
-                    part = Part::InTheWay;
-                else if (surface == engine::Surface::Windows)
-                    part = Part::Buildings;
-                else if (surface != engine::Surface::Plain)
-                    part = Part::Other;
-                else if (p.first >= t.casterCount || liesFlat(p))
-                    part = Part::Ground;
-            }
+            const Part part = !fadeFor
+                                  ? Part::Plain
+                                  : chunkPartOf(p, c.source->parts[p.part].surface,
+                                                fadeFor->subject && p.fades &&
+                                                    blocksSight(p.world, p.localMin, p.localMax,
+                                                                fadeFor->eye, *fadeFor->subject),
+                                                p.first >= t.casterCount);
             PartRanges& ranges = parts_[static_cast<std::size_t>(part)];
             std::uint32_t& runEnd = runEnds[static_cast<std::size_t>(part)];
             if (runEnd == p.first) {

@@ -97,6 +97,11 @@ class MergedDraws {
     std::array<PartRanges, kParts> parts_;
 };
 
+// The part of a camera's pass a chunk member is drawn in: `inTheWay` when it stands between the
+// eye and the subject; `flat` when it throws no shadow (listed after the chunk's casters).
+MergedDraws::Part chunkPartOf(const engine::ChunkTriangles::Piece& piece, engine::Surface surface,
+                              bool inTheWay, bool flat);
+
 // Per-vertex attribute slots shared with the mesh program.
 inline constexpr GLuint kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2;  // model: 2..5
 inline constexpr GLuint kVertexColorSlot = 6, kOpacitySlot = 7, kTintSlot = 8, kSurfaceSlot = 9;
