@@ -1,9 +1,9 @@
 #pragma once
 // Geometry already in world space, drawn without per-instance data: the engine's chunks of still
-// things (one draw per chunk in view, of its members in view; a building in the way is drawn
-// apart, thinned out) and
-// the small moving things (people, animals, limbs) merged each frame into one stream, so that
-// many models with few copies do not cost a draw each.
+// things (a draw per chunk in view and part of the pass, of its members in view; a building in
+// the way is drawn apart, thinned out) and the small moving things (people, animals, limbs)
+// merged each frame into one stream, so that many models with few copies do not cost a draw
+// each.
 #include <array>
 #include <cstdint>
 #include <memory>
