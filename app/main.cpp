@@ -1,6 +1,10 @@
 // The game's executable.
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
 #include "app/window_runner.hpp"
@@ -15,6 +19,14 @@ int main(int argc, char** argv) {
         (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
         return *parsed.exitCode;
     }
-    if (!parsed.options.headless) return app::runWindow(parsed.options, std::cout, std::cerr);
+    if (!parsed.options.headless) {
+#if defined(__GLIBC__)
+        // One heap for all threads: the renderer's threads and the sound thread would each get
+        // an arena of their own, megabytes held for the little they allocate. Set before any
+        // thread starts.
+        mallopt(M_ARENA_MAX, 1);
+#endif
+        return app::runWindow(parsed.options, std::cout, std::cerr);
+    }
     return app::runHeadless(parsed.options, std::cout, std::cerr);
 }

@@ -23,6 +23,18 @@ void identityInstance(float opacity) {
 
 }  // namespace
 
+MergedDraws::Part chunkPartOf(const engine::ChunkTriangles::Piece& piece, engine::Surface surface,
+                              bool inTheWay, bool flat) {
+    using Part = MergedDraws::Part;
+    if (inTheWay) return Part::InTheWay;
+    if (surface == engine::Surface::Windows) return Part::Buildings;
+    if (surface != engine::Surface::Plain) return Part::Other;
+    // Slabs lie flat: much wider and deeper than they are high (the terrain, a pavement, a lot).
+    const engine::Vec3 size = piece.boundsMax - piece.boundsMin;
+    if (flat || size.y * 8.0f < std::min(size.x, size.z)) return Part::Ground;
+    return Part::Plain;
+}
+
 MergedDraws::MergedDraws() {
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamBuffer_);
@@ -108,30 +120,34 @@ MergedDraws::GpuChunk& MergedDraws::upload(const engine::StaticChunks::Chunk& ch
     return g;
 }
 
-void MergedDraws::drawRanges(const std::vector<GLsizei>& counts,
-                             const std::vector<const void*>& offsets, float opacity, int& calls) {
-    if (counts.empty()) return;
+void MergedDraws::drawRanges(const GLsizei* counts, const void* const* offsets, std::size_t ranges,
+                             float opacity, int& calls) {
+    if (ranges == 0) return;
     identityInstance(opacity);
     if (epoxy_is_desktop_gl()) {
-        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
-                            static_cast<GLsizei>(counts.size()));
+        glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets,
+                            static_cast<GLsizei>(ranges));
         ++calls;
         return;
     }
     // OpenGL ES 3.0 has no multi-draw: one call per range.
-    for (std::size_t i = 0; i < counts.size(); ++i)
+    for (std::size_t i = 0; i < ranges; ++i)
         glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, offsets[i]);
-    calls += static_cast<int>(counts.size());
+    calls += static_cast<int>(ranges);
 }
 
-int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
-                            const ViewVolume& view, bool depthOnly,
-                            const engine::DrawSnapshot::View* fadeFor, float fadedOpacity) {
-    int calls = 0;
+void MergedDraws::gather(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                         const ViewVolume& view, bool castersOnly,
+                         const engine::DrawSnapshot::View* fadeFor) {
     auto offset = [](std::uint32_t index) {
         return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(index) *
                                              sizeof(std::uint32_t));
     };
+    for (PartRanges& p : parts_) {
+        p.counts.clear();
+        p.offsets.clear();
+        p.shares.clear();
+    }
     // Nearest first for a camera: what they hide fails the depth test before it is shaded.
     order_.clear();
     for (std::size_t i = 0; i < chunks.size(); ++i) {
@@ -151,37 +167,60 @@ int MergedDraws::drawChunks(const std::vector<engine::StaticChunks::Chunk>& chun
     for (const auto& [away, i] : order_) {
         const engine::StaticChunks::Chunk& c = chunks[i];
         const engine::ChunkTriangles& t = *c.triangles;
-        const std::uint32_t end = depthOnly ? t.casterCount : t.indexCount;
+        const std::uint32_t end = castersOnly ? t.casterCount : t.indexCount;
         if (end == 0) continue;
-        upload(c);
-        counts_.clear();
-        offsets_.clear();
-        fadedCounts_.clear();
-        fadedOffsets_.clear();
-        // Only the members in view, in as few runs as they allow; the buildings in the way go
-        // into the runs drawn thinned out.
-        std::uint32_t wholeEnd = UINT32_MAX, fadedEnd = UINT32_MAX;
+        const GpuChunk& g = upload(c);
+        std::array<std::size_t, kParts> firsts{};
+        for (int k = 0; k < kParts; ++k) firsts[k] = parts_[k].counts.size();
+        // Only the members in view, in as few runs as they allow.
+        std::array<std::uint32_t, kParts> runEnds;
+        runEnds.fill(UINT32_MAX);
         for (const engine::ChunkTriangles::Piece& p : t.pieces) {
             if (p.first >= end) break;
             if (!view.touchesBox(p.boundsMin, p.boundsMax)) continue;
-            const bool faded =
-                fadeFor && fadeFor->subject && p.fades &&
-                blocksSight(p.world, p.localMin, p.localMax, fadeFor->eye, *fadeFor->subject);
-            std::vector<GLsizei>& counts = faded ? fadedCounts_ : counts_;
-            std::vector<const void*>& offsets = faded ? fadedOffsets_ : offsets_;
-            std::uint32_t& runEnd = faded ? fadedEnd : wholeEnd;
+            const Part part = !fadeFor
+                                  ? Part::Plain
+                                  : chunkPartOf(p, c.source->parts[p.part].surface,
+                                                fadeFor->subject && p.fades &&
+                                                    blocksSight(p.world, p.localMin, p.localMax,
+                                                                fadeFor->eye, *fadeFor->subject),
+                                                p.first >= t.casterCount);
+            PartRanges& ranges = parts_[static_cast<std::size_t>(part)];
+            std::uint32_t& runEnd = runEnds[static_cast<std::size_t>(part)];
             if (runEnd == p.first) {
-                counts.back() += static_cast<GLsizei>(p.count);
+                ranges.counts.back() += static_cast<GLsizei>(p.count);
             } else {
-                counts.push_back(static_cast<GLsizei>(p.count));
-                offsets.push_back(offset(p.first));
+                ranges.counts.push_back(static_cast<GLsizei>(p.count));
+                ranges.offsets.push_back(offset(p.first));
             }
             runEnd = p.first + p.count;
         }
-        drawRanges(counts_, offsets_, 1.0f, calls);
-        drawRanges(fadedCounts_, fadedOffsets_, fadedOpacity, calls);
+        for (int k = 0; k < kParts; ++k)
+            if (parts_[k].counts.size() > firsts[k])
+                parts_[k].shares.push_back({g.vao, firsts[k], parts_[k].counts.size() - firsts[k]});
+    }
+}
+
+void MergedDraws::gatherChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                               const ViewVolume& view, const engine::DrawSnapshot::View& fadeFor) {
+    gather(chunks, view, false, &fadeFor);
+}
+
+int MergedDraws::drawPart(Part part, float opacity) {
+    int calls = 0;
+    const PartRanges& ranges = parts_[static_cast<std::size_t>(part)];
+    for (const PartRanges::Share& s : ranges.shares) {
+        glBindVertexArray(s.vao);
+        drawRanges(ranges.counts.data() + s.first, ranges.offsets.data() + s.first, s.count,
+                   opacity, calls);
     }
     return calls;
+}
+
+int MergedDraws::drawShadowCasters(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                                   const ViewVolume& view) {
+    gather(chunks, view, true, nullptr);
+    return drawPart(Part::Plain);
 }
 
 void MergedDraws::forgetUnused() {

@@ -1,9 +1,10 @@
 #pragma once
 // Geometry already in world space, drawn without per-instance data: the engine's chunks of still
-// things (one draw per chunk in view, of its members in view; a building in the way is drawn
-// apart, thinned out) and
-// the small moving things (people, animals, limbs) merged each frame into one stream, so that
-// many models with few copies do not cost a draw each.
+// things (a draw per chunk in view and part of the pass, of its members in view; a building in
+// the way is drawn apart, thinned out) and the small moving things (people, animals, limbs)
+// merged each frame into one stream, so that many models with few copies do not cost a draw
+// each.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -25,11 +26,23 @@ class MergedDraws {
     MergedDraws(const MergedDraws&) = delete;
     MergedDraws& operator=(const MergedDraws&) = delete;
 
-    // The chunks that touch the view; only what casts a shadow for the sun's pass. With a
-    // view to fade for, nearest first, and the buildings standing between its eye and its subject
-    // are drawn at `fadedOpacity`. Returns the draw calls made.
-    int drawChunks(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
-                   bool depthOnly, const engine::DrawSnapshot::View* fadeFor, float fadedOpacity);
+    // What a camera's pass draws of the chunks, in this order: buildings (the windowed surface)
+    // and plain things standing, then those of other surfaces and the buildings in the way
+    // (thinned out), then what lies flat (the terrain, pavements, lots) once everything standing
+    // on it is drawn, so that the ground's pixels under a building, a car or a street fail the
+    // depth test before they are shaded. Each is drawn by a program made for it.
+    enum class Part { Buildings, Plain, Other, InTheWay, Ground };
+    static constexpr int kParts = 5;
+
+    // Sorts the members of the chunks that touch the view into their parts, nearest chunk first;
+    // a building standing between the view's eye and its subject goes into InTheWay.
+    void gatherChunks(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                      const ViewVolume& view, const engine::DrawSnapshot::View& fadeFor);
+    // Draws one part of what gatherChunks sorted, at `opacity`. Returns the draw calls made.
+    int drawPart(Part part, float opacity = 1.0f);
+    // For the sun's pass: what casts a shadow of the chunks that touch its view, in one go.
+    int drawShadowCasters(const std::vector<engine::StaticChunks::Chunk>& chunks,
+                          const ViewVolume& view);
     // Frees the chunks not drawn since the last call.
     void forgetUnused();
 
@@ -57,8 +70,11 @@ class MergedDraws {
     // The vertex layout of the buffer bound: kFloats a vertex, or kStreamFloats with opacity.
     static void layout(bool withOpacity);
     static void packedChunkLayout();
-    void drawRanges(const std::vector<GLsizei>& counts, const std::vector<const void*>& offsets,
+    void drawRanges(const GLsizei* counts, const void* const* offsets, std::size_t ranges,
                     float opacity, int& calls);
+    // Members in view into parts_ (all into Plain when `fadeFor` is null: the sun's pass).
+    void gather(const std::vector<engine::StaticChunks::Chunk>& chunks, const ViewVolume& view,
+                bool castersOnly, const engine::DrawSnapshot::View* fadeFor);
 
     std::unordered_map<const engine::ChunkSource*, GpuChunk> chunks_;
     GLuint streamVao_ = 0, streamBuffer_ = 0;
@@ -68,9 +84,23 @@ class MergedDraws {
                        std::pair<std::shared_ptr<const engine::Mesh>, std::vector<engine::Color>>>
         linear_;
     std::vector<std::pair<float, std::size_t>> order_;  // distance, chunk
-    std::vector<GLsizei> counts_, fadedCounts_;
-    std::vector<const void*> offsets_, fadedOffsets_;
+    // One part's runs of index lists, and each chunk's share of them.
+    struct PartRanges {
+        struct Share {
+            GLuint vao;
+            std::size_t first, count;
+        };
+        std::vector<GLsizei> counts;
+        std::vector<const void*> offsets;
+        std::vector<Share> shares;
+    };
+    std::array<PartRanges, kParts> parts_;
 };
+
+// The part of a camera's pass a chunk member is drawn in: `inTheWay` when it stands between the
+// eye and the subject; `flat` when it throws no shadow (listed after the chunk's casters).
+MergedDraws::Part chunkPartOf(const engine::ChunkTriangles::Piece& piece, engine::Surface surface,
+                              bool inTheWay, bool flat);
 
 // Per-vertex attribute slots shared with the mesh program.
 inline constexpr GLuint kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2;  // model: 2..5

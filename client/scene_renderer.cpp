@@ -35,12 +35,6 @@ GLint uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
-// An on-screen (sRGB) colour as linear light, into a vec3 uniform.
-void linearUniform(GLint at, const engine::Color& c) {
-    const engine::Color l = toLinear(c);
-    glUniform3f(at, l.r, l.g, l.b);
-}
-
 engine::Mat4 projectionOf(const engine::DrawSnapshot::View& v, float aspect, float far) {
     // Left-handed like the camera's own: +z runs into the screen.
     const float nearPlane = std::max(v.nearClipPlane, 0.01f);
@@ -155,12 +149,6 @@ bool blocksSight(const engine::Mat4& world, const engine::Vec3& lo, const engine
 }
 
 SceneRenderer::SceneRenderer() {
-    const std::string shadows = "#define SHADOWS 1\n#define CHEAP 0\n",
-                      none = "#define SHADOWS 0\n#define CHEAP 1\n";
-    meshProgram_ =
-        buildProgram("mesh", shadows + shaders::kMeshVertex, shadows + shaders::kMeshFragment);
-    unshadedMeshProgram_ = buildProgram("mesh without shadows", none + shaders::kMeshVertex,
-                                        none + shaders::kMeshFragment);
     depthProgram_ = buildProgram("sun depth", shaders::kDepthVertex, shaders::kDepthFragment);
     glGenBuffers(1, &matrixBuffer_);
     glGenBuffers(1, &opacityBuffer_);
@@ -179,8 +167,6 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &matrixBuffer_);
     glDeleteBuffers(1, &opacityBuffer_);
     glDeleteBuffers(1, &tintBuffer_);
-    glDeleteProgram(meshProgram_);
-    glDeleteProgram(unshadedMeshProgram_);
     glDeleteProgram(depthProgram_);
 }
 
@@ -453,8 +439,7 @@ int SceneRenderer::drawSunDepth(const engine::DrawSnapshot& frame,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    int calls =
-        merged_.drawChunks(frame.chunks, ViewVolume::of(sunViewProjection), true, nullptr, 1.0f);
+    int calls = merged_.drawShadowCasters(frame.chunks, ViewVolume::of(sunViewProjection));
     calls += merged_.drawStream();
     for (const Slice& s : slices_) {
         const GpuMesh& g = upload(*s.mesh);
@@ -514,24 +499,20 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     // Gathered opaque first, then the see-through ones to go over them.
 
     const engine::DrawSnapshot::Sun& sun = frame.sun;
-    const GLuint program = shadows ? meshProgram_ : unshadedMeshProgram_;
-    glUseProgram(program);
-    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(uniform(program, "uSunViewProjection"), 1, GL_FALSE,
-                       &sunViewProjection[0][0]);
-    glUniform3f(uniform(program, "uLightDirection"), sun.direction.x, sun.direction.y,
-                sun.direction.z);
-    linearUniform(uniform(program, "uLightColor"), sun.color);
-    linearUniform(uniform(program, "uSkyAmbient"), sun.skyAmbient);
-    linearUniform(uniform(program, "uGroundAmbient"), sun.groundAmbient);
-    glUniform3f(uniform(program, "uCameraPosition"), view.eye.x, view.eye.y, view.eye.z);
-    linearUniform(uniform(program, "uFogColor"), sky);
+    MeshViewValues values;
+    values.viewProjection = viewProjection;
+    values.sunViewProjection = sunViewProjection;
+    values.lightDirection = sun.direction;
+    values.lightColor = sun.color;
+    values.skyAmbient = sun.skyAmbient;
+    values.groundAmbient = sun.groundAmbient;
+    values.eye = view.eye;
+    values.fogColor = sky;
     // Fog thickens towards the far plane, where things would otherwise pop out of view.
-    glUniform1f(uniform(program, "uFogDensity"), 1.6f / std::max(far, view.nearClipPlane + 1.0f));
-    glUniform1i(uniform(program, "uShadowMap"), 0);
-    glUniform1i(uniform(program, "uShadowTaps"), !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4));
-    glUniform1f(uniform(program, "uShadowTexel"),
-                shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+    values.fogDensity = 1.6f / std::max(far, view.nearClipPlane + 1.0f);
+    values.shadowTaps = !shadows ? 0 : (quality.shadowTaps <= 1 ? 1 : 4);
+    values.shadowTexel = shadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f;
+    meshPrograms_.beginView(shadows, values);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
 
@@ -539,23 +520,42 @@ int SceneRenderer::drawView(const engine::DrawSnapshot& frame,
     // Outward faces turn clockwise on screen under the left-handed projection.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    calls += merged_.drawChunks(frame.chunks, ViewVolume::of(viewProjection), false, &view,
-                                kInTheWayOpacity);
+    using Part = MergedDraws::Part;
+    merged_.gatherChunks(frame.chunks, ViewVolume::of(viewProjection), view);
+    meshPrograms_.use(MeshVariant::Windows);
+    calls += merged_.drawPart(Part::Buildings);
+    meshPrograms_.use(MeshVariant::Plain);
+    calls += merged_.drawPart(Part::Plain);
+    meshPrograms_.use(MeshVariant::Any);
+    calls += merged_.drawPart(Part::Other);
+    calls += merged_.drawPart(Part::InTheWay, kInTheWayOpacity);
     calls += merged_.drawStream();
+    // The ground goes after everything opaque that stands on it, before what is seen through.
+    auto drawGround = [&] {
+        meshPrograms_.use(MeshVariant::Plain);
+        calls += merged_.drawPart(Part::Ground);
+    };
     bool blending = false;
     for (const Slice& s : slices_) {
-        if (s.batch->color.a < 1.0f && !blending) {
+        const bool seeThrough = s.batch->color.a < 1.0f;
+        if (seeThrough && !blending) {
+            drawGround();
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
+        // Buildings drawn one by one may stand in the way.
+        const engine::Surface surface = s.batch->surface;
+        meshPrograms_.use(surface == engine::Surface::Windows ? MeshVariant::Any
+                                                              : opaqueVariantFor(surface));
         const GpuMesh& g = upload(*s.mesh);
         bindInstances(g, s.offset);
-        glVertexAttrib1f(kSurfaceSlot, static_cast<float>(s.batch->surface));
+        glVertexAttrib1f(kSurfaceSlot, static_cast<float>(surface));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, g.indexType, nullptr, s.count);
         ++calls;
     }
+    if (!blending) drawGround();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 
 #include "client/merged_draws.hpp"
+#include "client/mesh_programs.hpp"
 #include "client/particle_renderer.hpp"
 #include "client/shadow_map.hpp"
 #include "engine/core/math.hpp"
@@ -84,8 +85,8 @@ class SceneRenderer {
     // multisampled or at fewer pixels than the viewport.
     void prepareTarget(int width, int height, int samples, bool scaled);
 
-    // The lit meshes with the sun's shadow map and without (fewer values per vertex).
-    GLuint meshProgram_ = 0, unshadedMeshProgram_ = 0, depthProgram_ = 0;
+    MeshPrograms meshPrograms_;
+    GLuint depthProgram_ = 0;
     GLuint matrixBuffer_ = 0, opacityBuffer_ = 0, tintBuffer_ = 0;
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<engine::Mat4> matrices_;

@@ -5,9 +5,10 @@ namespace client::shaders {
 // Per instance: the model matrix (2..5), how opaque it is (7, for buildings in the way) and its
 // colour (8), times the vertex colour (6); the surface (9) per vertex in merged geometry, else
 // one value for the draw. Merged geometry is in world space and takes constant instance values.
-// Built twice, with SHADOWS 1 and 0: without the sun's map every vertex hands on fewer values,
-// and the software renderer sets each up per triangle on the drawing thread. The one without
-// (the lowest quality) is also CHEAP: approximations where a pixel's exact value is not seen.
+// Built with SHADOWS 1 and 0: without the sun's map every vertex hands on fewer values, and the
+// software renderer sets each up per triangle on the drawing thread. The one without (the
+// lowest quality) is also CHEAP: approximations where a pixel's exact value is not seen. SURFACE
+// is the one surface a variant draws, fully opaque, or -1 for any (see mesh_programs.hpp).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,12 +31,16 @@ out vec2 vLane;
 #if SHADOWS
 out vec4 vSunClip;
 #endif
+#if SURFACE < 0
 out float vOpacity;
 flat out int vSurface;
+#endif
 void main() {
     vColor = aColor * aTint;
+#if SURFACE < 0
     vSurface = int(aSurface + 0.5);
     vOpacity = aOpacity;
+#endif
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -66,8 +71,10 @@ in vec2 vLane;
 #if SHADOWS
 in vec4 vSunClip;
 #endif
+#if SURFACE < 0
 in float vOpacity;
 flat in int vSurface;
+#endif
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -145,6 +152,7 @@ vec3 laneMarks(vec3 ground, vec3 n) {
 }
 
 void main() {
+#if SURFACE < 0
     // Buildings in the way of the camera thin out through an ordered dither.
     if (vOpacity < 0.999) {
         // The 4x4 Bayer matrix from the bits of x ^ y and y, interleaved and reversed: a
@@ -154,12 +162,19 @@ void main() {
         int bayer = ((a & 1) << 3) | ((q.y & 1) << 2) | (a & 2) | (q.y >> 1);
         if (vOpacity <= (float(bayer) + 0.5) / 16.0) discard;
     }
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 surface = vColor.rgb;
     float glass = 0.0;
+#if SURFACE < 0
     if (vSurface == 1) surface = windows(surface, n, glass);
     else if (vSurface == 2) surface = laneMarks(surface, n);
+#elif SURFACE == 1
+    surface = windows(surface, n, glass);
+#elif SURFACE == 2
+    surface = laneMarks(surface, n);
+#endif
     vec3 base = surface;
     float facing = dot(n, -uLightDirection);
     float direct = max(facing, 0.0) * sunlight(max(facing, 0.0));

@@ -11,38 +11,47 @@ namespace client {
 
 namespace {
 
+// Two programs of one texture read each: solid shapes and text read the font's coverage (solid
+// ones a block of full coverage kept below the glyphs), pictures their own texture. One program
+// that chose per pixel would pay for both reads everywhere on the software renderer, which runs
+// both sides of a branch.
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aKind;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vKind;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vKind = aKind;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
                        0.0, 1.0);
 }
 )";
 
-const char* kFragment = R"(
+const char* kCoverageFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vKind;
-uniform sampler2D uFont;
-uniform sampler2D uPicture;
+uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 c = vColor;
-    if (vKind > 1.5) c *= texture(uPicture, vUv);
-    else if (vKind > 0.5) c.a *= texture(uFont, vUv).r;
-    fragColor = c;
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 }
 )";
+
+const char* kPictureFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+// Rows of full coverage under the font's glyphs: a bilinear read in their middle is exactly 1.
+constexpr int kSolidRows = 4;
 
 std::uint8_t channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -51,18 +60,27 @@ std::uint8_t channel(float v) {
 }  // namespace
 
 UiPainter::UiPainter(FontAtlas font) : font_(std::move(font)) {
-    program_ = buildProgram("ui", kVertex, kFragment);
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uFont"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uPicture"), 1);
-    screenAt_ = glGetUniformLocation(program_, "uScreen");
+    coverageProgram_ = buildProgram("ui", kVertex, kCoverageFragment);
+    pictureProgram_ = buildProgram("ui pictures", kVertex, kPictureFragment);
+    for (const GLuint program : {coverageProgram_, pictureProgram_}) {
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    }
+    coverageScreenAt_ = glGetUniformLocation(coverageProgram_, "uScreen");
+    pictureScreenAt_ = glGetUniformLocation(pictureProgram_, "uScreen");
 
+    const int w = font_.width(), h = font_.height();
+    std::vector<std::uint8_t> pixels = font_.pixels();
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h + kSolidRows), 255);
+    glyphV_ = static_cast<float>(h) / static_cast<float>(h + kSolidRows);
+    solidUv_ = {0.5f,
+                (static_cast<float>(h) + 0.5f * kSolidRows) / static_cast<float>(h + kSolidRows)};
     glGenTextures(1, &fontTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.width(), font_.height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, font_.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h + kSolidRows, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -82,9 +100,6 @@ UiPainter::UiPainter(FontAtlas font) : font_(std::move(font)) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, kind)));
     glBindVertexArray(0);
 }
 
@@ -93,7 +108,8 @@ UiPainter::~UiPainter() {
     glDeleteTextures(1, &fontTexture_);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
+    glDeleteProgram(coverageProgram_);
+    glDeleteProgram(pictureProgram_);
 }
 
 void UiPainter::begin(int width, int height, engine::Vec2 layout) {
@@ -105,12 +121,15 @@ void UiPainter::begin(int width, int height, engine::Vec2 layout) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
     // Points are placed on a screen of the layout's size, which the viewport stretches over
     // the window's.
     const bool laidOut = layout.x > 0.0f && layout.y > 0.0f;
-    glUniform2f(screenAt_, laidOut ? layout.x : static_cast<float>(std::max(width, 1)),
-                laidOut ? layout.y : static_cast<float>(std::max(height, 1)));
+    const float w = laidOut ? layout.x : static_cast<float>(std::max(width, 1)),
+                h = laidOut ? layout.y : static_cast<float>(std::max(height, 1));
+    glUseProgram(pictureProgram_);
+    glUniform2f(pictureScreenAt_, w, h);
+    glUseProgram(coverageProgram_);
+    glUniform2f(coverageScreenAt_, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glBindVertexArray(vao_);
@@ -133,12 +152,20 @@ void UiPainter::flush() {
     vertices_.clear();
 }
 
+void UiPainter::useCoverage() {
+    if (!picture_) return;
+    flush();
+    picture_ = nullptr;
+    glUseProgram(coverageProgram_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+}
+
 void UiPainter::usePicture(const std::shared_ptr<const engine::Sprite>& sprite) {
     if (sprite.get() == picture_) return;
     flush();
+    if (!picture_) glUseProgram(pictureProgram_);
     picture_ = sprite.get();
     auto [it, fresh] = pictures_.try_emplace(sprite.get());
-    glActiveTexture(GL_TEXTURE1);
     if (fresh) {
         it->second.sprite = sprite;
         glGenTextures(1, &it->second.texture);
@@ -153,12 +180,16 @@ void UiPainter::usePicture(const std::shared_ptr<const engine::Sprite>& sprite) 
     } else {
         glBindTexture(GL_TEXTURE_2D, it->second.texture);
     }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void UiPainter::vertex(engine::Vec2 p, engine::Vec2 uv, const engine::Color& c, float kind) {
+    // A picture's vertices come after its usePicture; anything else goes back to the font.
+    if (kind < 1.5f) {
+        useCoverage();
+        uv = kind < 0.5f ? solidUv_ : engine::Vec2{uv.x, uv.y * glyphV_};
+    }
     vertices_.push_back(
-        {p.x, p.y, uv.x, uv.y, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}, kind});
+        {p.x, p.y, uv.x, uv.y, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}});
 }
 
 void UiPainter::quad(const engine::Rect& r, const engine::Color& c, float kind, engine::Vec2 uv0,

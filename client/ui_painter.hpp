@@ -47,13 +47,15 @@ class UiPainter {
     struct Vertex {
         float x, y, u, v;
         std::uint8_t rgba[4];
-        float kind;  // 0 solid, 1 font coverage, 2 picture
     };
 
     void begin(int width, int height, engine::Vec2 layout = engine::Vec2(0.0f));
     int end();
     void flush();
+    // Pictures and the rest (solid shapes, text) are drawn by programs of their own.
     void usePicture(const std::shared_ptr<const engine::Sprite>& sprite);
+    void useCoverage();
+    // `kind`: 0 solid, 1 font coverage at a glyph's `uv`, 2 the picture in use at `uv`.
     void vertex(engine::Vec2 p, engine::Vec2 uv, const engine::Color& c, float kind);
     void quad(const engine::Rect& r, const engine::Color& c, float kind = 0.0f,
               engine::Vec2 uv0 = {0, 0}, engine::Vec2 uv1 = {1, 1});
@@ -70,14 +72,17 @@ class UiPainter {
     float lineHeight(float size) const;
 
     FontAtlas font_;
-    GLuint program_ = 0, vao_ = 0, buffer_ = 0, fontTexture_ = 0;
-    GLint screenAt_ = -1;
+    GLuint coverageProgram_ = 0, pictureProgram_ = 0, vao_ = 0, buffer_ = 0, fontTexture_ = 0;
+    GLint coverageScreenAt_ = -1, pictureScreenAt_ = -1;
+    // Glyph rows take this share of the font texture's height; solid shapes read at solidUv_.
+    float glyphV_ = 1.0f;
+    engine::Vec2 solidUv_{0.5f, 1.0f};
     struct Picture {
         std::shared_ptr<const engine::Sprite> sprite;  // keeps the key's address from reuse
         GLuint texture = 0;
     };
     std::unordered_map<const engine::Sprite*, Picture> pictures_;
-    const engine::Sprite* picture_ = nullptr;
+    const engine::Sprite* picture_ = nullptr;  // null while solid shapes and text are drawn
     std::vector<Vertex> vertices_;
     int calls_ = 0;
 };

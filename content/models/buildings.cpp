@@ -17,11 +17,13 @@ std::string sizeKey(float v) {
 void window(MeshBuilder& b, const Vec3& at, const Vec3& out, float w, float h, const Color& glass) {
     const bool alongX = std::abs(out.z) > 0.5f;
     const Vec3 size = alongX ? Vec3(w, h, 0.08f) : Vec3(0.08f, h, w);
-    b.push(place(at + out * 0.02f));
-    b.box(size + (alongX ? Vec3(0.2f, 0.2f, 0) : Vec3(0, 0.2f, 0.2f)), palette::kWhite);
-    b.pop();
+    // Front to back, here and for the walls behind: what is drawn first hides what follows
+    // from the depth test, so the pixels under the glass are shaded once.
     b.push(place(at + out * 0.05f));
     b.box(size, glass);
+    b.pop();
+    b.push(place(at + out * 0.02f));
+    b.box(size + (alongX ? Vec3(0.2f, 0.2f, 0) : Vec3(0, 0.2f, 0.2f)), palette::kWhite);
     b.pop();
     // The sill.
     b.push(place(at + out * 0.08f + Vec3(0, -0.5f * h - 0.08f, 0)));
@@ -73,19 +75,20 @@ MeshPtr house(const HouseStyle& s) {
         b.push(place({0, 0.15f, 0}));
         b.box({w + 0.3f, 0.3f, d + 0.3f}, shade(s.wall, 0.7f));
         b.pop();
-        b.push(place({0, 0.5f * h, 0}));
-        b.box({w, h, d}, s.wall);
-        b.pop();
         windowRow(b, w, 0.5f * d, {0, 0, 1}, s.floors, kFloor, true, palette::kWindow);
         windowRow(b, w, 0.5f * d, {0, 0, -1}, s.floors, kFloor, false, palette::kWindow);
         windowRow(b, d, 0.5f * w, {1, 0, 0}, s.floors, kFloor, false, palette::kWindow);
         windowRow(b, d, 0.5f * w, {-1, 0, 0}, s.floors, kFloor, false, palette::kWindow);
         // The door with its frame and step.
         b.push(place({0, 1.1f, 0.5f * d + 0.04f}));
-        b.box({1.4f, 2.3f, 0.06f}, palette::kWhite);
         b.push(place({0, -0.05f, 0.03f}));
         b.box({1.1f, 2.1f, 0.06f}, palette::kDoor);
         b.pop();
+        b.box({1.4f, 2.3f, 0.06f}, palette::kWhite);
+        b.pop();
+        // The walls after what is on them (see window above).
+        b.push(place({0, 0.5f * h, 0}));
+        b.box({w, h, d}, s.wall);
         b.pop();
         b.push(place({0, 0.1f, 0.5f * d + 0.4f}));
         b.box({1.8f, 0.2f, 0.7f}, palette::kConcrete);
@@ -156,9 +159,6 @@ MeshPtr tower(const TowerStyle& s) {
         const int floors = std::max(1, s.floors);
         const float h = kFloor * static_cast<float>(floors);
         const float w = s.width, d = s.depth;
-        b.push(place({0, 0.5f * h, 0}));
-        b.box({w, h, d}, s.wall);
-        b.pop();
         // The ground floor: a dark glass shop front under a canopy.
         b.push(place({0, 1.6f, 0}));
         b.box({w + 0.1f, 3.0f, d + 0.1f}, shade(s.glass, 0.7f));
@@ -179,6 +179,11 @@ MeshPtr tower(const TowerStyle& s) {
         }
         b.push(place({0, h + 0.4f, 0}));
         b.box({w + 0.2f, 0.8f, d + 0.2f}, shade(s.wall, 0.8f));
+        b.pop();
+        // The walls after the bands and ledges on them: drawn first, the bands covered every
+        // wall pixel a second time.
+        b.push(place({0, 0.5f * h, 0}));
+        b.box({w, h, d}, s.wall);
         b.pop();
         if (s.roofTop) {
             b.push(place({0.2f * w, h + 0.8f, -0.2f * d}));

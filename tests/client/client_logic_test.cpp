@@ -9,6 +9,8 @@
 #include "client/event_feeder.hpp"
 #include "client/font_atlas.hpp"
 #include "client/key_map.hpp"
+#include "client/merged_draws.hpp"
+#include "client/mesh_programs.hpp"
 #include "client/render_scale.hpp"
 #include "client/scene_renderer.hpp"
 #include "client/screenshot.hpp"
@@ -485,6 +487,42 @@ TEST(RenderScale, LongFramesLowerThe3DViewAndSpareTimeRaisesItAgain) {
         for (int i = 0; i < RenderScale::kFramesJudged * 5; ++i) r.frame(0.1);
         EXPECT_FLOAT_EQ(r.scale(), c.scale) << c.fixed.value_or(-1) << c.adapt;
     }
+}
+
+// What lies on the ground is drawn after what stands on it, each kind of surface by its own
+// program, and a building in the way goes to the thinned-out part whatever it is made of.
+TEST(ChunkParts, MembersGoToThePartThatDrawsThem) {
+    using Part = MergedDraws::Part;
+    using S = engine::Surface;
+    struct Case {
+        const char* what;
+        engine::Vec3 size;
+        S surface;
+        bool inTheWay, flat;
+        Part part;
+    } cases[] = {
+        {"the terrain", {400, 0.5f, 400}, S::Plain, false, false, Part::Ground},
+        {"a pavement", {40, 0.2f, 2.5f}, S::Plain, false, false, Part::Ground},
+        {"lane paint, listed flat", {3, 0.05f, 0.2f}, S::Plain, false, true, Part::Ground},
+        {"a parked car", {4.2f, 1.5f, 1.9f}, S::Plain, false, false, Part::Plain},
+        {"a low wall", {6, 0.6f, 0.3f}, S::Plain, false, false, Part::Plain},
+        {"a lamp post", {0.3f, 6, 0.3f}, S::Plain, false, false, Part::Plain},
+        {"a tower", {12, 40, 12}, S::Windows, false, false, Part::Buildings},
+        {"a tower in the way", {12, 40, 12}, S::Windows, true, false, Part::InTheWay},
+        {"a merged street", {40, 0.1f, 10}, S::Street, false, false, Part::Other},
+    };
+    for (const Case& c : cases) {
+        engine::ChunkTriangles::Piece piece;
+        piece.boundsMin = {10, 0, -5};
+        piece.boundsMax = piece.boundsMin + c.size;
+        EXPECT_EQ(chunkPartOf(piece, c.surface, c.inTheWay, c.flat), c.part) << c.what;
+    }
+}
+
+TEST(ChunkParts, EachSurfaceDrawnOpaqueHasAProgramOfItsOwn) {
+    EXPECT_EQ(opaqueVariantFor(engine::Surface::Plain), MeshVariant::Plain);
+    EXPECT_EQ(opaqueVariantFor(engine::Surface::Windows), MeshVariant::Windows);
+    EXPECT_EQ(opaqueVariantFor(engine::Surface::Street), MeshVariant::Street);
 }
 
 }  // namespace
