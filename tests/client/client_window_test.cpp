@@ -520,9 +520,9 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
     {
         std::ofstream out(script);
         // The first press closes the controls card of a first start.
-        out << "2.2 button Submit 1\n2.3 button Submit 0\n"
-               "2.5 button Submit 1\n2.6 button Submit 0\n2.8 button Submit 1\n"
-               "2.9 button Submit 0\n";
+        out << "1.0 button Submit 1\n1.1 button Submit 0\n"
+               "1.3 button Submit 1\n1.4 button Submit 0\n1.6 button Submit 1\n"
+               "1.7 button Submit 0\n";
     }
     LevelPictures p;
     for (const bool ui : {true, false}) {
@@ -530,7 +530,7 @@ LevelPictures levelOnePictures(const game::test::TempDir& dir) {
         const Output run = shell(
             kEnv +
             VIRTUAL_DISPLAY " 1280x720x24 " STOMPTOWN_EXE
-                            " --scene 4 --window 1280x720 --quality 0 --frames 200 --screenshot " +
+                            " --scene 4 --window 1280x720 --quality 0 --frames 150 --screenshot " +
             png.string() + " --input " + script.string() + (ui ? "" : " --no-ui") + " --data-dir " +
             (dir.path() / (ui ? "data-ui" : "data-world")).string());
         EXPECT_EQ(run.code, 0) << run.text;
